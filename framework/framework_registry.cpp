@@ -1,0 +1,27 @@
+// Update and shutdown order of the framework services.
+#include "framework/framework_registry.h"
+
+#include <algorithm>
+
+namespace framework {
+
+FrameworkRegistry::~FrameworkRegistry() { Shutdown(); }
+
+void FrameworkRegistry::Insert(std::unique_ptr<FrameworkComponent> component) {
+    auto at = std::upper_bound(m_Components.begin(), m_Components.end(), component->Priority(),
+                               [](int priority, const auto& c) { return priority < c->Priority(); });
+    m_Components.insert(at, std::move(component));
+}
+
+void FrameworkRegistry::Update(float elapsed, float realElapsed) {
+    if (m_IsShutdown) return;
+    for (const auto& component : m_Components) component->Update(elapsed, realElapsed);
+}
+
+void FrameworkRegistry::Shutdown() {
+    if (m_IsShutdown) return;
+    m_IsShutdown = true;
+    for (auto it = m_Components.rbegin(); it != m_Components.rend(); ++it) (*it)->Shutdown();
+}
+
+}  // namespace framework
