@@ -104,7 +104,7 @@ private:
     const std::uint16_t* Limbs() const noexcept { return IsInline() ? m_Inline : m_Heap; }
     std::uint16_t* Limbs() noexcept { return IsInline() ? m_Inline : m_Heap; }
 
-    // A magnitude of `size` zero limbs ready to be filled; the caller trims and sets the sign.
+    // A Positive value of `size` zero limbs to be filled; the caller trims it and sets the sign.
     static BigInteger WithLimbs(std::int32_t size);
     void Trim() noexcept;
     bool IsZero() const noexcept { return m_Size == 1 && Limbs()[0] == 0; }
@@ -112,11 +112,16 @@ private:
     static BigInteger AddMagnitudes(const BigInteger& a, const BigInteger& b);
     static BigInteger SubtractMagnitudes(const BigInteger& a, const BigInteger& b);
     static BigInteger MultiplyMagnitudes(const BigInteger& a, const BigInteger& b);
+    // |a| >= |b| > 0: the quotient and the remainder of the magnitudes (either may be null).
     static void DivideMagnitudes(const BigInteger& a, const BigInteger& b, BigInteger* quotient,
                                  BigInteger* remainder);
     static void ThrowDivideByZero();
+    // This value with the given sign (Positive for zero).
     BigInteger WithSign(Sign sign) &&;
-    long double ToLongDouble(int* decimalExponent) const;
+    // The magnitude's leading 80 bits as m with value ~ m * 2^binaryExponent, signed.
+    long double LeadingBits(std::int32_t* binaryExponent) const noexcept;
+    // Decimal digits of the magnitude, most significant first.
+    std::string MagnitudeDigits() const;
 
     std::int32_t m_Size;      // limbs in use, 1 for zero
     std::int32_t m_Capacity;  // 0 while the limbs are inline, else the heap block's length
