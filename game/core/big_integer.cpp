@@ -30,13 +30,6 @@ constexpr const char* kCapacityMessage = "BigInteger exceeds its capacity of 128
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Base-65536 limbs, least significant first, as 32-bit words (the top word may hold one limb).
-std::vector<std::uint32_t> ToWords(const std::uint16_t* limbs, std::int32_t size) {
-    std::vector<std::uint32_t> words((size + 1) / 2);
-    for (std::int32_t i = 0; i < size; ++i) words[i / 2] |= std::uint32_t{limbs[i]} << (kLimbBits * (i % 2));
-    return words;
-}
-
 // Number of base-65536 limbs of the value held in words, 1 for zero.
 std::int32_t LimbCount(const std::vector<std::uint32_t>& words) {
     std::size_t n = words.size();
@@ -447,24 +440,29 @@ std::string BigInteger::MagnitudeDigits() const {
         for (std::int32_t i = m_Size - 1; i >= 0; --i) v = (v << kLimbBits) | limbs[i];
         return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
     }
-    // Repeated division by 10^9 gives the nine-digit chunks from the least significant.
-    std::vector<std::uint32_t> words = ToWords(limbs, m_Size);
-    std::vector<std::uint32_t> chunks;
-    chunks.reserve(words.size() * 32 / 29 + 1);
-    while (!words.empty()) {
+    // Repeated division by 10^9 gives the nine-digit chunks from the least significant. Both buffers
+    // fit on the stack: at most 640 words and 686 chunks.
+    std::array<std::uint32_t, (MaxSize + 1) / 2> words;
+    std::size_t wordCount = static_cast<std::size_t>(m_Size + 1) / 2;
+    for (std::size_t i = 0; i < wordCount; ++i) {
+        const std::int32_t high = 2 * static_cast<std::int32_t>(i) + 1;
+        words[i] = limbs[2 * i] | (high < m_Size ? std::uint32_t{limbs[high]} << kLimbBits : 0u);
+    }
+    std::array<std::uint32_t, (MaxSize * 16) / 29 + 1> chunks;
+    std::size_t chunkCount = 0;
+    while (wordCount != 0) {
         std::uint64_t r = 0;
-        for (std::size_t i = words.size(); i-- > 0;) {
+        for (std::size_t i = wordCount; i-- > 0;) {
             const std::uint64_t t = (r << 32) | words[i];
             words[i] = static_cast<std::uint32_t>(t / kChunkBase);
             r = t % kChunkBase;
         }
-        chunks.push_back(static_cast<std::uint32_t>(r));
-        while (!words.empty() && words.back() == 0) words.pop_back();
+        chunks[chunkCount++] = static_cast<std::uint32_t>(r);
+        while (wordCount != 0 && words[wordCount - 1] == 0) --wordCount;
     }
-    std::string text(std::to_chars(buffer, buffer + sizeof buffer, chunks.back()).ptr - buffer, '0');
-    std::memcpy(text.data(), buffer, text.size());
-    text.reserve(text.size() + (chunks.size() - 1) * kChunkDigits);
-    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, chunks[chunkCount - 1]).ptr);
+    text.reserve(text.size() + (chunkCount - 1) * kChunkDigits);
+    for (std::size_t i = chunkCount - 1; i-- > 0;) {
         std::uint32_t c = chunks[i];
         char digits[kChunkDigits];
         for (int j = kChunkDigits - 1; j >= 0; --j) {
@@ -477,8 +475,9 @@ std::string BigInteger::MagnitudeDigits() const {
 }
 
 std::string BigInteger::ToString() const {
-    std::string digits = MagnitudeDigits();
-    return m_Sign == Sign::Negative ? "-" + digits : digits;
+    if (m_Sign == Sign::Positive) return MagnitudeDigits();
+    std::string text(1, '-');
+    return text.append(MagnitudeDigits());
 }
 
 std::int32_t BigInteger::Length() const { return static_cast<std::int32_t>(MagnitudeDigits().size()); }
@@ -497,7 +496,10 @@ std::string BigInteger::CustomString() const {
     static constexpr const char* kSuffixes[] = {"k",  "m",  "b",  "t",  "aa", "ad", "ag",
                                                 "ab", "ac", "af", "av", "ax", "az", "ba"};
     static constexpr std::int32_t kMaxShownDigits = 45;
-    if (m_Sign == Sign::Negative) return "-" + Abs(*this).CustomString();
+    if (m_Sign == Sign::Negative) {
+        std::string text(1, '-');
+        return text.append(Abs(*this).CustomString());
+    }
     // 2^150 has 46 digits: anything wider is "full" without a decimal conversion.
     if (m_Size > 10 || (m_Size == 10 && Limbs()[9] > 0x3F)) return "full";
     const std::string s = MagnitudeDigits();
