@@ -1,0 +1,82 @@
+// The data-table text format shared by every row class: the cell separators, the cell readers of each cell
+// type and DataRowReader, which cuts one table line into cells and reads its columns in order.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/big_integer.h"
+
+namespace Quillory {
+
+class DataTableExtension {
+public:
+    // Full-name prefix of the row classes: the table "Burger" has the row class "Quillory.DRBurger".
+    static constexpr std::string_view DataRowClassPrefixName = "Quillory.DR";
+    // Column separator of a table line.
+    static constexpr char DataSplitSeparators = '\t';
+    // Removed from both ends of every cell.
+    static constexpr char DataTrimSeparators = '"';
+};
+
+// Cell readers. Each takes the cell text after the quote trim and returns its value, or throws
+// std::invalid_argument whose what() is the cause (for example "outside the 32-bit integer range").
+
+// 32-bit signed decimal: white space around, an optional sign, digits.
+int ParseIntCell(std::string_view cell);
+// Single-precision decimal with "." as the point, optional exponent; white space around.
+float ParseFloatCell(std::string_view cell);
+// "True" or "False" in any letter case, white space around.
+bool ParseBoolCell(std::string_view cell);
+// The text constructor of BigInteger.
+BigInteger ParseBigIntegerCell(std::string_view cell);
+
+// Cuts text at every separator; an empty text gives one empty item.
+std::vector<std::string_view> SplitCell(std::string_view text, char separator);
+
+// Reads one line of a table: cell 0 is never read, cell 1 is the Id, the columns follow from
+// firstColumnCell (2, or 3 in the asset tables whose cell 2 is a remark), each read in order by the
+// reader of its type. A missing or unreadable cell throws std::invalid_argument naming the column
+// (cell index and name), the cell text and the cause. The reader views the text, which must outlive it.
+class DataRowReader {
+public:
+    static constexpr std::size_t ColumnsFromCell = 2;
+    static constexpr std::size_t AssetColumnsFromCell = 3;
+
+    DataRowReader(std::string_view dataTableText, std::size_t offset, std::size_t length,
+                  std::size_t firstColumnCell = ColumnsFromCell);
+
+    int Id();
+
+    int Int(std::string_view column);
+    float Float(std::string_view column);
+    bool Bool(std::string_view column);
+    BigInteger Big(std::string_view column);
+    std::string String(std::string_view column);
+    // An enumeration is read as int and kept as that number, whether declared or not.
+    template <typename E>
+    E Enum(std::string_view column) {
+        return static_cast<E>(Int(column));
+    }
+
+    // Lists: the cell cut at ",", each item read as the element type.
+    std::vector<int> IntList(std::string_view column);
+    std::vector<float> FloatList(std::string_view column);
+    std::vector<BigInteger> BigList(std::string_view column);
+    std::vector<std::string> StringList(std::string_view column);
+
+private:
+    template <typename Parse>
+    auto ReadCell(std::size_t index, std::string_view column, Parse parse);
+    template <typename Parse>
+    auto ReadNext(std::string_view column, Parse parse);
+    template <typename Parse>
+    auto ReadList(std::string_view column, Parse parse);
+
+    std::vector<std::string_view> m_Cells;
+    std::size_t m_NextCell;
+};
+
+}  // namespace Quillory

@@ -1,0 +1,54 @@
+#include "game/data/dr_assets.h"
+
+#include "game/data/data_table_extension.h"
+
+namespace Quillory {
+
+bool DREntity::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
+                            const std::any&) {
+    DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
+    m_Id = reader.Id();
+    m_AssetName = reader.String("AssetName");
+    return true;
+}
+
+bool DRMusic::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
+    DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
+    m_Id = reader.Id();
+    m_AssetName = reader.String("AssetName");
+    return true;
+}
+
+bool DRSound::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
+    DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
+    m_Id = reader.Id();
+    m_AssetName = reader.String("AssetName");
+    m_Priority = reader.Int("Priority");
+    m_Loop = reader.Bool("Loop");
+    m_Volume = reader.Float("Volume");
+    m_SpatialBlend = reader.Float("SpatialBlend");
+    m_MaxDistance = reader.Float("MaxDistance");
+    return true;
+}
+
+bool DRUIForm::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
+                            const std::any&) {
+    DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
+    m_Id = reader.Id();
+    m_AssetName = reader.String("AssetName");
+    m_UIGroupName = reader.String("UIGroupName");
+    m_PauseCoveredUIForm = reader.Bool("PauseCoveredUIForm");
+    return true;
+}
+
+bool DRUISound::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
+                             const std::any&) {
+    DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
+    m_Id = reader.Id();
+    m_AssetName = reader.String("AssetName");
+    m_Priority = reader.Int("Priority");
+    m_Volume = reader.Float("Volume");
+    return true;
+}
+
+}  // namespace Quillory

@@ -1,0 +1,19 @@
+#include "game/data/dr_materail.h"
+
+#include "game/data/data_table_extension.h"
+
+namespace Quillory {
+
+bool DRMaterail::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
+                              const std::any&) {
+    DataRowReader reader(dataTableText, offset, length);
+    m_Id = reader.Id();
+    m_Type = reader.Enum<ResourceClass::ClassType>("Type");
+    m_Name = reader.String("Name");
+    m_Image = reader.String("Image");
+    m_Level = reader.Int("Level");
+    m_Price = reader.Big("Price");
+    return true;
+}
+
+}  // namespace Quillory
