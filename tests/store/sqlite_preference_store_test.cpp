@@ -1,0 +1,425 @@
+// Tests of the SQLite preference store: typed values, persistence across reopening, deletion, a kill in the
+// middle of a burst of writes, and files that cannot be used (damaged, unwritable), which must stay untouched.
+#include "store/sqlite_preference_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using store::SqlitePreferenceStore;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes, std::streamoff offset = 0) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) {
+        out.open(file, std::ios::binary | std::ios::out);
+    }
+    out.seekp(offset);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string RandomBytes(std::size_t count) {
+    std::mt19937 random(20240611);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() & 0xFF);
+    }
+    return bytes;
+}
+
+std::unique_ptr<SqlitePreferenceStore> OpenStore(const fs::path& file) {
+    auto opened = SqlitePreferenceStore::Open(file.string());
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        ADD_FAILURE() << *error;
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<SqlitePreferenceStore>>(opened));
+}
+
+// The message of an Open that must fail, or a test failure when it opened.
+std::string OpenError(const fs::path& file) {
+    auto opened = SqlitePreferenceStore::Open(file.string());
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        return *error;
+    }
+    ADD_FAILURE() << "\"" << file.string() << "\" opened";
+    return {};
+}
+
+// A fresh folder per test with the store file's path in it.
+class StoreFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "quillory_store_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_Dir = pattern;
+        m_File = m_Dir / SqlitePreferenceStore::FileName;
+    }
+    void TearDown() override {
+        // Give back the permissions a case took away, so that the folder can be removed.
+        fs::permissions(m_Dir, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(m_Dir)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
+        fs::remove_all(m_Dir);
+    }
+
+    fs::path m_Dir;
+    fs::path m_File;
+};
+
+using PreferenceStoreTest = StoreFolder;
+
+TEST_F(PreferenceStoreTest, ValuesSurviveClosingAndReopening) {
+    {
+        auto prefs = OpenStore(m_File);
+        ASSERT_NE(prefs, nullptr);
+        prefs->SetInt("Coins", 120);
+        prefs->SetInt("Coins", 4500);
+        prefs->SetFloat("Setting.MusicVolume", 0.35f);
+        prefs->SetString("Setting.Language", "French");
+        prefs->SetString("Save", std::string("{\"level\":3}\0tail", 16));
+    }
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetInt("Coins", 0), 4500);
+    EXPECT_EQ(prefs->GetFloat("Setting.MusicVolume", 0.0f), 0.35f);
+    EXPECT_EQ(prefs->GetString("Setting.Language"), "French");
+    EXPECT_EQ(prefs->GetString("Save"), std::string("{\"level\":3}\0tail", 16));
+}
+
+TEST_F(PreferenceStoreTest, SaveLeavesEveryValueInTheDatabaseFileAlone) {
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetInt("Coins", 77);
+    prefs->Save();
+
+    // A copy of the database file without its write-ahead log, as a backup of the file alone would be.
+    const fs::path copy = m_Dir / "copy.db";
+    fs::copy_file(m_File, copy);
+    auto copied = OpenStore(copy);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetInt("Coins", 0), 77);
+}
+
+// What each getter answers once a key holds a value written one way.
+struct TypedCase {
+    const char* name;
+    std::function<void(SqlitePreferenceStore&, const std::string&)> write;
+    bool has;
+    int asInt;  // GetInt with the default -7
+    float asFloat;  // GetFloat with the default -1.5
+    std::optional<std::string> asString;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TypedReadTest : public StoreFolder, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedReadTest, GettersAnswerTheStoredTypeOrTheDefault) {
+    const TypedCase& c = GetParam();
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    const std::string key = "Key";
+    c.write(*prefs, key);
+
+    EXPECT_EQ(prefs->HasKey(key), c.has);
+    EXPECT_EQ(prefs->GetInt(key, -7), c.asInt);
+    // Compared bit for bit, so that a NaN or a negative zero counts.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(prefs->GetFloat(key, -1.5f)), std::bit_cast<std::uint32_t>(c.asFloat))
+        << prefs->GetFloat(key, -1.5f);
+    EXPECT_EQ(prefs->GetString(key), c.asString);
+}
+
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, TypedReadTest,
+    ::testing::Values(
+        TypedCase{"Absent", [](auto&, auto&) {}, false, -7, -1.5f, std::nullopt},
+        TypedCase{"Int", [](auto& s, auto& k) { s.SetInt(k, 42); }, true, 42, -1.5f, std::nullopt},
+        TypedCase{"IntMinimum", [](auto& s, auto& k) { s.SetInt(k, std::numeric_limits<int>::min()); }, true,
+                  std::numeric_limits<int>::min(), -1.5f, std::nullopt},
+        TypedCase{"Float", [](auto& s, auto& k) { s.SetFloat(k, 0.1f); }, true, -7, 0.1f, std::nullopt},
+        TypedCase{"FloatNaN", [](auto& s, auto& k) { s.SetFloat(k, NaN); }, true, -7, NaN, std::nullopt},
+        TypedCase{"FloatNegativeZero", [](auto& s, auto& k) { s.SetFloat(k, -0.0f); }, true, -7, -0.0f,
+                  std::nullopt},
+        TypedCase{"String", [](auto& s, auto& k) { s.SetString(k, "汉堡"); }, true, -7, -1.5f, "汉堡"},
+        TypedCase{"NumericString", [](auto& s, auto& k) { s.SetString(k, "12"); }, true, -7, -1.5f, "12"},
+        TypedCase{"EmptyString", [](auto& s, auto& k) { s.SetString(k, ""); }, true, -7, -1.5f, ""},
+        TypedCase{"IntReplacedByString",
+                  [](auto& s, auto& k) {
+                      s.SetInt(k, 5);
+                      s.SetString(k, "five");
+                  },
+                  true, -7, -1.5f, "five"},
+        TypedCase{"StringReplacedByFloat",
+                  [](auto& s, auto& k) {
+                      s.SetString(k, "five");
+                      s.SetFloat(k, 5.0f);
+                  },
+                  true, -7, 5.0f, std::nullopt},
+        TypedCase{"Deleted",
+                  [](auto& s, auto& k) {
+                      s.SetInt(k, 5);
+                      s.DeleteKey(k);
+                  },
+                  false, -7, -1.5f, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, DeletionsLastAcrossReopening) {
+    {
+        auto prefs = OpenStore(m_File);
+        ASSERT_NE(prefs, nullptr);
+        prefs->SetInt("A", 1);
+        prefs->SetInt("B", 2);
+        prefs->DeleteKey("A");
+        prefs->DeleteKey("Never written");
+    }
+    {
+        auto prefs = OpenStore(m_File);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_FALSE(prefs->HasKey("A"));
+        EXPECT_EQ(prefs->GetInt("B", 0), 2);
+        prefs->SetString("C", "c");
+        prefs->DeleteAll();
+        EXPECT_FALSE(prefs->HasKey("B"));
+        EXPECT_FALSE(prefs->HasKey("C"));
+        prefs->SetInt("D", 4);
+    }
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_FALSE(prefs->HasKey("B"));
+    EXPECT_FALSE(prefs->HasKey("C"));
+    EXPECT_EQ(prefs->GetInt("D", 0), 4);
+}
+
+// A child process writes keys as fast as it can and reports each one through a pipe after its setter returned;
+// the parent kills it with SIGKILL in the middle of the burst and must find every reported key.
+TEST_F(PreferenceStoreTest, KillDuringBurstKeepsEveryReturnedWrite) {
+    constexpr int KillAfter = 300;
+    constexpr int BurstLimit = 1'000'000;
+    auto payload = [](int i) {
+        return std::string(static_cast<std::size_t>(i % 3000), static_cast<char>('a' + i % 26));
+    };
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        auto opened = SqlitePreferenceStore::Open(m_File.string());
+        if (opened.index() != 0) {
+            _exit(2);
+        }
+        auto& prefs = *std::get<0>(opened);
+        try {
+            for (int i = 0; i < BurstLimit; ++i) {
+                prefs.SetString("Burst." + std::to_string(i), payload(i));
+                prefs.SetInt("Burst.Count", i + 1);
+                if (write(pipeEnds[1], &i, sizeof i) != sizeof i) {
+                    _exit(3);
+                }
+            }
+        } catch (...) {
+            _exit(4);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+
+    std::vector<int> reported;
+    int index = 0;
+    while (reported.size() < KillAfter && read(pipeEnds[0], &index, sizeof index) == sizeof index) {
+        reported.push_back(index);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    // Reports already in the pipe were sent after their writes returned.
+    while (read(pipeEnds[0], &index, sizeof index) == sizeof index) {
+        reported.push_back(index);
+    }
+    close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer ended before the kill, exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    ASSERT_GE(reported.size(), static_cast<std::size_t>(KillAfter));
+
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    for (int i : reported) {
+        ASSERT_EQ(prefs->GetString("Burst." + std::to_string(i)), payload(i)) << "key " << i;
+    }
+    EXPECT_GE(prefs->GetInt("Burst.Count", 0), reported.back() + 1);
+}
+
+// Another process holding the write lock makes a write fail: the failure names the file and the key, and the
+// store goes on working once the lock is gone.
+TEST_F(PreferenceStoreTest, RefusedWriteReportsAndTheStoreRecovers) {
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetInt("Coins", 10);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_File.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        prefs->SetInt("Coins", 20);
+        ADD_FAILURE() << "the write went through a held lock";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(m_File.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"Coins\": database is locked"), std::string::npos)
+            << error.what();
+    }
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    EXPECT_EQ(prefs->GetInt("Coins", 0), 10);
+    prefs->SetInt("Coins", 30);
+    EXPECT_EQ(prefs->GetInt("Coins", 0), 30);
+}
+
+// A file that is there but is no usable store gets a message naming it and the cause, and keeps its bytes.
+struct DamagedCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* cause;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DamagedFileTest : public StoreFolder, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, OpenRefusesAndLeavesTheBytes) {
+    GetParam().make(m_File);
+    const std::string before = ReadBytes(m_File);
+
+    const std::string error = OpenError(m_File);
+    EXPECT_NE(error.find(m_File.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().cause), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(m_File), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamagedCase{"RandomBytes", [](const fs::path& f) { WriteBytes(f, RandomBytes(8192)); },
+                    "file is not a database"},
+        DamagedCase{"ShortText", [](const fs::path& f) { WriteBytes(f, "Coins=12\n"); }, "file is not a database"},
+        DamagedCase{"StoreWithDamagedTable",
+                    [](const fs::path& f) {
+                        {
+                            auto prefs = OpenStore(f);
+                            ASSERT_NE(prefs, nullptr);
+                            for (int i = 0; i < 200; ++i) {
+                                prefs->SetString("Key." + std::to_string(i), std::string(100, 'x'));
+                            }
+                        }
+                        // Page 2 onwards holds the table; page 1 (the header and schema) stays valid.
+                        WriteBytes(f, RandomBytes(8192), 4096);
+                    },
+                    "database disk image is malformed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A place the store cannot be created or written.
+struct UnwritableCase {
+    const char* name;
+    std::function<fs::path(const fs::path& dir)> make;  // returns the store path
+    const char* cause;
+    bool permissionBased;  // root writes regardless of permissions
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnwritableLocationTest : public StoreFolder, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableLocationTest, OpenRefusesNamingTheFile) {
+    if (GetParam().permissionBased && geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which ignores file permissions";
+    }
+    const fs::path file = GetParam().make(m_Dir);
+    const std::string before = fs::exists(file) ? ReadBytes(file) : std::string();
+
+    const std::string error = OpenError(file);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().cause), std::string::npos) << error;
+    if (fs::exists(file)) {
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+}
+
+// A store with one value, made before the permissions are taken away.
+fs::path MakeStoreWithValue(const fs::path& dir) {
+    fs::path file = dir / SqlitePreferenceStore::FileName;
+    auto prefs = OpenStore(file);
+    if (prefs != nullptr) {
+        prefs->SetInt("Coins", 5);
+    }
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnwritableLocationTest,
+    ::testing::Values(
+        UnwritableCase{"MissingFolder", [](const fs::path& d) { return d / "missing" / "prefs.db"; },
+                       "No such file or directory", false},
+        UnwritableCase{"FolderIsAFile",
+                       [](const fs::path& d) {
+                           WriteBytes(d / "data", "not a folder");
+                           return d / "data" / "prefs.db";
+                       },
+                       "Not a directory", false},
+        UnwritableCase{"ReadOnlyFolder",
+                       [](const fs::path& d) {
+                           fs::create_directory(d / "data");
+                           fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
+                           return d / "data" / "prefs.db";
+                       },
+                       "no permission to write in the folder", true},
+        UnwritableCase{"ReadOnlyFolderWithStore",
+                       [](const fs::path& d) {
+                           fs::create_directory(d / "data");
+                           fs::path file = MakeStoreWithValue(d / "data");
+                           fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
+                           return file;
+                       },
+                       "no permission to write in the folder", true},
+        UnwritableCase{"ReadOnlyFile",
+                       [](const fs::path& d) {
+                           fs::path file = MakeStoreWithValue(d);
+                           fs::permissions(file, fs::perms::owner_read);
+                           return file;
+                       },
+                       "read-only", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
