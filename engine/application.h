@@ -62,13 +62,14 @@ private:
         HookId id;
         FrameStep step;
         std::function<void()> fn;
+        bool removed;
     };
     void RunHooks(FrameStep step);
 
     TimeState m_time;
     std::unique_ptr<RoutineScheduler> m_routines;
     std::unique_ptr<World> m_world;
-    std::vector<Hook> m_hooks;
+    std::vector<std::shared_ptr<Hook>> m_hooks;
     std::function<void(float, float)> m_frameworkUpdate;
     std::function<void(std::exception_ptr)> m_onError;
     Application* m_previous = nullptr;

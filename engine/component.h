@@ -23,6 +23,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class PrefabBuilder;
 class PrefabReader;
 class World;
 
@@ -71,8 +72,10 @@ protected:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class Object;
+    friend class PrefabBuilder;
     friend class RoutineScheduler;
+    friend class World;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;

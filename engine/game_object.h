@@ -27,6 +27,7 @@
 namespace engine {
 
 class Component;
+class PrefabBuilder;
 class World;
 
 class GameObject final : public Object {
@@ -119,6 +120,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class Object;
+    friend class PrefabBuilder;
 
     GameObject(World* world, std::string name);
     GameObject* ParentObject() const {

@@ -178,7 +178,7 @@ public:
 
     // Kind from the asset name's extension: ".scene" is a scene, anything else a single-root template.
     static Result<std::shared_ptr<const Prefab>> Parse(std::string_view jsonText, std::string assetName);
-    static Result<std::shared_ptr<const Prefab>> Parse(const nlohmann::json& document, std::string assetName);
+    static Result<std::shared_ptr<const Prefab>> FromJson(const nlohmann::json& document, std::string assetName);
     static Result<std::shared_ptr<const Prefab>> LoadFile(const std::filesystem::path& file);
 
     const std::string& AssetName() const { return m_assetName; }

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -82,6 +83,9 @@ public:
     };
     struct NestedAwaiter {
         Handle child;
+        explicit NestedAwaiter(Handle c) : child(c) {}
+        NestedAwaiter(NestedAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
+        NestedAwaiter(const NestedAwaiter&) = delete;
         ~NestedAwaiter();
         bool await_ready() const noexcept { return !child; }
         std::coroutine_handle<> await_suspend(Handle parent);
@@ -95,7 +99,7 @@ public:
 
     struct promise_type {
         detail::RoutineRecord* record = nullptr;
-        std::coroutine_handle<> continuation;  // parent of a nested routine
+        Handle continuation;  // parent of a nested routine
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -109,7 +113,7 @@ public:
         WaitAwaiter await_transform(WaitSecondsRealtime w) { return {3, w.seconds, nullptr}; }
         WaitAwaiter await_transform(WaitUntil w) { return {4, 0, std::move(w.predicate)}; }
         WaitAwaiter await_transform(EndOfFrame) { return {5, 0, nullptr}; }
-        NestedAwaiter await_transform(Routine&& nested) { return {nested.Release()}; }
+        NestedAwaiter await_transform(Routine&& nested) { return NestedAwaiter(nested.Release()); }
     };
 
     Routine() = default;
@@ -159,12 +163,15 @@ public:
     // Receives exceptions that escape routines; without one they are rethrown.
     void SetErrorHandler(std::function<void(std::exception_ptr)> handler) { m_onError = std::move(handler); }
 
-    // Used by the awaiters (routine.cpp).
-    void Enqueue(detail::RoutineRecord* record);
+    // Used by the awaiters (routine.cpp): records the wait and queues the routine.
+    void Suspend(detail::RoutineRecord* record, int kind, double amount, std::function<bool()> predicate);
 
 private:
     void Resume(detail::RoutineRecord* record);
+    void StopRecord(detail::RoutineRecord* record);
     void End(detail::RoutineRecord* record);
+    bool Ready(detail::RoutineRecord* record);
+    void Fail(detail::RoutineRecord* record, std::exception_ptr error);
     void Collect();
 
     const TimeState& m_time;
@@ -174,9 +181,8 @@ private:
     std::vector<detail::RoutineRecord*> m_frameWaiters;
     std::vector<detail::RoutineRecord*> m_endOfFrameWaiters;
     std::vector<detail::RoutineRecord*> m_stepping;
-    std::vector<detail::RoutineRecord*> m_garbage;
+    std::vector<std::unique_ptr<detail::RoutineRecord>> m_garbage;
     std::function<void(std::exception_ptr)> m_onError;
-    bool m_inEndOfFrame = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,11 @@ namespace engine {
 
 class GameObject;
 
+namespace detail {
+// "A/B//C" -> {"A", "B", "C"} (empty segments dropped).
+std::vector<std::string_view> SplitPath(std::string_view path);
+}  // namespace detail
+
 class Transform {
 public:
     explicit Transform(GameObject* owner) : m_gameObject(owner) {}

@@ -22,6 +22,7 @@ class Prefab;
 class RoutineScheduler;
 class SceneInstance;
 class Transform;
+class PrefabBuilder;
 
 class World {
 public:
@@ -69,7 +70,9 @@ public:
     void DestroyObject(GameObject* object);
     void DestroyComponent(Component* component);
     void QueueStart(Component* component);
-    void ReleaseNow(GameObject* object);  // a failed instantiation: free without hooks
+    void AddRoot(GameObject* object) { m_roots.push_back(object); }
+    void RemoveRoot(GameObject* object);
+    int RootIndex(const GameObject* object) const;
     template <class F> void Guard(F&& f) {
         try {
             f();
@@ -80,7 +83,8 @@ public:
     void ReportError(std::exception_ptr error);
 
 private:
-    void Detach(GameObject* object);
+    friend class PrefabBuilder;  // prefab.cpp
+    void RunDeathHooks(Component* component);
 
     RoutineScheduler& m_routines;
     std::vector<std::unique_ptr<GameObject>> m_owned;  // every object not yet released

@@ -1,0 +1,127 @@
+// Transform: world/local conversions along the parent chain, re-parenting and relative find.
+#include "engine/transform.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+std::vector<std::string_view> detail::SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+namespace {
+float SafeDivide(float v, float by) { return by != 0.0f ? v / by : 0.0f; }
+
+Transform* FindParts(const Transform* from, const std::vector<std::string_view>& parts, std::size_t i) {
+    if (i == parts.size()) return const_cast<Transform*>(from);
+    for (int c = 0; c < from->ChildCount(); ++c) {
+        Transform* child = from->GetChild(c);
+        if (!child->GetGameObject()->IsAlive() || child->GetGameObject()->Name() != parts[i]) continue;
+        if (Transform* found = FindParts(child, parts, i + 1)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    const Vector3 inParent = m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
+    return m_parent != nullptr ? m_parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 inParent = m_parent != nullptr ? m_parent->InverseTransformPoint(world) : world;
+    const Vector3 v = Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition);
+    return {SafeDivide(v.x, m_localScale.x), SafeDivide(v.y, m_localScale.y), SafeDivide(v.z, m_localScale.z)};
+}
+
+Vector3 Transform::Position() const {
+    return m_parent != nullptr ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    m_localPosition = m_parent != nullptr ? m_parent->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::Rotation() const {
+    return m_parent != nullptr ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    m_localRotation = m_parent != nullptr ? Quaternion::Inverse(m_parent->Rotation()) * q : q;
+}
+
+Vector3 Transform::LossyScale() const {
+    return m_parent != nullptr ? Vector3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GameObject* go = m_gameObject;
+    if (!go->IsAlive() || parent == m_parent) return;
+    if (parent != nullptr && (!parent->m_gameObject->IsAlive() || parent->IsChildOf(this))) return;
+
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+
+    World* world = go->GetWorld();
+    if (m_parent != nullptr) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    } else {
+        world->RemoveRoot(go);
+    }
+    m_parent = parent;
+    if (parent != nullptr) {
+        parent->m_children.push_back(this);
+    } else {
+        world->AddRoot(go);
+    }
+
+    if (worldPositionStays) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const Vector3 ps = parent != nullptr ? parent->LossyScale() : Vector3::One();
+        m_localScale = {SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)};
+    }
+    if (!go->m_constructing) world->OnHierarchyChanged(go);
+}
+
+Transform* Transform::Root() {
+    Transform* t = this;
+    while (t->m_parent != nullptr) t = t->m_parent;
+    return t;
+}
+
+Transform* Transform::GetChild(int i) const {
+    return i >= 0 && i < ChildCount() ? m_children[static_cast<std::size_t>(i)] : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (m_parent == nullptr) return m_gameObject->GetWorld()->RootIndex(m_gameObject);
+    const auto& s = m_parent->m_children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->m_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::vector<std::string_view> parts = detail::SplitPath(path);
+    return parts.empty() ? nullptr : FindParts(this, parts, 0);
+}
+
+}  // namespace engine

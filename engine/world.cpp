@@ -1,0 +1,295 @@
+// World: object bookkeeping, the hook state machine (Awake/OnEnable/OnDisable/OnDestroy), the start queue,
+// the per-frame and fixed passes, Find, and the deferred release of destroyed objects.
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+World::World(RoutineScheduler& routines) : m_routines(routines) {}
+
+World::~World() { Clear(); }
+
+void World::ReportError(std::exception_ptr error) {
+    if (m_onError) {
+        m_onError(error);
+    } else {
+        std::rethrow_exception(error);
+    }
+}
+
+// --- creation --------------------------------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent, false);
+}
+
+GameObject* World::NewObject(std::string name, Transform* parent, bool constructing) {
+    if (parent != nullptr && !parent->GetGameObject()->IsAlive()) parent = nullptr;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    GameObject* go = owned.get();
+    m_owned.push_back(std::move(owned));
+    ++m_liveObjects;
+    go->m_constructing = constructing;
+    go->m_transform.m_parent = parent;
+    if (parent != nullptr) {
+        parent->m_children.push_back(&go->m_transform);
+    } else {
+        m_roots.push_back(go);
+    }
+    go->m_activeInHierarchy = !constructing && (parent == nullptr || parent->GetGameObject()->m_activeInHierarchy);
+    return go;
+}
+
+void World::Register(Component* component) { m_components.push_back(component); }
+
+void World::RemoveRoot(GameObject* object) {
+    auto it = std::find(m_roots.begin(), m_roots.end(), object);
+    if (it != m_roots.end()) m_roots.erase(it);
+}
+
+int World::RootIndex(const GameObject* object) const {
+    return static_cast<int>(std::find(m_roots.begin(), m_roots.end(), object) - m_roots.begin());
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> out;
+    for (GameObject* go : m_roots)
+        if (go->IsAlive()) out.push_back(go);
+    return out;
+}
+
+// --- hook state machine ----------------------------------------------------------------------------------
+
+void World::Sync(Component* c) {
+    // Each hook may change the state again (disable itself, deactivate, destroy), so re-read after each.
+    for (;;) {
+        GameObject* go = c->m_gameObject;
+        if (go->m_constructing) return;
+        const bool objectActive = c->IsAlive() && go->m_activeInHierarchy;
+        if (objectActive && !c->m_awoken) {
+            c->m_awoken = true;
+            QueueStart(c);
+            Guard([c] { c->Awake(); });
+            continue;
+        }
+        const bool wanted = objectActive && c->m_enabled;
+        if (wanted && !c->m_enableNotified) {
+            c->m_enableNotified = true;
+            Guard([c] { c->OnEnable(); });
+            continue;
+        }
+        if (!wanted) {
+            m_routines.StopAll(c);
+            if (c->m_enableNotified) {
+                c->m_enableNotified = false;
+                Guard([c] { c->OnDisable(); });
+                continue;
+            }
+        }
+        return;
+    }
+}
+
+void World::QueueStart(Component* component) {
+    if (component->m_startQueued) return;
+    component->m_startQueued = true;
+    m_pendingStart.push_back(component);
+}
+
+void World::OnHierarchyChanged(GameObject* top) {
+    if (!top->IsAlive()) return;
+    Transform* parent = top->m_transform.m_parent;
+    const bool parentActive = parent == nullptr || parent->GetGameObject()->m_activeInHierarchy;
+    // Recompute active-in-hierarchy below top; collect the objects whose value changed, in tree order.
+    std::vector<GameObject*> changed;
+    auto recompute = [&changed](auto& self, GameObject* object, bool parentActive, bool isTop) -> void {
+        if (!object->IsAlive()) return;
+        const bool now = parentActive && object->m_activeSelf;
+        if (now == object->m_activeInHierarchy && !isTop) return;
+        if (now != object->m_activeInHierarchy) {
+            object->m_activeInHierarchy = now;
+            changed.push_back(object);
+        }
+        for (Transform* child : object->m_transform.m_children) self(self, child->m_gameObject, now, false);
+    };
+    recompute(recompute, top, parentActive, true);
+    std::vector<Component*> components;
+    for (GameObject* go : changed) {
+        components.clear();
+        for (const auto& c : go->m_components) components.push_back(c.get());
+        for (Component* c : components)
+            if (c->IsAlive()) Sync(c);
+    }
+}
+
+// --- destruction -----------------------------------------------------------------------------------------
+
+void World::RunDeathHooks(Component* c) {
+    Sync(c);  // OnDisable when it was enabled; ends its routines
+    m_routines.StopAll(c);
+    if (c->m_awoken && !c->m_gameObject->m_constructing) Guard([c] { c->OnDestroy(); });
+}
+
+void World::DestroyComponent(Component* component) {
+    if (!component->MarkDead()) return;
+    m_hasDead = true;
+    RunDeathHooks(component);
+}
+
+void World::DestroyObject(GameObject* object) {
+    if (!object->IsAlive()) return;
+    std::vector<GameObject*> subtree;
+    object->VisitSubtree(true, [&](const GameObject& o) {
+        subtree.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    std::vector<Component*> components;
+    for (GameObject* go : subtree) {
+        go->MarkDead();
+        go->m_activeInHierarchy = false;
+        --m_liveObjects;
+        for (const auto& c : go->m_components)
+            if (c->MarkDead()) components.push_back(c.get());
+    }
+    m_hasDead = true;
+    for (Component* c : components) RunDeathHooks(c);
+}
+
+void World::FlushDestroyed() {
+    if (!m_hasDead) return;
+    m_hasDead = false;
+    auto deadComponent = [](Component* c) { return !c->IsAlive(); };
+    m_components.erase(std::remove_if(m_components.begin(), m_components.end(), deadComponent), m_components.end());
+    m_pendingStart.erase(std::remove_if(m_pendingStart.begin(), m_pendingStart.end(), deadComponent),
+                         m_pendingStart.end());
+    // Detach dead objects from live parents (a dead object's children are all dead).
+    for (const auto& go : m_owned) {
+        if (go->IsAlive()) {
+            auto& cs = go->m_components;
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->IsAlive(); }), cs.end());
+            auto& children = go->m_transform.m_children;
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [](Transform* t) { return !t->GetGameObject()->IsAlive(); }),
+                           children.end());
+        }
+    }
+    m_roots.erase(std::remove_if(m_roots.begin(), m_roots.end(), [](GameObject* g) { return !g->IsAlive(); }),
+                  m_roots.end());
+    m_owned.erase(std::remove_if(m_owned.begin(), m_owned.end(), [](const auto& g) { return !g->IsAlive(); }),
+                  m_owned.end());
+}
+
+void World::Clear() {
+    // Hooks of dying objects may create new ones; give up after a few rounds rather than loop for ever.
+    for (int round = 0; round < 16 && m_liveObjects > 0; ++round)
+        for (GameObject* root : Roots()) DestroyObject(root);
+    m_scenes.clear();
+    m_hasDead = true;
+    FlushDestroyed();
+}
+
+// --- frame passes ------------------------------------------------------------------------------------------
+
+void World::RunFixedUpdate() {
+    const std::size_t n = m_components.size();  // components added during the pass have not started
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (c->m_started && c->m_enableNotified) Guard([c] { c->FixedUpdate(); });
+    }
+}
+
+void World::RunStarts() {
+    // Start hooks may create components; those start in this same pass (the loop reads the size each time).
+    for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
+        Component* c = m_pendingStart[i];
+        if (!c->m_started && c->m_enableNotified) {
+            c->m_started = true;
+            Guard([c] { c->Start(); });
+        }
+    }
+    m_pendingStart.erase(std::remove_if(m_pendingStart.begin(), m_pendingStart.end(),
+                                        [](Component* c) {
+                                            const bool done = c->m_started || !c->IsAlive();
+                                            if (done) c->m_startQueued = false;
+                                            return done;
+                                        }),
+                         m_pendingStart.end());
+}
+
+void World::RunUpdates() {
+    const std::size_t n = m_components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (c->m_started && c->m_enableNotified) Guard([c] { c->Update(); });
+    }
+}
+
+// --- find --------------------------------------------------------------------------------------------------
+
+namespace {
+// Does `object`'s path end with parts[0..last] (with parts[0] at the root when anchored)?
+bool PathEndsWith(const GameObject* object, const std::vector<std::string_view>& parts, bool anchored) {
+    const Transform* t = object->GetTransform();
+    for (std::size_t k = parts.size(); k-- > 0;) {
+        if (t == nullptr || t->GetGameObject()->Name() != parts[k]) return false;
+        t = t->Parent();
+    }
+    return !anchored || t == nullptr;
+}
+
+const GameObject* FindActive(const GameObject* object, const std::vector<std::string_view>& parts, bool anchored) {
+    if (!object->IsAlive() || !object->ActiveInHierarchy()) return nullptr;
+    if (object->Name() == parts.back() && PathEndsWith(object, parts, anchored)) return object;
+    if (anchored && object->GetTransform()->Parent() == nullptr && object->Name() != parts.front()) return nullptr;
+    const Transform* t = object->GetTransform();
+    for (int i = 0; i < t->ChildCount(); ++i)
+        if (const GameObject* found = FindActive(t->GetChild(i)->GetGameObject(), parts, anchored)) return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* World::Find(std::string_view path) const {
+    const bool anchored = !path.empty() && path.front() == '/';
+    const std::vector<std::string_view> parts = detail::SplitPath(path);
+    if (parts.empty()) return nullptr;
+    for (GameObject* root : m_roots)
+        if (const GameObject* found = FindActive(root, parts, anchored)) return const_cast<GameObject*>(found);
+    return nullptr;
+}
+
+// --- scenes ------------------------------------------------------------------------------------------------
+
+std::vector<GameObject*> SceneInstance::Roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& r : m_roots)
+        if (GameObject* go = r.Get()) out.push_back(go);
+    return out;
+}
+
+void World::UnloadScene(SceneInstance* scene) {
+    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [scene](const auto& s) { return s.get() == scene; });
+    if (it == m_scenes.end()) return;
+    std::unique_ptr<SceneInstance> owned = std::move(*it);
+    m_scenes.erase(it);
+    for (GameObject* root : owned->Roots()) DestroyObject(root);
+}
+
+std::vector<SceneInstance*> World::Scenes() const {
+    std::vector<SceneInstance*> out;
+    for (const auto& s : m_scenes) out.push_back(s.get());
+    return out;
+}
+
+SceneInstance* World::FindScene(std::string_view name) const {
+    for (const auto& s : m_scenes)
+        if (s->Name() == name) return s.get();
+    return nullptr;
+}
+
+}  // namespace engine
