@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/type_registry.h"
 #include "framework/log.h"
 
 namespace framework {
@@ -34,6 +35,19 @@ void ProcedureComponent::Initialize(std::vector<std::unique_ptr<ProcedureBase>> 
         m_Procedures.push_back({type, ShortClassName(type), std::move(procedure)});
     }
     for (Entry& entry : m_Procedures) entry.Procedure->OnInit(*this);
+}
+
+bool ProcedureComponent::Initialize(const std::vector<std::string>& procedureTypeNames) {
+    std::vector<std::unique_ptr<ProcedureBase>> procedures;
+    for (const std::string& name : procedureTypeNames) {
+        procedures.push_back(engine::TypeRegistry<ProcedureBase>::Instance().Create(name));
+        if (!procedures.back()) {
+            Log::Error("Can not create procedure '{0}': the type is not registered.", name);
+            return false;
+        }
+    }
+    Initialize(std::move(procedures));
+    return true;
 }
 
 ProcedureComponent::Entry* ProcedureComponent::Find(std::type_index type) {

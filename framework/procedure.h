@@ -47,6 +47,9 @@ public:
 
     // Takes the phases (one per class) and runs each OnInit. Called once, before StartProcedure.
     void Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures);
+    // The same with phases created by their full type names through engine::TypeRegistry<ProcedureBase>;
+    // false (with an error, and no phase taken) when a name is not registered.
+    bool Initialize(const std::vector<std::string>& procedureTypeNames);
 
     // Enters the entrance phase; false (with an error) when T was not given to Initialize.
     template <class T>

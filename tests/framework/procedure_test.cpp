@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/type_registry.h"
 #include "framework/log.h"
 
 namespace quillory_test {
@@ -87,6 +88,29 @@ TEST_F(ProcedureTest, NamedDataIsTypedWithDefaultsAndAbsence) {
     EXPECT_FALSE(m_Procedure.GetBool("Flag", false));
     m_Procedure.SetString("Flag", "now text");
     EXPECT_EQ(m_Procedure.GetString("Flag"), "now text");
+}
+
+}  // namespace quillory_test
+
+namespace quillory_test {
+
+TEST(ProcedureByNameTest, PhasesAreCreatedFromRegisteredTypeNames) {
+    auto& registry = engine::TypeRegistry<framework::ProcedureBase>::Instance();
+    registry.Register<ProcedureLaunch>("Quillory.ProcedureLaunch");
+    registry.Register<ProcedureMain>("Quillory.ProcedureMain");
+    g_Calls.clear();
+    framework::ProcedureComponent procedure;
+    ASSERT_TRUE(procedure.Initialize(std::vector<std::string>{"Quillory.ProcedureLaunch", "Quillory.ProcedureMain"}));
+    EXPECT_TRUE(procedure.StartProcedure<ProcedureMain>());
+    EXPECT_EQ(procedure.CurrentProcedureName(), "ProcedureMain");
+
+    framework::LogCapture log;
+    framework::ProcedureComponent unknown;
+    EXPECT_FALSE(unknown.Initialize(std::vector<std::string>{"Quillory.ProcedureLaunch", "Quillory.ProcedureNone"}));
+    EXPECT_TRUE(log.Contains("ERROR Can not create procedure 'Quillory.ProcedureNone': the type is not registered."));
+    EXPECT_FALSE(unknown.StartProcedure<ProcedureLaunch>());
+    registry.Unregister("Quillory.ProcedureLaunch");
+    registry.Unregister("Quillory.ProcedureMain");
 }
 
 }  // namespace quillory_test
