@@ -83,7 +83,6 @@ public:
     bool HasDataTable(const std::string& nameInType = {}) const {
         return GetDataTable<T>(nameInType) != nullptr;
     }
-    std::size_t Count() const { return m_Tables.size(); }
 
     void Shutdown() override { m_Tables.clear(); }
 

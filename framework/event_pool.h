@@ -64,6 +64,7 @@ public:
     static constexpr std::size_t DefaultDispatchCap = 10000;
 
     EventPool() : FrameworkComponent(UpdatePriority::Event) {}
+    ~EventPool() override { DropQueued(); }
 
     // An equal handler already subscribed to the id is refused with an error.
     void Subscribe(int id, const EventHandler& handler);

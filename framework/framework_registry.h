@@ -30,7 +30,7 @@ public:
         return Register(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
-    // The first registered service of type T (or derived from T); null when absent.
+    // The first service (in update order) of type T or derived from T; null when absent.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : m_Components)
