@@ -28,19 +28,26 @@ HeadlessBackend::~HeadlessBackend()
     engine::Clock::UseSystem();
 }
 
-double HeadlessBackend::FrameSeconds() const
+double HeadlessBackend::Seconds() const
 {
-    return 1.0 / m_Application.TargetFrameRate();
+    return m_Rate > 0 ? m_SecondsBeforeRate + static_cast<double>(m_FramesAtRate) / m_Rate : m_SecondsBeforeRate;
 }
 
 void HeadlessBackend::Step()
 {
-    const double delta = FrameSeconds();
-    if (!m_Realtime)
-        engine::Clock::Advance(engine::TimeSpan::FromSeconds(delta));
-    m_Application.RunFrame(delta);
+    const int rate = m_Application.TargetFrameRate();
+    if (rate != m_Rate) {
+        m_SecondsBeforeRate = Seconds();
+        m_Rate = rate;
+        m_FramesAtRate = 0;
+    }
+    const double before = Seconds();
     ++m_Frames;
-    m_Seconds += delta;
+    ++m_FramesAtRate;
+    // Moves by the rounded total rather than the rounded step, so 1/30 s frames never drift.
+    if (!m_Realtime)
+        engine::Clock::Advance(engine::TimeSpan::FromSeconds(Seconds()) - engine::TimeSpan::FromSeconds(before));
+    m_Application.RunFrame(1.0 / rate);
 }
 
 void HeadlessBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop)
@@ -48,9 +55,9 @@ void HeadlessBackend::Run(std::optional<double> seconds, const std::function<boo
     using SteadyClock = std::chrono::steady_clock;
     SteadyClock::time_point deadline = SteadyClock::now();
     while (!m_Application.QuitRequested() && !(stop && stop())) {
-        const double delta = FrameSeconds();
+        const double delta = 1.0 / m_Application.TargetFrameRate();
         // Stop at the frame that lands nearest to the requested time.
-        if (seconds && m_Seconds + delta / 2 > *seconds)
+        if (seconds && Seconds() + delta / 2 > *seconds)
             break;
         if (m_Realtime) {
             deadline += std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(delta));

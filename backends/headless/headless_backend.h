@@ -31,17 +31,18 @@ public:
     void Run(std::optional<double> seconds, const std::function<bool()>& stop = {});
 
     std::int64_t Frames() const { return m_Frames; }
-    // Simulated seconds run so far.
-    double Seconds() const { return m_Seconds; }
+    // Simulated seconds run so far (300 frames at 30 per second are exactly 10).
+    double Seconds() const;
 
 private:
-    double FrameSeconds() const;
-
     engine::Application& m_Application;
     bool m_Realtime;
     engine::Application::HookId m_InputHook;
     std::int64_t m_Frames = 0;
-    double m_Seconds = 0;
+    // Seconds of the frames run at earlier frame rates, then the frames run at the current one.
+    double m_SecondsBeforeRate = 0;
+    int m_Rate = 0;
+    std::int64_t m_FramesAtRate = 0;
 };
 
 }  // namespace backends

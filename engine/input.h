@@ -1,0 +1,103 @@
+// The input of one frame, snapshotted in the pre-frame step (step 1 of the main loop) so that every hook of
+// the frame sees the same touches, pointer and keys.
+//
+// Screen pixels: origin at the bottom-left corner of the screen, x to the right, y up, as Screen::Width() x
+// Screen::Height() (1080 x 1920 on the design screen). A backend converts its window's coordinates into these.
+//
+// On a touch device the pointer follows the first touch, and the primary button mirrors it: down in the frame
+// the touch began, held while it lasts, up in the frame it ended.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;  // screen pixels
+};
+
+// What a backend reports for one frame.
+struct InputFrame {
+    std::vector<Touch> touches;
+    // The primary mouse button: went down during the frame (also when it came up again within it), is held
+    // at the frame's end, came up during the frame.
+    bool primaryPressed = false;
+    bool primaryHeld = false;
+    bool primaryReleased = false;
+    Vector2 pointerPosition;
+    bool backKeyHeld = false;
+};
+
+class IInputSource {
+public:
+    virtual ~IInputSource() = default;
+    virtual bool TouchSupported() const = 0;
+    // Called once per frame, in the pre-frame step.
+    virtual InputFrame Poll() = 0;
+};
+
+class Input {
+public:
+    Input() = delete;
+
+    // The source is not owned; null (the default) gives a device without touch and no input at all.
+    static void SetSource(IInputSource* source);
+    static IInputSource* Source();
+    // Takes this frame's snapshot from the source.
+    static void BeginFrame();
+
+    static bool TouchSupported();
+    static int TouchCount();
+    // Throws std::out_of_range for an index outside [0, TouchCount()).
+    static const Touch& GetTouch(int index);
+    static bool PrimaryButtonDown();
+    static bool PrimaryButtonHeld();
+    static bool PrimaryButtonUp();
+    static Vector2 PointerPosition();
+    // Escape, the back key of a phone; true in every frame while it is held.
+    static bool BackKeyHeld();
+
+private:
+    static IInputSource* s_Source;
+    static InputFrame s_Frame;
+};
+
+// Input a test writes: taps and back-key presses queued for a given frame (Time::FrameCount() of the frame
+// whose snapshot delivers them) or for the next snapshot. A tap is down in its frame and up in the next; on
+// a touch device it is a touch that begins in its frame and ends in the next.
+class ScriptedInput : public IInputSource {
+public:
+    explicit ScriptedInput(bool touchSupported = false) : m_TouchSupported(touchSupported) {}
+
+    bool TouchSupported() const override { return m_TouchSupported; }
+    InputFrame Poll() override;
+
+    void Tap(Vector2 position);
+    void TapAtFrame(Vector2 position, std::int64_t frame);
+    // Held from the next snapshot on until released.
+    void SetBackKeyHeld(bool held) { m_BackKeyHeld = held; }
+
+private:
+    struct Press {
+        Vector2 position;
+        int fingerId = 0;
+    };
+
+    bool m_TouchSupported;
+    bool m_BackKeyHeld = false;
+    std::vector<Vector2> m_Now;
+    std::multimap<std::int64_t, Vector2> m_Scheduled;
+    std::vector<Press> m_Active;
+    int m_NextFingerId = 0;
+    Vector2 m_Pointer;
+};
+
+}  // namespace engine

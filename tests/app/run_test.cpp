@@ -1,0 +1,111 @@
+// app::Main in-process (exit codes, messages, the report line) and the built `quillory` binary end to end.
+#include "app/run.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class RunTest : public testing::Test {
+protected:
+    RunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_run_" + std::to_string(::getpid()))) {}
+    ~RunTest() override { fs::remove_all(m_Dir); }
+
+    Outcome Main(std::vector<std::string_view> args)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        const app::OptionEnvironment environment{m_Dir.string(), "", "", QUILLORY_SOURCE_ASSETS};
+        const int code = app::Main(args, environment, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    fs::path m_Dir;
+};
+
+TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
+{
+    const fs::path data = m_Dir / "nested" / "data";
+    const std::string dataArg = data.string();
+    const Outcome outcome = Main({"--headless", "--seconds", "2", "--seed", "5", "--data-dir", dataArg});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":""})"
+                           "\n");
+}
+
+TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage)
+{
+    const fs::path file = m_Dir / "file";
+    fs::create_directories(m_Dir);
+    std::FILE* handle = std::fopen(file.c_str(), "w");
+    ASSERT_NE(handle, nullptr);
+    std::fclose(handle);
+    const std::string fileArg = file.string();
+
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* message;
+    };
+    for (const Case& c : {Case{{"--frobnicate"}, "unknown option '--frobnicate'"},
+                          Case{{"--headless", "--seconds", "x"}, "--seconds needs a number"},
+                          Case{{"--headless", "--seconds", "1", "--data-dir", fileArg}, "cannot use"},
+                          Case{{"--seconds", "1"}, "window is not available yet; run it with --headless"}}) {
+        const Outcome outcome = Main(c.args);
+        EXPECT_EQ(outcome.exitCode, 2) << c.message;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+TEST_F(RunTest, HelpGoesToStandardOutput)
+{
+    const Outcome outcome = Main({"--help"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.out.find("--headless"), std::string::npos);
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
+{
+    const std::string binary = std::string(QUILLORY_BINARY_DIR) + "/app/quillory";
+    ASSERT_TRUE(fs::exists(binary)) << binary;
+    const std::string command = "'" + binary + "' --headless --seconds 10 --seed 1 --data-dir '" +
+                                (m_Dir / "data").string() + "' 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        out += buffer;
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+    const nlohmann::json report = nlohmann::json::parse(out);
+    ASSERT_TRUE(report["game_seconds"].is_number()) << out;
+    EXPECT_NEAR(report["game_seconds"].get<double>(), 10.0, 1e-6);
+    ASSERT_TRUE(report["frames"].is_number_integer()) << out;
+    EXPECT_EQ(report["frames"].get<int>(), 300);
+    EXPECT_TRUE(report["phase"].is_string()) << out;
+}
+
+}  // namespace

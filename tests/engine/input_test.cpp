@@ -1,0 +1,102 @@
+// Input snapshots through the headless backend's pre-frame step, fed by scripted taps.
+#include "engine/input.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/time.h"
+#include "tests/support/headless_harness.h"
+
+namespace {
+
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vector2;
+using testsupport::HeadlessHarness;
+
+TEST(InputTest, MouseTapIsDownInItsFrameAndUpInTheNext)
+{
+    HeadlessHarness harness;
+    harness.Step();
+    EXPECT_FALSE(Input::TouchSupported());
+    EXPECT_FALSE(Input::PrimaryButtonDown());
+
+    harness.Tap({100, 200});
+    harness.Step();
+    EXPECT_TRUE(Input::PrimaryButtonDown());
+    EXPECT_TRUE(Input::PrimaryButtonHeld());
+    EXPECT_FALSE(Input::PrimaryButtonUp());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(100, 200));
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    harness.Step();
+    EXPECT_FALSE(Input::PrimaryButtonDown());
+    EXPECT_FALSE(Input::PrimaryButtonHeld());
+    EXPECT_TRUE(Input::PrimaryButtonUp());
+
+    harness.Step();
+    EXPECT_FALSE(Input::PrimaryButtonUp());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(100, 200));
+}
+
+TEST(InputTest, TouchTapBeginsThenEndsAndThePointerFollowsIt)
+{
+    HeadlessHarness harness(/*touchSupported=*/true);
+    harness.Tap({540, 960});
+    harness.Step();
+    EXPECT_TRUE(Input::TouchSupported());
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(540, 960));
+    EXPECT_EQ(Input::PointerPosition(), Vector2(540, 960));
+    EXPECT_TRUE(Input::PrimaryButtonDown());
+
+    harness.Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::PrimaryButtonUp());
+
+    harness.Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+    EXPECT_THROW(Input::GetTouch(-1), std::out_of_range);
+}
+
+TEST(InputTest, TapsScheduledForAFrameArriveInThatFrame)
+{
+    HeadlessHarness harness(true);
+    harness.Input().TapAtFrame({1, 2}, 3);
+    harness.Input().TapAtFrame({3, 4}, 3);
+    harness.Step(2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    harness.Step();
+    ASSERT_EQ(engine::Time::FrameCount(), 3);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(3, 4));
+}
+
+TEST(InputTest, TapScheduledForAPastFrameIsDeliveredRatherThanLost)
+{
+    HeadlessHarness harness;
+    harness.Step(5);
+    harness.Input().TapAtFrame({7, 7}, 2);
+    harness.Step();
+    EXPECT_TRUE(Input::PrimaryButtonDown());
+}
+
+TEST(InputTest, BackKeyCountsInEveryFrameWhileHeld)
+{
+    HeadlessHarness harness;
+    harness.Input().SetBackKeyHeld(true);
+    for (int i = 0; i < 3; ++i) {
+        harness.Step();
+        EXPECT_TRUE(Input::BackKeyHeld());
+    }
+    harness.Input().SetBackKeyHeld(false);
+    harness.Step();
+    EXPECT_FALSE(Input::BackKeyHeld());
+}
+
+}  // namespace
