@@ -68,7 +68,7 @@ TEST(OptionsTest, AssetsBesideTheExecutableWinOverTheSourceTree)
     std::filesystem::remove_all(dir);
 }
 
-TEST(OptionsTest, HelpWinsOverEverythingElse)
+TEST(OptionsTest, HelpEndsParsingAndIgnoresWhatFollows)
 {
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(Parse({"--headless", "--help", "--bogus"})));
