@@ -503,13 +503,13 @@ Result<GameObject*> World::Instantiate(const Prefab& prefab, Transform* parent) 
     GameObject* root = nullptr;
     try {
         root = builder.Build(prefab.Roots().front(), nullptr);
-        root->SetName(prefab.Roots().front().name + "(Clone)");
         PrefabReader reader(prefab, root);
         builder.ReadFields(reader);
     } catch (const std::exception& e) {
         builder.Abandon();
         return R::Failure(prefab.AssetName() + ": " + e.what());
     }
+    root->SetName(prefab.Roots().front().name + "(Clone)");  // after reading: errors name template paths
     builder.Finish({root}, parent);
     return R::Success(root);
 }

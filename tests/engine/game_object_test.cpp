@@ -1,0 +1,160 @@
+// The object tree: Find rules (absolute over active objects, relative seeing inactive children), component
+// lookups, and transforms (world values through parents, re-parenting with or without keeping the world
+// position).
+#include "engine/game_object.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/transform.h"
+
+namespace {
+
+using engine::Application;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+struct Marker : engine::Component {};
+struct SpecialMarker : Marker {};
+
+class GameObjectTest : public testing::Test {
+protected:
+    // Creates the chain of names below parent ("A/B/C") and returns the last object.
+    static GameObject* Path(const std::string& path, GameObject* parent = nullptr) {
+        GameObject* at = parent;
+        for (std::string_view part : engine::detail::SplitPath(path))
+            at = GameObject::Create(std::string(part), at ? at->GetTransform() : nullptr);
+        return at;
+    }
+    static void ExpectNear(const Vector3& a, const Vector3& b) {
+        EXPECT_NEAR(a.x, b.x, 1e-4f);
+        EXPECT_NEAR(a.y, b.y, 1e-4f);
+        EXPECT_NEAR(a.z, b.z, 1e-4f);
+    }
+
+    Application m_app;
+};
+
+TEST_F(GameObjectTest, FindSearchesActiveObjectsAndPrefersTheActiveCopy) {
+    // Two scene entities under a group root, the previous one hidden but not yet gone (3.101 / 3.104).
+    GameObject* oldImage = Path("Entities/Scene_1/Background/BackImage");
+    GameObject* newImage = Path("Entities/Scene_2/Background/BackImage");
+    oldImage->GetTransform()->Parent()->Parent()->GetGameObject()->SetActive(false);
+    GameObject* canvas = Path("Canvas");
+
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"Background/BackImage", newImage},  // path starting below the root
+        {"Scene_2/Background/BackImage", newImage},
+        {"Scene_1/Background/BackImage", nullptr},  // only inside a hidden subtree
+        {"/Entities/Scene_2/Background/BackImage", newImage},
+        {"/Background/BackImage", nullptr},  // anchored at a root: no root named Background
+        {"Canvas", canvas},
+        {"Missing", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.path), c.expected) << c.path;
+
+    newImage->SetActive(false);
+    EXPECT_EQ(GameObject::Find("BackImage"), nullptr) << "an inactive object itself is not found";
+    engine::Destroy(canvas);
+    EXPECT_EQ(GameObject::Find("Canvas"), nullptr) << "nor a destroyed one";
+}
+
+TEST_F(GameObjectTest, RelativeFindSeesInactiveChildren) {
+    GameObject* board = Path("Station");
+    GameObject* text = Path("Board/Board_BG/Canvas/Text", board);
+    GameObject* sibling = Path("Board/Other", board);  // a first "Board" without the path: backtracks
+    text->GetTransform()->Parent()->GetGameObject()->SetActive(false);
+    Transform* station = board->GetTransform();
+    EXPECT_EQ(station->Find("Board/Board_BG/Canvas/Text"), text->GetTransform());
+    EXPECT_EQ(station->Find("Board/Other"), sibling->GetTransform());
+    EXPECT_EQ(station->Find("Board_BG"), nullptr) << "relative paths start at the direct children";
+    EXPECT_EQ(station->Find(""), nullptr);
+}
+
+TEST_F(GameObjectTest, ComponentLookupsRespectInactiveAndStartAncestorsAtTheParent) {
+    GameObject* root = Path("Form");
+    root->AddComponent<SpecialMarker>();
+    GameObject* panel = Path("Panel", root);
+    GameObject* hidden = Path("Hidden", panel);
+    GameObject* item = Path("Item", panel);
+    auto* hiddenMarker = hidden->AddComponent<Marker>();
+    auto* itemMarker = item->AddComponent<Marker>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(panel->GetComponentInChildren<Marker>(), itemMarker);
+    EXPECT_EQ(panel->GetComponentInChildren<Marker>(true), hiddenMarker);
+    EXPECT_EQ(panel->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(panel->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{hiddenMarker, itemMarker}));
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u) << "self included, derived types match";
+    EXPECT_EQ(root->GetComponent<SpecialMarker>(), root->GetComponent<Marker>());
+    EXPECT_EQ(item->GetComponent<SpecialMarker>(), nullptr);
+
+    EXPECT_EQ(item->GetComponentInAncestors<SpecialMarker>(), root->GetComponent<SpecialMarker>());
+    EXPECT_EQ(item->GetComponentInAncestors<Marker>(), root->GetComponent<Marker>()) << "own marker skipped";
+    EXPECT_EQ(item->GetComponentInParent<Marker>(), itemMarker) << "GetComponentInParent starts at itself";
+    EXPECT_EQ(root->GetComponentInAncestors<Marker>(), nullptr);
+}
+
+TEST_F(GameObjectTest, WorldValuesComposeThroughParents) {
+    GameObject* parent = Path("Parent");
+    GameObject* child = Path("Child", parent);
+    Transform* p = parent->GetTransform();
+    Transform* c = child->GetTransform();
+    p->SetPosition({1, 2, 0});
+    p->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    p->SetLocalScale({2, 2, 1});
+    c->SetLocalPosition({1, 0, 0});
+    ExpectNear(c->Position(), {1, 4, 0});  // (1,0) scaled to (2,0), turned to (0,2), moved by (1,2)
+    EXPECT_NEAR(c->EulerAngles().z, 90.0f, 1e-3f);
+    ExpectNear(c->LossyScale(), {2, 2, 1});
+
+    c->SetPosition({1, 2, -1});  // the parent's origin, moved back in z
+    ExpectNear(c->LocalPosition(), {0, 0, -1});
+    ExpectNear(c->Position(), {1, 2, -1});
+}
+
+TEST_F(GameObjectTest, SetParentKeepsTheWorldPositionOrTheLocalOne) {
+    GameObject* a = Path("A");
+    a->GetTransform()->SetPosition({5, 0, 0});
+    GameObject* b = Path("B");
+    b->GetTransform()->SetPosition({1, 1, 0});
+
+    b->GetTransform()->SetParent(a->GetTransform(), true);
+    ExpectNear(b->GetTransform()->Position(), {1, 1, 0});
+    ExpectNear(b->GetTransform()->LocalPosition(), {-4, 1, 0});
+
+    b->GetTransform()->SetParent(nullptr, false);
+    ExpectNear(b->GetTransform()->Position(), {-4, 1, 0});
+    EXPECT_EQ(m_app.GetWorld().Roots().size(), 2u);
+
+    a->GetTransform()->SetParent(b->GetTransform());
+    b->GetTransform()->SetParent(a->GetTransform());  // would make a cycle: ignored
+    EXPECT_EQ(b->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(b->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(b->GetTransform()->GetChild(0), a->GetTransform());
+    EXPECT_EQ(b->GetTransform()->GetChild(1), nullptr);
+}
+
+TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisablesTheChild) {
+    struct Counter : engine::Component {
+        int enables = 0, disables = 0;
+        void OnEnable() override { ++enables; }
+        void OnDisable() override { ++disables; }
+    };
+    GameObject* hiddenGroup = Path("Pool");
+    hiddenGroup->SetActive(false);
+    auto* counter = Path("Effect")->AddComponent<Counter>();
+    counter->GetTransform()->SetParent(hiddenGroup->GetTransform());
+    EXPECT_EQ(counter->disables, 1);
+    counter->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(counter->enables, 2);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Templates and scenes: instantiation (clone names, fields and references before Awake, inactive parts),
+// scene load/unload, the type registry, and the failures bad files cause.
+#include "engine/prefab.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/scene.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Application;
+using engine::GameObject;
+using engine::Prefab;
+
+// A form-like component with plain fields and editor-set references.
+struct TestItem : engine::Component {
+    int count = 0;
+    std::string tweenId;
+    engine::Color color;
+    engine::Vector3 offset;
+    GameObject* button = nullptr;
+    engine::Transform* content = nullptr;
+    std::vector<GameObject*> stars;
+    engine::Ref<TestItem> self;
+    // What Awake saw: fields are in place before it.
+    int countSeenInAwake = -1;
+    bool buttonSetInAwake = false;
+
+    void ReadFields(const nlohmann::json& f, engine::PrefabReader& r) override {
+        r.Read(f, "Count", count);
+        r.Read(f, "TweenId", tweenId);
+        r.Read(f, "Color", color);
+        r.Read(f, "Offset", offset);
+        r.ReadRef(f, "Button", button);
+        r.ReadRef(f, "Content", content);
+        r.ReadRefs(f, "Stars", stars);
+        r.ReadRef(f, "Self", self);
+    }
+    void Awake() override {
+        countSeenInAwake = count;
+        buttonSetInAwake = button != nullptr;
+    }
+};
+
+class PrefabTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { engine::RegisterComponent<TestItem>("Tests.TestItem"); }
+
+    static std::shared_ptr<const Prefab> Parse(const std::string& text, const std::string& name = "Assets/Test/Item.prefab") {
+        auto result = Prefab::Parse(text, name);
+        EXPECT_TRUE(result.Ok()) << result.Error();
+        return result.Ok() ? result.Value() : nullptr;
+    }
+
+    Application m_app;
+};
+
+constexpr const char* kItem = R"({
+  "name": "Item_Task",
+  "transform": {"position": [1, 2], "rotation": 90, "scale": [2, 2, 1]},
+  "components": [{"type": "Tests.TestItem", "fields": {
+      "Count": 3, "TweenId": "Task_Zoom", "Color": "#E64545", "Offset": [0, -0.2, -1],
+      "Button": {"ref": "Image_Button"}, "Content": {"ref": "Panel/Content"},
+      "Stars": [{"ref": "Panel/Star"}, {"ref": "Panel/Star"}], "Self": {"ref": ""}}}],
+  "children": [
+    {"name": "Image_Button"},
+    {"name": "Panel", "active": false, "children": [
+      {"name": "Content"},
+      {"name": "Star", "components": [{"type": "Tests.TestItem"}]}]}
+  ]
+})";
+
+TEST_F(PrefabTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake) {
+    auto prefab = Parse(kItem);
+    ASSERT_TRUE(prefab);
+    GameObject* parent = GameObject::Create("Content");
+    auto result = engine::Instantiate(*prefab, parent->GetTransform());
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    GameObject* item = result.Value();
+
+    EXPECT_EQ(item->Name(), "Item_Task(Clone)");
+    EXPECT_EQ(item->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_EQ(item->GetTransform()->LocalPosition(), engine::Vector3(1, 2, 0));
+    EXPECT_NEAR(item->GetTransform()->LocalEulerAngles().z, 90.0f, 1e-3f);
+    auto* t = item->GetComponent<TestItem>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->countSeenInAwake, 3);
+    EXPECT_TRUE(t->buttonSetInAwake);
+    EXPECT_EQ(t->tweenId, "Task_Zoom");
+    EXPECT_EQ(engine::Color32(t->color), engine::Color32(0xE6, 0x45, 0x45, 255));
+    EXPECT_EQ(t->offset, engine::Vector3(0, -0.2f, -1));
+    EXPECT_EQ(t->button, item->GetTransform()->Find("Image_Button")->GetGameObject());
+    EXPECT_EQ(t->content, item->GetTransform()->Find("Panel/Content"));
+    ASSERT_EQ(t->stars.size(), 2u);
+    EXPECT_EQ(t->stars[0], item->GetTransform()->Find("Panel/Star")->GetGameObject());
+    EXPECT_EQ(t->self.Get(), t);
+
+    // The inactive panel's component is not awoken until the panel is shown.
+    auto* star = t->stars[0]->GetComponent<TestItem>();
+    EXPECT_EQ(star->countSeenInAwake, -1);
+    t->stars[0]->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+    EXPECT_EQ(star->countSeenInAwake, 0);
+
+    // The clone name is part of paths the game looks up (2.122).
+    EXPECT_EQ(GameObject::Find("Content/Item_Task(Clone)/Image_Button"), t->button);
+    auto second = engine::Instantiate(*prefab);
+    ASSERT_TRUE(second.Ok());
+    EXPECT_NE(second.Value()->GetComponent<TestItem>()->button, t->button) << "references bind to each clone";
+}
+
+TEST_F(PrefabTest, BadTemplatesFailWithTheAssetAndTheCause) {
+    struct Case {
+        const char* text;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {R"({"name": "X", )", "invalid JSON"},
+        {R"({"children": []})", "missing \"name\""},
+        {R"({"name": "X", "components": [{"type": "Tests.Nope"}]})", "unknown component type 'Tests.Nope'"},
+        {R"({"name": "X", "components": [{"type": "Tests.TestItem", "fields": {"Button": {"ref": "Gone"}}}]})",
+         "node 'X', component 'Tests.TestItem', field 'Button': reference to missing object 'Gone'"},
+        {R"({"name": "X", "actve": false})", "unknown key 'actve'"},
+        {R"({"name": "X", "transform": {"position": "up"}})", "position: expected [x, y] or [x, y, z]"},
+    };
+    for (const Case& c : cases) {
+        auto result = Prefab::Parse(c.text, "Assets/Game/UI/Bad.prefab");
+        ASSERT_FALSE(result.Ok()) << c.text;
+        EXPECT_EQ(result.Error().rfind("Assets/Game/UI/Bad.prefab: ", 0), 0u) << result.Error();
+        EXPECT_NE(result.Error().find(c.cause), std::string::npos) << result.Error();
+    }
+}
+
+TEST_F(PrefabTest, AFieldOfTheWrongTypeFailsTheInstantiationAndLeavesNothing) {
+    auto prefab = Parse(R"({"name": "Item", "children": [{"name": "Child", "components": [
+        {"type": "Tests.TestItem", "fields": {"Count": "three"}}]}]})");
+    ASSERT_TRUE(prefab);
+    auto result = engine::Instantiate(*prefab);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error(),
+              "Assets/Test/Item.prefab: node 'Item/Child', component 'Tests.TestItem': field 'Count': expected a whole number");
+    EXPECT_EQ(m_app.GetWorld().ObjectCount(), 0u);
+    m_app.RunFrame(0.02);
+    EXPECT_TRUE(m_app.GetWorld().Roots().empty());
+}
+
+TEST_F(PrefabTest, SceneLoadsItsRootsAndUnloadDestroysThem) {
+    auto scene = Parse(R"({"roots": [
+        {"name": "Main Camera"},
+        {"name": "Canvas", "children": [{"name": "Button"}]},
+        {"name": "GameEntry", "components": [{"type": "Tests.TestItem", "fields": {"Button": {"ref": "Canvas/Button"}}}]}
+      ]})", "Assets/Game/Scenes/Main.scene");
+    ASSERT_TRUE(scene);
+    auto loaded = m_app.GetWorld().LoadScene(*scene);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    engine::SceneInstance* instance = loaded.Value();
+    EXPECT_EQ(instance->Name(), "Main");
+    ASSERT_EQ(instance->Roots().size(), 3u);
+    EXPECT_EQ(instance->Roots()[1]->Name(), "Canvas") << "scene roots keep their names";
+    EXPECT_EQ(GameObject::Find("GameEntry")->GetComponent<TestItem>()->button, GameObject::Find("Canvas/Button"));
+    EXPECT_EQ(m_app.GetWorld().FindScene("Main"), instance);
+
+    engine::Ref<GameObject> canvas = GameObject::Find("Canvas");
+    m_app.GetWorld().UnloadScene(instance);
+    EXPECT_FALSE(canvas);
+    EXPECT_EQ(m_app.GetWorld().FindScene("Main"), nullptr);
+    EXPECT_FALSE(engine::Instantiate(*scene).Ok()) << "a scene is loaded, not instantiated";
+}
+
+TEST_F(PrefabTest, RegistryCreatesByFullNameAndNamesTypes) {
+    auto& registry = engine::ComponentRegistry::Instance();
+    EXPECT_NE(dynamic_cast<TestItem*>(registry.Create("Tests.TestItem").get()), nullptr);
+    EXPECT_EQ(registry.Create("Tests.Unknown"), nullptr);
+    ASSERT_NE(registry.NameOf<TestItem>(), nullptr);
+    EXPECT_EQ(*registry.NameOf<TestItem>(), "Tests.TestItem");
+    GameObject* go = GameObject::Create("A");
+    EXPECT_NE(dynamic_cast<TestItem*>(go->AddComponent("Tests.TestItem")), nullptr);
+    EXPECT_EQ(go->AddComponent("Tests.Unknown"), nullptr);
+}
+
+}  // namespace
