@@ -24,7 +24,6 @@ Application::~Application() {
 Application* Application::Current() { return g_current; }
 
 void Application::SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
-    m_onError = handler;
     m_world->SetErrorHandler(handler);
     m_routines->SetErrorHandler(std::move(handler));
 }

@@ -71,7 +71,6 @@ private:
     std::unique_ptr<World> m_world;
     std::vector<std::shared_ptr<Hook>> m_hooks;
     std::function<void(float, float)> m_frameworkUpdate;
-    std::function<void(std::exception_ptr)> m_onError;
     Application* m_previous = nullptr;
     HookId m_nextHookId = 1;
     int m_targetFrameRate = 30;
