@@ -132,7 +132,7 @@ bool Resolves(const std::vector<Prefab::Node>& roots, bool isScene, std::string_
 void CheckRefs(const json& v, const std::vector<Prefab::Node>& roots, bool isScene, const std::string& where) {
     if (v.is_object()) {
         auto ref = v.find("ref");
-        if (ref != v.end() && v.size() == 1) {
+        if (ref != v.end()) {  // read as a reference by PrefabReader::ReadRef
             if (!ref->is_string()) Throw(where + ": \"ref\" must be a path text");
             if (!Resolves(roots, isScene, ref->get<std::string>()))
                 Throw(where + ": reference to missing object " + Quote(ref->get<std::string>()));

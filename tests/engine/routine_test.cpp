@@ -87,6 +87,14 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartAndNestedRoutinesRunInline) {
     EXPECT_FALSE(m_owner->IsRoutineRunning(h));
     m_owner->StopRoutine(h);  // finished: harmless
     m_owner->StopRoutine(RoutineHandle{});
+
+    // Stopping the outer routine while the nested one waits frees both frames (ASan checks the rest).
+    m_log.clear();
+    RoutineHandle stopped = m_owner->StartRoutine(outer());
+    m_owner->StopRoutine(stopped);
+    m_app.RunFrame(kFrame);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"outer-begin", "inner-begin"}));
+    EXPECT_EQ(m_app.Routines().Count(), 0u);
 }
 
 // Counts live coroutine frames through a local whose destructor runs when the frame is destroyed.
