@@ -1,0 +1,336 @@
+// Entity shows, hides, attachments and the per-frame update of entity logics.
+#include "framework/entity_component.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "framework/log.h"
+
+namespace framework {
+
+EntityComponent::EntityComponent(ResourceComponent& resource, EventPool& events, ObjectPoolComponent& objectPools)
+    : FrameworkComponent(UpdatePriority::Entity), m_Resource(resource), m_Events(events), m_ObjectPools(objectPools) {}
+
+EntityComponent::~EntityComponent() = default;
+
+bool EntityComponent::AddEntityGroup(const std::string& entityGroupName) {
+    if (entityGroupName.empty() || HasEntityGroup(entityGroupName)) {
+        Log::Error("Entity group '{0}' is invalid or already exists.", entityGroupName);
+        return false;
+    }
+    if (!m_InstanceRoot) m_InstanceRoot = engine::GameObject::Create("Entity Instances");
+    engine::GameObject* root = engine::GameObject::Create("Entity Group - " + entityGroupName,
+                                                          m_InstanceRoot ? m_InstanceRoot->GetTransform() : nullptr);
+    m_Groups.push_back(std::make_unique<EntityGroup>(entityGroupName, root));
+    m_ObjectPools.AddObjectPool(m_Groups.back().get());
+    return true;
+}
+
+EntityGroup* EntityComponent::GetEntityGroup(const std::string& entityGroupName) const {
+    for (const auto& group : m_Groups)
+        if (group->Name() == entityGroupName) return group.get();
+    return nullptr;
+}
+
+std::vector<EntityGroup*> EntityComponent::GetAllEntityGroups() const {
+    std::vector<EntityGroup*> out;
+    for (const auto& group : m_Groups) out.push_back(group.get());
+    return out;
+}
+
+void EntityComponent::ShowEntity(int entityId, const std::string& logicTypeName, const std::string& entityAssetName,
+                                 const std::string& entityGroupName, int priority, std::any userData) {
+    const auto* entry = engine::ComponentRegistry::Instance().Find(logicTypeName);
+    if (entry == nullptr)
+        return Fail(entityId, entityAssetName, entityGroupName,
+                    "Entity logic type '" + logicTypeName + "' is not registered.", userData);
+    auto create = [factory = entry->create]() -> std::unique_ptr<EntityLogic> {
+        std::unique_ptr<engine::Component> component = factory();
+        if (dynamic_cast<EntityLogic*>(component.get()) == nullptr) return nullptr;
+        return std::unique_ptr<EntityLogic>(static_cast<EntityLogic*>(component.release()));
+    };
+    ShowEntity(entityId, EntityLogicType{entry->type, logicTypeName, create}, entityAssetName, entityGroupName,
+               priority, std::move(userData));
+}
+
+void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, const std::string& entityAssetName,
+                                 const std::string& entityGroupName, int priority, std::any userData) {
+    if (m_IsShutdown) return;
+    EntityGroup* group = GetEntityGroup(entityGroupName);
+    if (group == nullptr)
+        return Fail(entityId, entityAssetName, entityGroupName, "Entity group '" + entityGroupName + "' does not exist.",
+                    userData);
+    if (HasEntity(entityId) || IsLoadingEntity(entityId))
+        return Fail(entityId, entityAssetName, entityGroupName,
+                    "Entity id '" + std::to_string(entityId) + "' is already shown or loading.", userData);
+
+    PendingShow show{entityId,        m_NextTicket++, std::move(logicType),    entityAssetName, group,
+                     std::move(userData), engine::Time::FrameCount(), m_RealTime, nullptr, false};
+    show.Instance = group->TakeUnused(entityAssetName, show.LogicType.Type);
+    if (show.Instance == nullptr) {
+        std::uint64_t ticket = show.Ticket;
+        m_Resource.LoadAsset(entityAssetName, AssetKind::Template, priority,
+                             {[this, entityId, ticket](const std::string&, const std::any& asset, float, const std::any&) {
+                                  OnTemplateLoaded(entityId, ticket, asset);
+                              },
+                              [this, entityId, ticket](const std::string&, LoadResourceStatus, const std::string& error,
+                                                       const std::any&) { OnTemplateFailed(entityId, ticket, error); }});
+    }
+    m_Pending.push_back(std::move(show));
+}
+
+void EntityComponent::Fail(int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
+                           const std::string& errorMessage, const std::any& userData) {
+    Log::Error("Show entity failure, entity id '{0}', asset name '{1}', entity group '{2}', error message '{3}'.",
+               entityId, entityAssetName, entityGroupName, errorMessage);
+    auto* e = ReferencePool::Acquire<ShowEntityFailureEventArgs>();
+    e->m_EntityId = entityId;
+    e->m_EntityAssetName = entityAssetName;
+    e->m_EntityGroupName = entityGroupName;
+    e->m_ErrorMessage = errorMessage;
+    e->m_UserData = userData;
+    m_Events.Fire(this, e);
+}
+
+EntityComponent::PendingShow* EntityComponent::FindPending(int entityId, std::uint64_t ticket) {
+    for (PendingShow& show : m_Pending)
+        if (show.EntityId == entityId && show.Ticket == ticket) return &show;
+    return nullptr;
+}
+
+void EntityComponent::RemovePending(int entityId) {
+    std::erase_if(m_Pending, [&](const PendingShow& show) {
+        if (show.EntityId != entityId) return false;
+        // A reused instance goes back to the pool; a new one was never handed out and is dropped.
+        if (show.Instance != nullptr) {
+            if (show.IsNewInstance) {
+                engine::Destroy(show.Instance->Handle());
+                show.Group->RemoveInstance(show.Instance);
+            } else {
+                show.Instance->m_InUse = false;
+            }
+        }
+        return true;
+    });
+}
+
+void EntityComponent::OnTemplateLoaded(int entityId, std::uint64_t ticket, const std::any& asset) {
+    PendingShow* show = FindPending(entityId, ticket);
+    if (show == nullptr) return;  // hidden while loading
+    auto fail = [&](const std::string& error) {
+        PendingShow failed = std::move(*show);
+        RemovePending(entityId);
+        Fail(failed.EntityId, failed.EntityAssetName, failed.Group->Name(), error, failed.UserData);
+    };
+    const auto* prefab = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
+    if (prefab == nullptr || *prefab == nullptr)
+        return fail("Entity asset '" + show->EntityAssetName + "' is not a template.");
+    engine::Transform* root = show->Group->Root();
+    if (root == nullptr) return fail("Entity group '" + show->Group->Name() + "' has lost its root object.");
+    std::unique_ptr<EntityLogic> logic = show->LogicType.Create ? show->LogicType.Create() : nullptr;
+    if (logic == nullptr)
+        return fail("Entity logic type '" + show->LogicType.Name + "' is not an entity logic.");
+    engine::Result<engine::GameObject*> made = engine::Instantiate(**prefab, root);
+    if (!made.Ok()) return fail(made.Error());
+    auto instance = std::make_unique<Entity>();
+    instance->m_EntityAssetName = show->EntityAssetName;
+    instance->m_Handle = made.Value();
+    instance->m_LogicType = show->LogicType.Type;
+    instance->m_InUse = true;
+    auto* attached = static_cast<EntityLogic*>(made.Value()->AttachComponent(std::move(logic)));
+    instance->m_Logic = attached;
+    attached->m_Entity = instance.get();
+    show->Instance = show->Group->AddInstance(std::move(instance));
+    show->IsNewInstance = true;
+}
+
+void EntityComponent::OnTemplateFailed(int entityId, std::uint64_t ticket, const std::string& errorMessage) {
+    PendingShow* show = FindPending(entityId, ticket);
+    if (show == nullptr) return;
+    PendingShow failed = std::move(*show);
+    RemovePending(entityId);
+    Fail(failed.EntityId, failed.EntityAssetName, failed.Group->Name(), errorMessage, failed.UserData);
+}
+
+void EntityComponent::CompleteShow(PendingShow& show) {
+    Entity* entity = show.Instance;
+    EntityLogic* logic = entity->Logic();
+    if (entity->Handle() == nullptr || logic == nullptr) {
+        show.Group->RemoveInstance(entity);
+        return Fail(show.EntityId, show.EntityAssetName, show.Group->Name(),
+                    "The instance of entity asset '" + show.EntityAssetName + "' was destroyed.", show.UserData);
+    }
+    entity->m_Id = show.EntityId;
+    if (!show.IsNewInstance) entity->Handle()->GetTransform()->SetParent(show.Group->Root(), false);
+    m_Loaded.push_back(entity);
+    if (show.IsNewInstance) logic->OnInit(show.UserData);
+    logic->OnShow(show.UserData);
+    auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
+    e->m_Entity = entity;
+    e->m_Duration = static_cast<float>(m_RealTime - show.RequestTime);
+    e->m_UserData = show.UserData;
+    m_Events.Fire(this, e);
+}
+
+void EntityComponent::HideEntity(int entityId, const std::any& userData) {
+    if (IsLoadingEntity(entityId)) return RemovePending(entityId);
+    Entity* entity = GetEntity(entityId);
+    if (entity == nullptr) {
+        Log::Error("Can not find entity '{0}'.", entityId);
+        return;
+    }
+    InternalHide(entity, false, userData);
+}
+
+void EntityComponent::HideEntity(Entity* entity, const std::any& userData) {
+    if (entity == nullptr) {
+        Log::Error("Entity is invalid.");
+        return;
+    }
+    HideEntity(entity->Id(), userData);
+}
+
+void EntityComponent::InternalHide(Entity* entity, bool isShutdown, const std::any& userData) {
+    const int id = entity->Id();
+    if (auto children = m_ChildrenOf.find(id); children != m_ChildrenOf.end()) {
+        std::vector<int> ids = children->second;
+        for (int childId : ids)
+            if (Entity* child = GetEntity(childId)) InternalHide(child, isShutdown, userData);
+    }
+    if (m_ParentOf.count(id) != 0) DetachEntity(id, userData);
+    std::erase(m_Loaded, entity);
+    EntityLogic* logic = entity->Logic();
+    if (logic != nullptr) logic->OnHide(isShutdown, userData);
+    if (entity->Handle() == nullptr || entity->Logic() == nullptr) {
+        entity->EntityGroup()->RemoveInstance(entity);
+        return;
+    }
+    entity->m_InUse = false;
+    logic->OnRecycle();
+}
+
+void EntityComponent::HideAllLoadedEntities(const std::any& userData) {
+    while (!m_Loaded.empty()) InternalHide(m_Loaded.back(), m_IsShutdown, userData);
+}
+
+void EntityComponent::HideAllLoadingEntities() {
+    while (!m_Pending.empty()) RemovePending(m_Pending.back().EntityId);
+}
+
+Entity* EntityComponent::GetEntity(int entityId) const {
+    for (Entity* entity : m_Loaded)
+        if (entity->Id() == entityId) return entity;
+    return nullptr;
+}
+
+bool EntityComponent::IsLoadingEntity(int entityId) const {
+    return std::any_of(m_Pending.begin(), m_Pending.end(), [&](const PendingShow& s) { return s.EntityId == entityId; });
+}
+
+std::vector<Entity*> EntityComponent::GetAllLoadedEntities() const { return m_Loaded; }
+
+std::vector<int> EntityComponent::GetAllLoadingEntityIds() const {
+    std::vector<int> out;
+    for (const PendingShow& show : m_Pending) out.push_back(show.EntityId);
+    return out;
+}
+
+void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, engine::Transform* parentTransform,
+                                   const std::any& userData) {
+    if (childEntityId == parentEntityId) {
+        Log::Error("Can not attach entity '{0}' to itself.", childEntityId);
+        return;
+    }
+    Entity* child = GetEntity(childEntityId);
+    Entity* parent = GetEntity(parentEntityId);
+    if (child == nullptr || parent == nullptr) {
+        Log::Error("Can not attach entity '{0}' to entity '{1}': {2} is not shown.", childEntityId, parentEntityId,
+                   child == nullptr ? childEntityId : parentEntityId);
+        return;
+    }
+    if (parentTransform == nullptr) parentTransform = parent->Handle()->GetTransform();
+    if (m_ParentOf.count(childEntityId) != 0) DetachEntity(childEntityId, userData);
+    m_ParentOf[childEntityId] = parentEntityId;
+    m_ChildrenOf[parentEntityId].push_back(childEntityId);
+    parent->Logic()->OnAttached(child->Logic(), parentTransform, userData);
+    child->Logic()->OnAttachTo(parent->Logic(), parentTransform, userData);
+}
+
+void EntityComponent::AttachEntity(Entity* childEntity, Entity* parentEntity, engine::Transform* parentTransform,
+                                   const std::any& userData) {
+    if (childEntity == nullptr || parentEntity == nullptr) {
+        Log::Error("Can not attach an invalid entity.");
+        return;
+    }
+    AttachEntity(childEntity->Id(), parentEntity->Id(), parentTransform, userData);
+}
+
+void EntityComponent::DetachEntity(int childEntityId, const std::any& userData) {
+    auto link = m_ParentOf.find(childEntityId);
+    if (link == m_ParentOf.end()) {
+        Log::Warning("Entity '{0}' is not attached.", childEntityId);
+        return;
+    }
+    const int parentId = link->second;
+    m_ParentOf.erase(link);
+    auto& siblings = m_ChildrenOf[parentId];
+    std::erase(siblings, childEntityId);
+    if (siblings.empty()) m_ChildrenOf.erase(parentId);
+    Entity* child = GetEntity(childEntityId);
+    Entity* parent = GetEntity(parentId);
+    if (child == nullptr || parent == nullptr || child->Logic() == nullptr || parent->Logic() == nullptr) return;
+    parent->Logic()->OnDetached(child->Logic(), userData);
+    child->Logic()->OnDetachFrom(parent->Logic(), userData);
+}
+
+void EntityComponent::DetachEntity(Entity* childEntity, const std::any& userData) {
+    if (childEntity == nullptr) {
+        Log::Error("Can not detach an invalid entity.");
+        return;
+    }
+    DetachEntity(childEntity->Id(), userData);
+}
+
+Entity* EntityComponent::GetParentEntity(int childEntityId) const {
+    auto link = m_ParentOf.find(childEntityId);
+    return link == m_ParentOf.end() ? nullptr : GetEntity(link->second);
+}
+
+std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const {
+    std::vector<Entity*> out;
+    if (auto children = m_ChildrenOf.find(parentEntityId); children != m_ChildrenOf.end())
+        for (int id : children->second)
+            if (Entity* child = GetEntity(id)) out.push_back(child);
+    return out;
+}
+
+void EntityComponent::Update(float elapsed, float realElapsed) {
+    m_RealTime += realElapsed;
+    const std::int64_t frame = engine::Time::FrameCount();
+    // Shows ready from an earlier frame complete in request order; hooks may show or hide more.
+    for (std::size_t i = 0; i < m_Pending.size();) {
+        if (m_Pending[i].Instance == nullptr || m_Pending[i].Frame >= frame) {
+            ++i;
+            continue;
+        }
+        PendingShow show = std::move(m_Pending[i]);
+        m_Pending.erase(m_Pending.begin() + static_cast<std::ptrdiff_t>(i));
+        CompleteShow(show);
+    }
+    std::vector<Entity*> shown = m_Loaded;
+    for (Entity* entity : shown)
+        if (std::find(m_Loaded.begin(), m_Loaded.end(), entity) != m_Loaded.end())
+            if (EntityLogic* logic = entity->Logic()) logic->OnUpdate(elapsed, realElapsed);
+}
+
+void EntityComponent::Shutdown() {
+    m_IsShutdown = true;
+    HideAllLoadingEntities();
+    HideAllLoadedEntities();
+    for (const auto& group : m_Groups) m_ObjectPools.RemoveObjectPool(group.get());
+}
+
+}  // namespace framework
