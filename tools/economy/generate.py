@@ -536,7 +536,7 @@ def build_tables(income, targets):
     T["PlayerLevel"], T["Coin"] = t, c
 
     # Upgrade lines
-    specs = [("PriceUpgrade", "Price line: price factor and golden-burger chance",
+    line_tables = [("PriceUpgrade", "Price line: price factor and golden-burger chance",
               ["Id", "SceneId", "Level", "Price", "PriceFactor", "GoldenBurger", "UpgradePercentage"],
               lambda l: (price_factor(l), round(golden_ratio(l), 3))),
              ("SpeedUpgrade", "Speed line: main-conveyor speed and plate spacing",
@@ -545,7 +545,7 @@ def build_tables(income, targets):
              ("CustomerUpgrade", "Customer line: customers per minute and seats",
               ["Id", "SceneId", "Level", "Price", "IdleCustomerFactor", "CustomerSpace", "UpgradePercentage"],
               lambda l: (round(customers_per_min(l), 2), customer_seats(l)))]
-    for line, (name, title, cols, eff) in enumerate(specs):
+    for line, (name, title, cols, eff) in enumerate(line_tables):
         t = Table(name, title, cols)
         for s in range(1, SCENES + 1):
             first = 0 if name == "CustomerUpgrade" else 1
