@@ -1,0 +1,114 @@
+// Canvas sorting, screen fitting and scale factor.
+#include "engine/canvas.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/rect_transform.h"
+#include "engine/ui_field_reader.h"
+
+namespace engine {
+
+RenderMode Canvas::GetRenderMode() const {
+    const Canvas* root = RootCanvas();
+    return root->m_RenderMode;
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    m_RenderMode = mode;
+    FitScreen();
+}
+
+Canvas* Canvas::ParentCanvas() const { return GetComponentInAncestors<Canvas>(true); }
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* parent = c->ParentCanvas()) c = parent;
+    return const_cast<Canvas*>(c);
+}
+
+Canvas* Canvas::SortingCanvas() const {
+    const Canvas* c = this;
+    while (!c->m_OverrideSorting) {
+        Canvas* parent = c->ParentCanvas();
+        if (parent == nullptr) break;
+        c = parent;
+    }
+    return const_cast<Canvas*>(c);
+}
+
+int Canvas::EffectiveSortingOrder() const { return SortingCanvas()->m_SortingOrder; }
+
+void Canvas::SetReferenceResolution(Vector2 resolution) {
+    if (resolution.x <= 0.0f || resolution.y <= 0.0f) return;
+    m_ReferenceResolution = resolution;
+    FitScreen();
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = RootCanvas();
+    if (root->m_RenderMode == RenderMode::WorldSpace) return 1.0f;
+    return std::min(static_cast<float>(Screen::Width()) / root->m_ReferenceResolution.x,
+                    static_cast<float>(Screen::Height()) / root->m_ReferenceResolution.y);
+}
+
+Rect Canvas::PixelRect() const {
+    return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+Canvas* Canvas::Of(const GameObject* object) {
+    return object != nullptr && object->IsAlive() ? object->GetComponentInParent<Canvas>(true) : nullptr;
+}
+
+void Canvas::FitScreen() {
+    if (!IsAlive() || !IsRootCanvas() || m_RenderMode != RenderMode::ScreenSpaceOverlay) return;
+    RectTransform* rect = RectTransform::Of(GetGameObject());
+    const float scale = ScaleFactor();
+    const Vector2 size{static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale};
+    Transform* transform = GetTransform();
+    const Vector3 centre{static_cast<float>(Screen::Width()) / 2.0f, static_cast<float>(Screen::Height()) / 2.0f,
+                         transform->Position().z};
+    const RectTransform::Layout& layout = rect->m_Layout;
+    if (layout.sizeDelta == size && layout.anchorMin == layout.anchorMax && layout.pivot == Vector2{0.5f, 0.5f} &&
+        transform->LocalScale() == Vector3{scale, scale, scale} && transform->Position() == centre)
+        return;
+    rect->ChangeKeepingPositions([&] {
+        rect->m_Layout.anchorMin = rect->m_Layout.anchorMax = {0.5f, 0.5f};
+        rect->m_Layout.pivot = {0.5f, 0.5f};
+        rect->m_Layout.sizeDelta = size;
+    });
+    transform->SetLocalScale({scale, scale, scale});
+    transform->SetPosition(centre);
+}
+
+void Canvas::Awake() {
+    RectTransform::Of(GetGameObject());
+    FitScreen();
+}
+
+void Canvas::OnEnable() { FitScreen(); }
+
+void Canvas::Update() { FitScreen(); }
+
+void Canvas::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
+    static constexpr std::string_view kFields[] = {"renderMode", "overrideSorting", "sortingOrder", "referenceResolution"};
+    RejectUnknownFields(fields, {kFields});
+    if (const nlohmann::json* block = GetTransform()->RectTransformData()) RectTransform::ParseLayout(*block);
+    static constexpr std::pair<std::string_view, RenderMode> kModes[] = {
+        {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}};
+    ReadEnumField(reader, fields, "renderMode", kModes, m_RenderMode);
+    reader.Read(fields, "overrideSorting", m_OverrideSorting);
+    reader.Read(fields, "sortingOrder", m_SortingOrder);
+    Vector2 resolution;
+    if (reader.Read(fields, "referenceResolution", resolution)) {
+        if (resolution.x <= 0.0f || resolution.y <= 0.0f)
+            PrefabReader::Fail("referenceResolution", "width and height must be > 0");
+        m_ReferenceResolution = resolution;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Graphic: colour, raycast target and the hit test on its rectangle.
+#include "engine/ui_graphic.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/rect_transform.h"
+
+namespace engine {
+
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
+
+float Graphic::EffectiveAlpha() const { return m_Color.a * CanvasGroup::EffectiveAlpha(GetGameObject()); }
+
+bool Graphic::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
+    const Canvas* canvas = GetCanvas();
+    if (canvas == nullptr) return false;
+    Vector2 world = screen;
+    if (canvas->GetRenderMode() == RenderMode::WorldSpace) {
+        if (camera == nullptr) return false;
+        world = Vector2(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
+    }
+    return GetRectTransform()->ContainsWorldPoint(world);
+}
+
+void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
+
+void Graphic::ReadGraphicFields(const nlohmann::json& fields, PrefabReader& reader) {
+    if (const nlohmann::json* block = GetTransform()->RectTransformData()) RectTransform::ParseLayout(*block);
+    reader.Read(fields, "color", m_Color);
+    reader.Read(fields, "raycastTarget", m_RaycastTarget);
+}
+
+}  // namespace engine
