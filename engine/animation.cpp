@@ -1,0 +1,265 @@
+// Animation: clip states, queueing, events and the writing of keyed values.
+#include "engine/animation.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/animation_methods.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/ref.h"
+#include "engine/sprite_atlas_manager.h"
+#include "engine/sprite_renderer.h"
+#include "engine/time.h"
+#include "engine/ui_field_reader.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_image.h"
+
+namespace engine {
+
+AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
+    : m_Clip(std::move(clip)), m_SpriteKeys(m_Clip->curves.size(), -1) {}
+
+// ---------------------------------------------------------------------------------------------------------
+// Clips and states
+// ---------------------------------------------------------------------------------------------------------
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
+    if (clip == nullptr) return;
+    if (m_DefaultClip.empty()) m_DefaultClip = clip->name;
+    auto state = std::unique_ptr<AnimationState>(new AnimationState(clip));
+    for (auto& existing : m_States)
+        if (existing->Name() == clip->name) {
+            std::erase(m_Queue, existing.get());
+            existing = std::move(state);
+            return;
+        }
+    m_States.push_back(std::move(state));
+}
+
+AnimationState* Animation::GetState(std::string_view name) {
+    for (auto& state : m_States)
+        if (state->Name() == name) return state.get();
+    return nullptr;
+}
+
+std::vector<AnimationState*> Animation::States() {
+    std::vector<AnimationState*> out;
+    for (auto& state : m_States) out.push_back(state.get());
+    return out;
+}
+
+bool Animation::IsPlaying() const {
+    return std::any_of(m_States.begin(), m_States.end(), [](const auto& s) { return s->m_Enabled; });
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    for (const auto& state : m_States)
+        if (state->Name() == name) return state->m_Enabled;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Playback
+// ---------------------------------------------------------------------------------------------------------
+
+void Animation::Begin(AnimationState& state) {
+    state.m_Enabled = true;
+    state.m_Time = 0.0f;
+    std::fill(state.m_SpriteKeys.begin(), state.m_SpriteKeys.end(), -1);
+}
+
+bool Animation::Play() { return Play(m_DefaultClip); }
+
+bool Animation::Play(std::string_view name) {
+    AnimationState* target = GetState(name);
+    if (target == nullptr) return false;
+    for (auto& state : m_States)
+        if (state.get() != target) {
+            state->m_Enabled = false;
+            state->m_Time = 0.0f;
+        }
+    m_Queue.clear();
+    if (!target->m_Enabled) Begin(*target);
+    return true;
+}
+
+bool Animation::PlayQueued(std::string_view name) {
+    AnimationState* state = GetState(name);
+    if (state == nullptr) return false;
+    if (m_Queue.empty() && !IsPlaying())
+        Begin(*state);
+    else if (m_Queue.empty() || m_Queue.back() != state)
+        m_Queue.push_back(state);
+    return true;
+}
+
+void Animation::Stop() {
+    for (auto& state : m_States) {
+        state->m_Enabled = false;
+        state->m_Time = 0.0f;
+    }
+    m_Queue.clear();
+}
+
+void Animation::Stop(std::string_view name) {
+    AnimationState* state = GetState(name);
+    if (state == nullptr) return;
+    state->m_Enabled = false;
+    state->m_Time = 0.0f;
+    std::erase(m_Queue, state);
+}
+
+void Animation::StartNextQueued() {
+    if (m_Queue.empty() || IsPlaying()) return;
+    AnimationState* next = m_Queue.front();
+    m_Queue.pop_front();
+    Begin(*next);
+}
+
+bool Animation::FireEvents(const AnimationState& state, float from, float to, bool includeEnd) {
+    // The clip is shared, so a callback replacing it (AddClip) cannot pull the events away mid-loop.
+    const std::shared_ptr<const AnimationClip> clip = state.m_Clip;
+    for (const AnimationEvent& event : clip->events) {
+        if (event.time < from || event.time > to || (!includeEnd && event.time == to)) continue;
+        AnimationMethods::Invoke(*GetGameObject(), event.functionName);
+        if (!IsAlive()) return false;
+    }
+    return true;
+}
+
+bool Animation::Advance(AnimationState& state, float delta) {
+    if (delta <= 0.0f) {
+        state.m_Time = std::max(0.0f, state.m_Time + delta);
+        return true;
+    }
+    const float length = state.Length();
+    float from = state.m_Time;
+    float to = from + delta;
+    if (state.GetWrapMode() == WrapMode::Once) {
+        if (to < length) {
+            state.m_Time = to;
+            return FireEvents(state, from, to, false);
+        }
+        if (!FireEvents(state, from, length, true)) return false;
+        if (!state.m_Enabled) return true;  // an event stopped it
+        state.m_Time = length;
+        Write(state);
+        state.m_Enabled = false;
+        state.m_Time = 0.0f;
+        return true;
+    }
+    while (to >= length) {
+        if (!FireEvents(state, from, length, true)) return false;
+        if (!state.m_Enabled) return true;
+        to -= length;
+        from = 0.0f;
+    }
+    state.m_Time = to;
+    return FireEvents(state, from, to, false);
+}
+
+void Animation::Update() {
+    const float dt = Time::DeltaTime();
+    for (AnimationState* state : States()) {
+        if (!state->m_Enabled) continue;
+        if (!Advance(*state, dt * state->m_Speed)) return;
+        if (state->m_Enabled) Write(*state);
+    }
+    StartNextQueued();
+}
+
+void Animation::Start() {
+    if (m_PlayAutomatically) Play();
+}
+
+void Animation::Sample() {
+    for (auto& state : m_States)
+        if (state->m_Enabled) Write(*state);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing keyed values
+// ---------------------------------------------------------------------------------------------------------
+
+void Animation::Write(AnimationState& state) {
+    if (state.m_Weight <= 0.0f) return;
+    const AnimationClip& clip = *state.m_Clip;
+    for (std::size_t i = 0; i < clip.curves.size(); ++i) {
+        const AnimationCurve& curve = clip.curves[i];
+        Transform* transform = curve.path.empty() ? GetTransform() : GetTransform()->Find(curve.path);
+        if (transform == nullptr) continue;
+        GameObject* object = transform->GetGameObject();
+        const Vector4 v = curve.ValueAt(state.m_Time);
+        switch (curve.property) {
+            case AnimatedProperty::Position: transform->SetLocalPosition({v.x, v.y, v.z}); break;
+            case AnimatedProperty::Scale: transform->SetLocalScale({v.x, v.y, v.z}); break;
+            case AnimatedProperty::Rotation: transform->SetLocalEulerAngles({v.x, v.y, v.z}); break;
+            case AnimatedProperty::Color:
+                if (auto* sprite = object->GetComponent<SpriteRenderer>())
+                    sprite->SetColor({v.x, v.y, v.z, v.w});
+                else if (auto* graphic = object->GetComponent<Graphic>())
+                    graphic->SetColor({v.x, v.y, v.z, v.w});
+                break;
+            case AnimatedProperty::Active: object->SetActive(v.x > 0.5f); break;
+            case AnimatedProperty::Sprite: {
+                const int key = curve.KeyIndexAt(state.m_Time);
+                if (state.m_SpriteKeys[i] == key) break;
+                state.m_SpriteKeys[i] = key;
+                const std::string& path = curve.keys[key].sprite;
+                const std::size_t slash = path.find('/');
+                SpriteAtlasManager::RequestSprite(
+                    path.substr(0, slash), path.substr(slash + 1),
+                    [renderer = Ref<SpriteRenderer>(object->GetComponent<SpriteRenderer>()),
+                     image = Ref<Image>(object->GetComponent<Image>())](std::shared_ptr<const Sprite> sprite) {
+                        if (renderer)
+                            renderer->SetSprite(std::move(sprite));
+                        else if (image)
+                            image->SetSprite(std::move(sprite));
+                    });
+                break;
+            }
+        }
+        if (!IsAlive()) return;  // a hook run by SetActive destroyed this component
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Template fields
+// ---------------------------------------------------------------------------------------------------------
+
+void Animation::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
+    static constexpr std::string_view kFields[] = {"clip", "playAutomatically", "clips"};
+    RejectUnknownFields(fields, {kFields});
+    if (const nlohmann::json* clips = PrefabReader::Field(fields, "clips")) {
+        if (!clips->is_array()) PrefabReader::Fail("clips", "expected an array of clips");
+        for (const nlohmann::json& json : *clips) {
+            AnimationClip clip;
+            try {
+                clip = AnimationClip::Parse(json);
+            } catch (const std::invalid_argument& e) {
+                PrefabReader::Fail("clips", e.what());
+            }
+            if (GetState(clip.name) != nullptr) PrefabReader::Fail("clips", "clip \"" + clip.name + "\" appears twice");
+            for (std::size_t c = 0; c < clip.curves.size(); ++c)
+                if (!clip.curves[c].path.empty() && GetTransform()->Find(clip.curves[c].path) == nullptr)
+                    PrefabReader::Fail("clips", "clip \"" + clip.name + "\" curve " + std::to_string(c) + ": no object \"" +
+                                                    clip.curves[c].path + "\" below \"" + Name() + "\"");
+            for (const AnimationEvent& event : clip.events)
+                if (!AnimationMethods::HasReceiver(*GetGameObject(), event.functionName))
+                    PrefabReader::Fail("clips", "clip \"" + clip.name + "\": no component of \"" + Name() +
+                                                    "\" has an animation method \"" + event.functionName + "\"");
+            AddClip(std::make_shared<const AnimationClip>(std::move(clip)));
+        }
+    }
+    std::string defaultClip;
+    if (reader.Read(fields, "clip", defaultClip)) {
+        if (GetState(defaultClip) == nullptr) PrefabReader::Fail("clip", "no clip named \"" + defaultClip + "\"");
+        m_DefaultClip = defaultClip;
+    }
+    reader.Read(fields, "playAutomatically", m_PlayAutomatically);
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// ParticleSystem: emits and simulates point particles as data (the window backend draws them).
+//
+// A cycle lasts `duration` seconds; while emitting, the system emits rateOverTime particles per second and
+// each burst's count when the cycle passes the burst's time; a looping system starts a new cycle at the end
+// of one, a non-looping one stops emitting there. New particles start at the system's position with a
+// random direction in the x-y plane at the start speed, with the start lifetime, size and colour (a [min,
+// max] lifetime, speed or size draws from engine::Random, so runs with one seed are alike); no more than
+// maxParticles live at once. Particles move by their velocity and die when their lifetime runs out. In
+// Local space positions are relative to the system's transform (they follow it); in World space they are
+// world positions. The system advances in its Update (scaled time).
+//
+// States: Play starts emitting (a new cycle unless it is emitting already). IsPlaying stays true until the
+// system has stopped emitting (by Stop or at the end of a non-looping cycle) and, after a natural end, until
+// its last particle has died; Stop ends IsPlaying at once and lets the particles die out (or clears them
+// with StopEmittingAndClear). IsStopped: not playing and no particle alive. With stopAction Destroy the
+// object is destroyed once a system that played is stopped.
+//
+// Template fields: "duration" (> 0), "looping", "startLifetime", "startSpeed", "startSize" (a number or
+// [min, max], >= 0), "startColor", "maxParticles" (>= 0), "simulationSpace" ("Local" | "World"),
+// "playOnAwake" (plays whenever the component is enabled, default true), "stopAction" ("None" | "Destroy"),
+// "rateOverTime" (>= 0), "bursts" ([{"time": t, "count": n}], t in [0, duration), n >= 0).
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+enum class SimulationSpace { Local, World };
+enum class StopAction { None, Destroy };
+enum class StopBehavior { StopEmitting, StopEmittingAndClear };
+
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;          // units per second
+    float remainingLifetime = 0.0f;
+    float startLifetime = 0.0f;
+    float size = 1.0f;
+    Color color = Color::White();
+};
+
+// A constant (min == max) or a range drawn uniformly.
+struct MinMaxValue {
+    float min = 0.0f;
+    float max = 0.0f;
+    float Draw() const;
+};
+
+struct ParticleBurst {
+    float time = 0.0f;
+    int count = 0;
+};
+
+class ParticleSystem : public Component {
+public:
+    // --- settings ---
+    float Duration() const { return m_Duration; }
+    void SetDuration(float seconds) { m_Duration = seconds > 0.0f ? seconds : m_Duration; }
+    bool Looping() const { return m_Looping; }
+    void SetLooping(bool on) { m_Looping = on; }
+    MinMaxValue StartLifetime() const { return m_StartLifetime; }
+    void SetStartLifetime(MinMaxValue v) { m_StartLifetime = v; }
+    MinMaxValue StartSpeed() const { return m_StartSpeed; }
+    void SetStartSpeed(MinMaxValue v) { m_StartSpeed = v; }
+    MinMaxValue StartSize() const { return m_StartSize; }
+    void SetStartSize(MinMaxValue v) { m_StartSize = v; }
+    const Color& StartColor() const { return m_StartColor; }
+    void SetStartColor(const Color& c) { m_StartColor = c; }
+    int MaxParticles() const { return m_MaxParticles; }
+    void SetMaxParticles(int count) { m_MaxParticles = count > 0 ? count : 0; }
+    SimulationSpace GetSimulationSpace() const { return m_SimulationSpace; }
+    void SetSimulationSpace(SimulationSpace space) { m_SimulationSpace = space; }
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool on) { m_PlayOnAwake = on; }
+    engine::StopAction GetStopAction() const { return m_StopAction; }
+    void SetStopAction(engine::StopAction action) { m_StopAction = action; }
+    float RateOverTime() const { return m_RateOverTime; }
+    void SetRateOverTime(float perSecond) { m_RateOverTime = perSecond > 0.0f ? perSecond : 0.0f; }
+    const std::vector<ParticleBurst>& Bursts() const { return m_Bursts; }
+    void SetBursts(std::vector<ParticleBurst> bursts) { m_Bursts = std::move(bursts); }
+
+    // --- control (withChildren: also the systems on the objects below) ---
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+    void Clear(bool withChildren = true);
+
+    bool IsPlaying() const { return m_Playing; }
+    bool IsEmitting() const { return m_Emitting; }
+    bool IsStopped() const { return !m_Playing && m_Particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+    // Seconds into the current cycle.
+    float Time() const { return m_Time; }
+
+    // Copies up to buffer.size() live particles; returns how many were copied.
+    int GetParticles(std::span<Particle> buffer) const;
+    // Replaces the live particles by the first `count` of the buffer (at most maxParticles); particles
+    // whose remaining lifetime is 0 or less are dropped.
+    void SetParticles(std::span<const Particle> buffer, int count);
+
+    void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    // Ages and moves the particles, then emits for dt seconds of the cycle.
+    void Simulate(float dt);
+    void Emit(int count);
+    std::vector<ParticleSystem*> Systems(bool withChildren, bool includeInactive);
+
+    float m_Duration = 5.0f;
+    bool m_Looping = true;
+    MinMaxValue m_StartLifetime{5.0f, 5.0f};
+    MinMaxValue m_StartSpeed{5.0f, 5.0f};
+    MinMaxValue m_StartSize{1.0f, 1.0f};
+    Color m_StartColor = Color::White();
+    int m_MaxParticles = 1000;
+    SimulationSpace m_SimulationSpace = SimulationSpace::Local;
+    bool m_PlayOnAwake = true;
+    engine::StopAction m_StopAction = engine::StopAction::None;
+    float m_RateOverTime = 10.0f;
+    std::vector<ParticleBurst> m_Bursts;
+
+    std::vector<Particle> m_Particles;
+    bool m_Playing = false;
+    bool m_Emitting = false;
+    bool m_HasPlayed = false;  // for the stop action
+    float m_Time = 0.0f;
+    float m_EmitCarry = 0.0f;  // fraction of a particle owed by the rate
+};
+
+}  // namespace engine

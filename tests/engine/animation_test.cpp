@@ -1,0 +1,226 @@
+// Keyframe clips: play, queue after the playing clips, stop, clip states, sampling, events calling methods
+// by name, keyed values, and clip data in templates.
+#include "engine/animation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation_methods.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/sprite_atlas_manager.h"
+#include "engine/sprite_renderer.h"
+#include "engine/type_registry.h"
+#include "engine/ui_registration.h"
+#include "tests/support/headless_harness.h"
+
+namespace {
+
+using engine::Animation;
+using engine::AnimationClip;
+using engine::GameObject;
+using engine::Vector3;
+
+// Receives the clips' events.
+class ShowForm : public engine::Component {
+public:
+    void OnBossShrinkCompleted() { calls.push_back("shrunk"); }
+    void OnHalfway() { calls.push_back("halfway"); }
+    std::vector<std::string> calls;
+};
+
+std::shared_ptr<const AnimationClip> Clip(const std::string& json) {
+    return std::make_shared<const AnimationClip>(AnimationClip::Parse(nlohmann::json::parse(json)));
+}
+
+class AnimationTest : public testing::Test {
+protected:
+    AnimationTest() {
+        engine::RegisterPresentationTypes();
+        engine::RegisterComponent<ShowForm>("Tests.ShowForm");
+        engine::AnimationMethods::Register<ShowForm>("OnBossShrinkCompleted", &ShowForm::OnBossShrinkCompleted);
+        engine::AnimationMethods::Register<ShowForm>("OnHalfway", &ShowForm::OnHalfway);
+        m_Animation->AddClip(Clip(R"({"name": "C_makebody", "length": 0.5, "wrapMode": "Once",
+            "curves": [{"property": "Position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.5, "value": [0, 1]}]}]})"));
+        m_Animation->AddClip(Clip(R"({"name": "C_freebody", "length": 1, "wrapMode": "Loop",
+            "curves": [{"property": "Scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 1, "value": [2, 2, 2]}]}]})"));
+        m_Animation->AddClip(Clip(R"({"name": "Shrink", "length": 1, "events": [
+            {"time": 1, "function": "OnBossShrinkCompleted"}, {"time": 0.5, "function": "OnHalfway"}]})"));
+        m_Harness.Step(1);
+    }
+
+    // Frames of the harness clock (30 per second).
+    void Frames(int n) { m_Harness.Step(n); }
+
+    testsupport::HeadlessHarness m_Harness;
+    GameObject* m_Object = GameObject::Create("C_makebody");
+    Animation* m_Animation = m_Object->AddComponent<Animation>();
+    ShowForm* m_Form = m_Object->AddComponent<ShowForm>();
+};
+
+TEST_F(AnimationTest, AOnceClipWritesItsLastValuesThenStopsAndRewinds) {
+    EXPECT_EQ(m_Animation->DefaultClip(), "C_makebody");  // the first clip added
+    ASSERT_TRUE(m_Animation->Play());
+    Frames(6);  // 0.2 s
+    EXPECT_TRUE(m_Animation->IsPlaying("C_makebody"));
+    EXPECT_NEAR(m_Object->GetTransform()->LocalPosition().y, 0.4f, 0.01f);
+    Frames(10);
+    EXPECT_FALSE(m_Animation->IsPlaying());
+    EXPECT_EQ(m_Object->GetTransform()->LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(m_Animation->GetState("C_makebody")->Time(), 0.0f);
+    EXPECT_FALSE(m_Animation->Play("Missing"));
+}
+
+TEST_F(AnimationTest, QueuedClipsWaitForThePlayingOnesAndRepeatedQueuingDoesNotPileUp) {
+    m_Animation->Play("C_makebody");
+    for (int i = 0; i < 10; ++i) {
+        m_Animation->PlayQueued("Shrink");  // as code that queues every frame
+        Frames(1);
+    }
+    EXPECT_TRUE(m_Animation->IsPlaying("C_makebody"));
+    EXPECT_FALSE(m_Animation->IsPlaying("Shrink"));
+    Frames(6);  // C_makebody (0.5 s) has ended
+    EXPECT_FALSE(m_Animation->IsPlaying("C_makebody"));
+    EXPECT_TRUE(m_Animation->IsPlaying("Shrink"));
+    Frames(31);
+    EXPECT_FALSE(m_Animation->IsPlaying());  // played once, not ten times
+    EXPECT_EQ(m_Form->calls, (std::vector<std::string>{"halfway", "shrunk"}));
+
+    m_Animation->PlayQueued("C_freebody");  // nothing plays: starts at once
+    EXPECT_TRUE(m_Animation->IsPlaying("C_freebody"));
+    m_Animation->PlayQueued("C_makebody");
+    Frames(90);  // a looping clip never finishes, so the queued clip waits
+    EXPECT_FALSE(m_Animation->IsPlaying("C_makebody"));
+    m_Animation->Stop("C_freebody");
+    Frames(1);
+    EXPECT_TRUE(m_Animation->IsPlaying("C_makebody"));
+}
+
+TEST_F(AnimationTest, PlayStopsTheOthersAndKeepsTheTimeOfAClipAlreadyPlaying) {
+    m_Animation->Play("C_freebody");
+    Frames(9);
+    const float time = m_Animation->GetState("C_freebody")->Time();
+    m_Animation->PlayQueued("Shrink");
+    m_Animation->Play("C_freebody");
+    EXPECT_EQ(m_Animation->GetState("C_freebody")->Time(), time);
+    Frames(60);
+    EXPECT_FALSE(m_Animation->IsPlaying("Shrink"));  // Play cleared the queue
+
+    m_Animation->Play("C_makebody");
+    EXPECT_FALSE(m_Animation->IsPlaying("C_freebody"));
+    EXPECT_EQ(m_Animation->GetState("C_freebody")->Time(), 0.0f);
+    m_Animation->Stop();
+    EXPECT_FALSE(m_Animation->IsPlaying());
+}
+
+TEST_F(AnimationTest, LoopingClipsFireTheirEventsOncePerPass) {
+    m_Animation->AddClip(Clip(R"({"name": "Shrink", "length": 1, "wrapMode": "Loop", "events": [
+        {"time": 0, "function": "OnHalfway"}, {"time": 1, "function": "OnBossShrinkCompleted"}]})"));
+    m_Animation->Play("Shrink");
+    Frames(75);  // 2.5 passes
+    EXPECT_EQ(m_Form->calls, (std::vector<std::string>{"halfway", "shrunk", "halfway", "shrunk", "halfway"}));
+}
+
+TEST_F(AnimationTest, StateSpeedAndTheResetToTheFirstFrame) {
+    for (engine::AnimationState* state : m_Animation->States()) state->SetSpeed(2.5f);
+    EXPECT_EQ(m_Animation->States().size(), 3u);
+    m_Animation->Play("C_makebody");
+    Frames(7);  // 0.23 s x 2.5 > 0.5 s
+    EXPECT_FALSE(m_Animation->IsPlaying());
+    EXPECT_EQ(m_Object->GetTransform()->LocalPosition(), Vector3(0, 1, 0));
+
+    // Play, time 0, enable, sample, disable: back to the first frame, not playing.
+    m_Animation->Play("C_makebody");
+    engine::AnimationState* state = m_Animation->GetState("C_makebody");
+    state->SetTime(0.0f);
+    state->SetEnabled(true);
+    m_Animation->Sample();
+    state->SetEnabled(false);
+    EXPECT_EQ(m_Object->GetTransform()->LocalPosition(), Vector3(0, 0, 0));
+    Frames(5);
+    EXPECT_EQ(m_Object->GetTransform()->LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(m_Animation->GetState("Nothing"), nullptr);
+}
+
+TEST_F(AnimationTest, ActiveAndSpriteKeysHoldUntilTheNextKeyOnTheObjectAtTheirPath) {
+    GameObject* mouth = GameObject::Create("Mouth", GameObject::Create("Head", m_Object->GetTransform())->GetTransform());
+    auto* renderer = mouth->AddComponent<engine::SpriteRenderer>();
+    auto atlas = std::make_shared<engine::SpriteAtlas>("Customer");
+    atlas->AddSprite(std::make_shared<engine::Sprite>("Mouth_Open", "Assets/Game/Textures/Mouth.png", engine::Rect(0, 0, 10, 10)));
+    atlas->AddSprite(std::make_shared<engine::Sprite>("Mouth_Shut", "Assets/Game/Textures/Mouth.png", engine::Rect(10, 0, 10, 10)));
+    engine::SpriteAtlasManager::Register(atlas);
+    m_Animation->AddClip(Clip(R"({"name": "Eat", "length": 1, "curves": [
+        {"path": "Head/Mouth", "property": "Sprite", "keys": [{"time": 0, "value": "Customer/Mouth_Open"},
+                                                             {"time": 0.5, "value": "Customer/Mouth_Shut"}]},
+        {"path": "Head", "property": "Active", "keys": [{"time": 0, "value": true}, {"time": 0.9, "value": false}]},
+        {"path": "Head/Mouth", "property": "Color", "keys": [{"time": 0, "value": "#FFFFFF"}, {"time": 1, "value": "#000000"}]}]})"));
+    m_Animation->Play("Eat");
+    Frames(14);
+    EXPECT_EQ(renderer->GetSprite()->Name(), "Mouth_Open");
+    EXPECT_NEAR(renderer->GetColor().r, 0.53f, 0.02f);
+    Frames(2);
+    EXPECT_EQ(renderer->GetSprite()->Name(), "Mouth_Shut");
+    EXPECT_TRUE(mouth->ActiveInHierarchy());
+    Frames(12);
+    EXPECT_FALSE(mouth->ActiveInHierarchy());
+}
+
+struct BadClipCase {
+    const char* fields;
+    const char* cause;
+};
+
+class AnimationTemplateTest : public AnimationTest, public testing::WithParamInterface<BadClipCase> {
+protected:
+    engine::Result<GameObject*> Load(const std::string& fields) {
+        const std::string text = R"({"name": "BossShowForm", "components": [{"type": "Tests.ShowForm"},
+            {"type": "engine.Animation", "fields": )" + fields + R"(}], "children": [{"name": "Boss"}]})";
+        auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIForms/BossShowForm.prefab");
+        EXPECT_TRUE(prefab.Ok()) << prefab.Error();
+        return engine::Instantiate(*prefab.Value());
+    }
+};
+
+TEST_F(AnimationTemplateTest, ClipsFromFieldsPlayAutomaticallyAndCallTheFormsMethod) {
+    auto loaded = Load(R"({"clip": "Shrink", "playAutomatically": true, "clips": [
+        {"name": "Idle", "length": 1, "wrapMode": "Loop"},
+        {"name": "Shrink", "length": 0.5, "curves": [{"path": "Boss", "property": "Scale",
+            "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [0, 0, 0]}]}],
+         "events": [{"time": 0.5, "function": "OnBossShrinkCompleted"}]}]})");
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    Frames(20);
+    EXPECT_EQ(loaded.Value()->GetComponent<ShowForm>()->calls, (std::vector<std::string>{"shrunk"}));
+    EXPECT_EQ(loaded.Value()->GetTransform()->Find("Boss")->LocalScale(), Vector3(0, 0, 0));
+}
+
+TEST_P(AnimationTemplateTest, BadClipDataFailsTheLoadNamingTheAssetAndTheCause) {
+    auto loaded = Load(GetParam().fields);
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_NE(loaded.Error().find("BossShowForm.prefab"), std::string::npos) << loaded.Error();
+    EXPECT_NE(loaded.Error().find(GetParam().cause), std::string::npos) << loaded.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimationTemplateTest,
+    testing::Values(
+        BadClipCase{R"({"clips": [{"name": "A", "curves": [{"property": "Width", "keys": [{"time": 0, "value": 1}]}]}]})",
+                    "unknown property \"Width\""},
+        BadClipCase{R"({"clips": [{"name": "A", "length": 1, "curves": [{"property": "Position",
+                        "keys": [{"time": 2, "value": [0, 0]}]}]}]})", "outside [0, length]"},
+        BadClipCase{R"({"clips": [{"name": "A", "curves": [{"property": "Position",
+                        "keys": [{"time": 0.5, "value": [0, 0]}, {"time": 0.2, "value": [1, 1]}]}]}]})", "ascend"},
+        BadClipCase{R"({"clips": [{"name": "A", "curves": [{"property": "Active", "keys": [{"time": 0, "value": 1}]}]}]})",
+                    "expected true or false"},
+        BadClipCase{R"({"clips": [{"name": "A", "wrapMode": "PingPong"}]})", "wrapMode"},
+        BadClipCase{R"({"clips": [{"name": "A", "length": 0}]})", "length"},
+        BadClipCase{R"({"clips": [{"name": "A", "curves": [{"path": "Nobody", "property": "Scale",
+                        "keys": [{"time": 0, "value": [1, 1]}]}]}]})", "no object \"Nobody\""},
+        BadClipCase{R"({"clips": [{"name": "A", "events": [{"time": 0, "function": "Explode"}]}]})",
+                    "animation method \"Explode\""},
+        BadClipCase{R"({"clip": "B", "clips": [{"name": "A"}]})", "no clip named \"B\""},
+        BadClipCase{R"({"clips": [{"name": "A"}, {"name": "A"}]})", "appears twice"}));
+
+}  // namespace
