@@ -97,7 +97,7 @@ void Canvas::Update() { FitScreen(); }
 void Canvas::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"renderMode", "overrideSorting", "sortingOrder", "referenceResolution"};
     RejectUnknownFields(fields, {kFields});
-    if (const nlohmann::json* block = GetTransform()->RectTransformData()) RectTransform::ParseLayout(*block);
+    RectTransform::ValidateTree(*GetGameObject());
     static constexpr std::pair<std::string_view, RenderMode> kModes[] = {
         {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}};
     ReadEnumField(reader, fields, "renderMode", kModes, m_RenderMode);

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,28 @@ RectTransform::Layout RectTransform::ParseLayout(const nlohmann::json& block) {
     return layout;
 }
 
+void RectTransform::ValidateTree(const GameObject& node) {
+    static std::uint64_t s_LastChecked = 0;  // the tree top checked last: one walk per template load
+    const Transform* top = const_cast<GameObject&>(node).GetTransform()->Root();
+    const std::uint64_t id = top->GetGameObject()->InstanceId();
+    if (id == s_LastChecked) return;
+    auto check = [](auto& self, const Transform* t, const std::string& path) -> void {
+        if (const nlohmann::json* block = t->RectTransformData()) {
+            try {
+                ParseLayout(*block);
+            } catch (const PrefabError& e) {
+                throw PrefabError("object '" + path + "': " + e.what());
+            }
+        }
+        for (int i = 0; i < t->ChildCount(); ++i) {
+            const Transform* child = t->GetChild(i);
+            self(self, child, path + "/" + child->GetGameObject()->Name());
+        }
+    };
+    check(check, top, top->GetGameObject()->Name());
+    s_LastChecked = id;
+}
+
 RectTransform* RectTransform::Of(GameObject* object) {
     if (!engine::IsAlive(object)) return nullptr;
     RectTransform* rect = object->GetComponent<RectTransform>();
@@ -61,8 +85,8 @@ void RectTransform::Awake() {
     if (block == nullptr) return;  // keeps the object where it is
     try {
         m_Layout = ParseLayout(*block);
-    } catch (const PrefabError& e) {
-        throw PrefabError("object '" + Name() + "': " + e.what());
+    } catch (const PrefabError&) {
+        return;  // defaults; templates with UI components were checked when they loaded
     }
     SetAnchoredPosition(m_Layout.anchoredPosition);
 }

@@ -11,7 +11,8 @@
 // A template node's "rectTransform" block (Transform::RectTransformData) gives the starting values:
 //   {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
 // (defaults: anchors and pivot (0.5, 0.5), size delta (100, 100), position (0, 0)). The component is created
-// on first use by RectTransform::Of, which reads that block; UI components create theirs when they awake.
+// on first use by RectTransform::Of, which reads that block; UI components create theirs when they awake. A
+// block that the load did not check (a template without UI components) and that is bad gives the defaults.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -40,6 +41,9 @@ public:
     static RectTransform* Find(GameObject* object);
     // Reads a "rectTransform" block; throws PrefabError naming the bad key.
     static Layout ParseLayout(const nlohmann::json& block);
+    // Checks every block in the template tree that holds `node` (called from the UI components' template
+    // fields, so a bad block anywhere in a UI template fails its load); throws PrefabError naming the node.
+    static void ValidateTree(const GameObject& node);
 
     Vector2 AnchorMin() const { return m_Layout.anchorMin; }
     void SetAnchorMin(Vector2 v);

@@ -32,7 +32,7 @@ bool Graphic::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
 void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
 
 void Graphic::ReadGraphicFields(const nlohmann::json& fields, PrefabReader& reader) {
-    if (const nlohmann::json* block = GetTransform()->RectTransformData()) RectTransform::ParseLayout(*block);
+    RectTransform::ValidateTree(*GetGameObject());
     reader.Read(fields, "color", m_Color);
     reader.Read(fields, "raycastTarget", m_RaycastTarget);
 }

@@ -34,7 +34,7 @@ void ScrollRect::Awake() { RectTransform::Of(GetGameObject()); }
 void ScrollRect::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"content", "viewport"};
     RejectUnknownFields(fields, {kFields});
-    if (const nlohmann::json* block = GetTransform()->RectTransformData()) RectTransform::ParseLayout(*block);
+    RectTransform::ValidateTree(*GetGameObject());
     reader.ReadRef(fields, "content", m_Content);
     reader.ReadRef(fields, "viewport", m_Viewport);
 }

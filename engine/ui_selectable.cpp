@@ -27,7 +27,7 @@ void Selectable::ReadFields(const nlohmann::json& fields, PrefabReader& reader) 
 }
 
 void Selectable::ReadSelectableFields(const nlohmann::json& fields, PrefabReader& reader) {
-    if (const nlohmann::json* block = GetTransform()->RectTransformData()) RectTransform::ParseLayout(*block);
+    RectTransform::ValidateTree(*GetGameObject());
     reader.Read(fields, "interactable", m_Interactable);
     reader.ReadRef(fields, "targetGraphic", m_TargetGraphic);
 }

@@ -103,15 +103,18 @@ TEST_F(RectTransformTest, TheTemplateBlockGivesTheStartingRectangle) {
     EXPECT_EQ(RectTransform::Find(GameObject::Create("Plain")), nullptr);
 }
 
-TEST_F(RectTransformTest, ABadBlockFailsTheLoadNamingTheKey) {
+TEST_F(RectTransformTest, ABadBlockAnywhereInAUiTemplateFailsTheLoadNamingTheNodeAndTheKey) {
     for (const char* block : {R"({"anchorMin": [0]})", R"({"size": [1, 2]})", R"({"pivot": "centre"})"}) {
-        const std::string text = R"({"name": "Item", "rectTransform": )" + std::string(block) +
-                                 R"(, "components": [{"type": "engine.Image"}]})";
+        // The bad block sits on a plain container above the image.
+        const std::string text = R"({"name": "Item_Task", "components": [{"type": "engine.Image"}], "children": [
+            {"name": "Frame", "rectTransform": )" + std::string(block) + R"(, "children": [
+                {"name": "Icon", "components": [{"type": "engine.Image"}]}]}]})";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIItems/Item_Task.prefab");
         ASSERT_TRUE(prefab.Ok()) << prefab.Error();
         auto loaded = engine::Instantiate(*prefab.Value());
         ASSERT_FALSE(loaded.Ok()) << block;
         EXPECT_NE(loaded.Error().find("Item_Task.prefab"), std::string::npos) << loaded.Error();
+        EXPECT_NE(loaded.Error().find("'Item_Task/Frame'"), std::string::npos) << loaded.Error();
         EXPECT_NE(loaded.Error().find("rectTransform"), std::string::npos) << loaded.Error();
     }
 }
