@@ -9,6 +9,7 @@
 #include <system_error>
 #include <variant>
 
+#include "app/game_session.h"
 #include "app/run_report.h"
 #include "backends/headless/headless_backend.h"
 #include "engine/application.h"
@@ -94,6 +95,12 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
 
     engine::Application application;
     backends::HeadlessBackend backend(application, options.realtime);
+    auto created = GameSession::Create(application, options.dataDir, options.assetsDir);
+    if (const std::string* failure = std::get_if<std::string>(&created)) {
+        err << "quillory: " << *failure << "\n";
+        return 1;
+    }
+    const std::unique_ptr<GameSession> session = std::move(std::get<std::unique_ptr<GameSession>>(created));
     RunReport report;
     int exitCode = 0;
     {
@@ -109,7 +116,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     report.SetNumber("game_seconds", backend.Seconds());
     report.SetInteger("frames", backend.Frames());
     // The current phase's class name; empty until the game's phases run.
-    report.SetText("phase", "");
+    report.SetText("phase", session->CurrentPhase());
     out << report.ToJsonLine() << '\n';
     out.flush();
     return exitCode;

@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/log.h"
+#include "game/core/asset_utility.h"
+#include "game/core/constant.h"
+
 namespace Quillory {
 namespace {
 
@@ -180,6 +184,28 @@ std::vector<BigInteger> DataRowReader::BigList(std::string_view column) {
 
 std::vector<std::string> DataRowReader::StringList(std::string_view column) {
     return ReadList(column, [](std::string_view item) { return std::string(item); });
+}
+
+void DataTableExtension::LoadDataTable(framework::DataTableComponent& dataTableComponent,
+                                       const std::string& dataTableName, std::any userData) {
+    if (dataTableName.empty()) {
+        framework::Log::Warning("Data table name is invalid.");
+        return;
+    }
+    const std::vector<std::string_view> splitNames = SplitCell(dataTableName, '_');
+    if (splitNames.size() > 2) {
+        framework::Log::Warning("Data table name is invalid.");
+        return;
+    }
+    const std::string dataRowClassName = std::string(DataRowClassPrefixName) + std::string(splitNames[0]);
+    if (!dataTableComponent.HasRowType(dataRowClassName)) {
+        framework::Log::Warning("Can not get data row type with class name '{0}'.", dataRowClassName);
+        return;
+    }
+    const std::string name = splitNames.size() > 1 ? std::string(splitNames[1]) : std::string();
+    dataTableComponent.LoadDataTable(dataRowClassName, dataTableName, name,
+                                     AssetUtility::GetDataTableAsset(dataTableName),
+                                     Constant::AssetPriority::DataTableAsset, std::move(userData));
 }
 
 }  // namespace Quillory

@@ -2,11 +2,13 @@
 // type and DataRowReader, which cuts one table line into cells and reads its columns in order.
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/data_table_component.h"
 #include "game/core/big_integer.h"
 
 namespace Quillory {
@@ -19,6 +21,11 @@ public:
     static constexpr char DataSplitSeparators = '\t';
     // Removed from both ends of every cell.
     static constexpr char DataTrimSeparators = '"';
+
+    // Loads the table "Name" or "Name_NameInType" with the row class "Quillory.DRName" from the data-table
+    // folder. A bad name or an unknown row class is logged as a warning and nothing is loaded.
+    static void LoadDataTable(framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
+                              std::any userData);
 };
 
 // Cell readers. Each takes the cell text after the quote trim and returns its value, or throws

@@ -1,0 +1,120 @@
+// Wiring of the store, the services, the entry object and the phases.
+#include "app/game_session.h"
+
+#include <filesystem>
+
+#include "engine/game_object.h"
+#include "framework/asset_decoders.h"
+#include "framework/base_component.h"
+#include "framework/config_component.h"
+#include "framework/data_table_component.h"
+#include "framework/entity_component.h"
+#include "framework/event_pool.h"
+#include "framework/localization_component.h"
+#include "framework/object_pool_component.h"
+#include "framework/procedure.h"
+#include "framework/resource_component.h"
+#include "framework/scene_component.h"
+#include "framework/setting_component.h"
+#include "framework/sound_component.h"
+#include "framework/ui_component.h"
+#include "framework/unused_components.h"
+#include "game/core/build_data_component.h"
+#include "game/core/game_entry.h"
+#include "game/core/procedure_change_scene.h"
+#include "game/core/procedure_check_version.h"
+#include "game/core/procedure_launch.h"
+#include "game/core/procedure_main.h"
+#include "game/core/procedure_menu.h"
+#include "game/core/procedure_preload.h"
+#include "game/core/procedure_splash.h"
+#include "game/data/data_row_registry.h"
+#include "store/sqlite_preference_store.h"
+
+namespace app {
+namespace {
+
+constexpr const char* BuildInfoAssetName = "Assets/Game/Configs/BuildInfo.txt";
+
+}  // namespace
+
+std::variant<std::unique_ptr<GameSession>, std::string> GameSession::Create(engine::Application& application,
+                                                                            const std::string& dataDir,
+                                                                            const std::string& assetsDir) {
+    const std::string storePath = (std::filesystem::path(dataDir) / store::SqlitePreferenceStore::FileName).string();
+    auto opened = store::SqlitePreferenceStore::Open(storePath);
+    if (auto* error = std::get_if<std::string>(&opened)) return *error;
+    auto& store = std::get<std::unique_ptr<store::SqlitePreferenceStore>>(opened);
+    return std::unique_ptr<GameSession>(new GameSession(application, std::move(store), assetsDir));
+}
+
+GameSession::GameSession(engine::Application& application, std::unique_ptr<framework::IPreferenceStore> store,
+                         const std::string& assetsDir)
+    : m_Application(application), m_Store(std::move(store)) {
+    auto source = std::make_shared<framework::FolderAssetSource>(assetsDir);
+
+    auto& resource = m_Registry.Add<framework::ResourceComponent>();
+    resource.SetAssetSource(source);
+    framework::RegisterAssetDecoders(resource);
+    auto& events = m_Registry.Add<framework::EventPool>();
+    auto& objectPools = m_Registry.Add<framework::ObjectPoolComponent>();
+    m_Registry.Add<framework::BaseComponent>();
+    m_Registry.Add<framework::ConfigComponent>(resource, events);
+    m_Registry.Add<framework::DataNodeComponent>();
+    Quillory::RegisterDataRowTypes(m_Registry.Add<framework::DataTableComponent>(resource, events));
+    m_Registry.Add<framework::DebuggerComponent>();
+    m_Registry.Add<framework::DownloadComponent>();
+    m_Registry.Add<framework::EntityComponent>(resource, events, objectPools);
+    m_Registry.Add<framework::FsmComponent>();
+    m_Registry.Add<framework::LocalizationComponent>(resource, events).SetLocalizationHelper(&m_LocalizationHelper);
+    m_Registry.Add<framework::NetworkComponent>();
+    m_Registry.Add<framework::SceneComponent>(resource, events);
+    m_Registry.Add<framework::SettingComponent>().SetPreferenceStore(m_Store.get());
+    auto& sound = m_Registry.Add<framework::SoundComponent>(resource);
+    for (const char* group : {"Music", "Sound", "UISound"}) sound.AddSoundGroup(group);
+    m_Registry.Add<framework::UIComponent>(resource, events, objectPools);
+    m_Registry.Add<framework::WebRequestComponent>();
+
+    // The build info is a text asset of the entry object, there before the first phase reads it.
+    std::string buildInfo;
+    std::string error;
+    auto& buildData = m_Registry.Add<Quillory::BuildDataComponent>();
+    if (source->Read(BuildInfoAssetName, buildInfo, error))
+        buildData.SetBuildInfoTextAsset(std::move(buildInfo), BuildInfoAssetName);
+    else
+        buildData.SetBuildInfoTextAsset(std::nullopt, BuildInfoAssetName);
+
+    std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
+    procedures.push_back(std::make_unique<Quillory::ProcedureChangeScene>());
+    procedures.push_back(std::make_unique<Quillory::ProcedureCheckVersion>());
+    procedures.push_back(std::make_unique<Quillory::ProcedureLaunch>());
+    procedures.push_back(std::make_unique<Quillory::ProcedureMain>());
+    procedures.push_back(std::make_unique<Quillory::ProcedureMenu>());
+    procedures.push_back(std::make_unique<Quillory::ProcedurePreload>());
+    procedures.push_back(std::make_unique<Quillory::ProcedureSplash>());
+    m_Registry.Add<framework::ProcedureComponent>().Initialize(std::move(procedures));
+
+    engine::GameObject::Create("Game Framework")->AddComponent<Quillory::GameEntry>(m_Registry);
+
+    // The entry object's start hook runs before the first framework update, so the phases find every
+    // service in GameEntry when ProcedureLaunch is entered.
+    m_Application.SetFrameworkUpdate([this](float elapsed, float realElapsed) {
+        if (!m_Started) {
+            m_Started = true;
+            m_Registry.GetComponent<framework::ProcedureComponent>()->StartProcedure<Quillory::ProcedureLaunch>();
+        }
+        m_Registry.Update(elapsed, realElapsed);
+    });
+}
+
+GameSession::~GameSession() {
+    m_Application.SetFrameworkUpdate({});
+    m_Registry.Shutdown();
+}
+
+std::string GameSession::CurrentPhase() const {
+    const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
+    return procedure ? procedure->CurrentProcedureName() : std::string();
+}
+
+}  // namespace app

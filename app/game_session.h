@@ -1,0 +1,42 @@
+// The game's composition root: the preference store in the data folder, every framework service with the
+// asset source on the assets folder, the game's own components, the entry object and the phase machine
+// with its seven phases, entered at ProcedureLaunch in the first framework update.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/application.h"
+#include "framework/framework_registry.h"
+#include "framework/preference_store.h"
+#include "game/core/localization/xml_localization_helper.h"
+
+namespace app {
+
+class GameSession {
+public:
+    // A session, or the error text when the preference store cannot be opened.
+    static std::variant<std::unique_ptr<GameSession>, std::string> Create(engine::Application& application,
+                                                                          const std::string& dataDir,
+                                                                          const std::string& assetsDir);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    framework::FrameworkRegistry& Registry() { return m_Registry; }
+    // The current phase's class name ("ProcedureMain"); empty before the first framework update.
+    std::string CurrentPhase() const;
+
+private:
+    GameSession(engine::Application& application, std::unique_ptr<framework::IPreferenceStore> store,
+                const std::string& assetsDir);
+
+    engine::Application& m_Application;
+    std::unique_ptr<framework::IPreferenceStore> m_Store;
+    Quillory::XmlLocalizationHelper m_LocalizationHelper;
+    framework::FrameworkRegistry m_Registry;
+    bool m_Started = false;
+};
+
+}  // namespace app

@@ -1,0 +1,137 @@
+// The asset cache's merged loads and cached answers.
+#include "game/core/item_resource_helper.h"
+
+#include <any>
+
+#include "framework/log.h"
+#include "framework/resource_component.h"
+#include "game/core/asset_utility.h"
+#include "game/core/constant.h"
+#include "game/core/game_entry.h"
+
+namespace Quillory {
+
+ItemResourceHelper& ItemResourceHelper::SharedInstance() {
+    static ItemResourceHelper instance;
+    return instance;
+}
+
+void ItemResourceHelper::LoadPrefab(const std::string& path, PrefabCallback success, FailureCallback failure) {
+    if (auto cached = CachedPrefabs.find(path); cached != CachedPrefabs.end()) {
+        if (success) success(cached->second);
+        return;
+    }
+    auto& waiting = prefabTasks[path];
+    waiting.push_back(std::move(success));
+    if (failure) m_FailedTasks[path].push_back(std::move(failure));
+    if (waiting.size() != 1) return;
+    GameEntry::Resource()->LoadAsset(
+        path, framework::AssetKind::Template, Constant::AssetPriority::CommonAsset,
+        {[this, path](const std::string&, const std::any& asset, float, const std::any&) { OnPrefabLoaded(path, asset); },
+         [this, path](const std::string&, framework::LoadResourceStatus status, const std::string& errorText,
+                      const std::any&) { OnPrefabFailed(path, framework::LoadResourceStatusName(status), errorText); }});
+}
+
+void ItemResourceHelper::OnPrefabLoaded(const std::string& path, const std::any& asset) {
+    const auto* held = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
+    std::shared_ptr<const engine::Prefab> prefab = held ? *held : nullptr;
+    if (prefab) CachedPrefabs[path] = prefab;
+    auto waiting = std::move(prefabTasks[path]);
+    prefabTasks.erase(path);
+    m_FailedTasks.erase(path);
+    for (const auto& callback : waiting)
+        if (callback) callback(prefab);
+}
+
+void ItemResourceHelper::OnPrefabFailed(const std::string& path, const char* status, const std::string& errorMessage) {
+    framework::Log::Debug("AssetName:{0} status:{1} error:{2} userdata:{3}", path, status, errorMessage, "");
+    prefabTasks.erase(path);
+    auto failures = std::move(m_FailedTasks[path]);
+    m_FailedTasks.erase(path);
+    for (const auto& callback : failures) callback(errorMessage);
+}
+
+void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtlasCallback callback) {
+    const std::string path = AssetUtility::GetSpriteAltasAsset(atlasName);
+    if (auto cached = m_CachedSpriteAtlas.find(path); cached != m_CachedSpriteAtlas.end()) {
+        if (callback) callback(cached->second);
+        return;
+    }
+    auto& waiting = m_SpriteAtlasTasks[path];
+    waiting.push_back(std::move(callback));
+    if (waiting.size() != 1) return;
+    GameEntry::Resource()->LoadAsset(
+        path, framework::AssetKind::SpriteAtlas, Constant::AssetPriority::CommonAsset,
+        {[this](const std::string&, const std::any& asset, float, const std::any& userData) {
+             OnSpriteAtlasLoaded(std::any_cast<const std::string&>(userData), asset);
+         },
+         [this](const std::string& assetName, framework::LoadResourceStatus, const std::string& errorText,
+                const std::any&) {
+             // Nobody is answered; dropping the waiting list lets a later request try again.
+             framework::Log::Error("Can not load sprite atlas '{0}' with error message '{1}'.", assetName, errorText);
+             m_SpriteAtlasTasks.erase(assetName);
+         }},
+        path);
+}
+
+void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, const std::any& asset) {
+    const auto* held = std::any_cast<std::shared_ptr<const engine::SpriteAtlas>>(&asset);
+    std::shared_ptr<const engine::SpriteAtlas> atlas = held ? *held : nullptr;
+    if (atlas) m_CachedSpriteAtlas[path] = atlas;
+    auto waiting = std::move(m_SpriteAtlasTasks[path]);
+    m_SpriteAtlasTasks.erase(path);
+    for (const auto& callback : waiting)
+        if (callback) callback(atlas);
+}
+
+void ItemResourceHelper::LoadSpriteFromSpriteAtlas(const std::string& spriteName, const std::string& atlasName,
+                                                   SpriteCallback callback) {
+    LoadSpriteAtlas(atlasName, [spriteName, callback = std::move(callback)](
+                                   std::shared_ptr<const engine::SpriteAtlas> atlas) {
+        if (callback) callback(atlas ? atlas->GetSprite(spriteName) : nullptr);
+    });
+}
+
+void ItemResourceHelper::LoadSpriteFromBurger(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_Burger), std::move(callback));
+}
+
+void ItemResourceHelper::LoadSpriteFromUI(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_UI), std::move(callback));
+}
+
+void ItemResourceHelper::LoadSpriteFromScene(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_Scene), std::move(callback));
+}
+
+void ItemResourceHelper::LoadSpriteFromBossUI(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_BossUI), std::move(callback));
+}
+
+void ItemResourceHelper::LoadSpriteFromCustomer(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_Customer), std::move(callback));
+}
+
+void ItemResourceHelper::LoadSpriteFromCustomerUI(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_CustomerUI), std::move(callback));
+}
+
+void ItemResourceHelper::LoadSpriteFromAction(const std::string& spriteName, SpriteCallback callback) {
+    LoadSpriteFromSpriteAtlas(spriteName, std::string(AssetUtility::SpriteAtlas_Action), std::move(callback));
+}
+
+std::shared_ptr<const engine::Prefab> ItemResourceHelper::GetCachedPrefab(const std::string& path) const {
+    auto it = CachedPrefabs.find(path);
+    return it == CachedPrefabs.end() ? nullptr : it->second;
+}
+
+void ItemResourceHelper::RemoveCachedSpriteAtlas(const std::string& atlasName) {
+    m_CachedSpriteAtlas.erase(AssetUtility::GetSpriteAltasAsset(atlasName));
+}
+
+void ItemResourceHelper::ClearAllCachedAssets() {
+    CachedPrefabs.clear();
+    m_CachedSpriteAtlas.clear();
+}
+
+}  // namespace Quillory

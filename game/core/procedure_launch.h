@@ -1,0 +1,29 @@
+// The first phase: applies the saved language, resource variant, quality and sound settings, initialises
+// resources, then loads the atlas "Action" and the splash scene; moves to the splash phase once it loaded.
+#pragma once
+
+#include "framework/game_event_args.h"
+#include "game/core/procedure_base.h"
+
+namespace Quillory {
+
+class ProcedureLaunch : public ProcedureBase {
+public:
+    bool UseNativeDialog() const override { return true; }
+
+protected:
+    void OnEnter(ProcedureOwner& owner) override;
+    void OnUpdate(ProcedureOwner& owner, float elapsed, float realElapsed) override;
+
+private:
+    void InitLanguageSettings();
+    void InitCurrentVariant();
+    void InitQualitySettings();
+    void InitSoundSettings();
+    void OnInitResourcesCompleted();
+    void OnLoadSceneSuccess(void* sender, const framework::GameEventArgs& e);
+
+    bool splashLoaded = false;
+};
+
+}  // namespace Quillory

@@ -1,0 +1,165 @@
+// The preload requests, their results and the wait for all of them.
+#include "game/core/procedure_preload.h"
+
+#include <algorithm>
+
+#include "framework/asset_decoders.h"
+#include "framework/config_component.h"
+#include "framework/data_table_component.h"
+#include "framework/event_pool.h"
+#include "framework/localization_component.h"
+#include "framework/log.h"
+#include "framework/resource_component.h"
+#include "game/core/asset_utility.h"
+#include "game/core/config_extension.h"
+#include "game/core/constant.h"
+#include "game/core/game_entry.h"
+#include "game/core/item_resource_helper.h"
+#include "game/core/localization/localization_extension.h"
+#include "game/core/localization/localize_format_helper.h"
+#include "game/core/procedure_change_scene.h"
+#include "game/data/data_table_extension.h"
+
+namespace Quillory {
+namespace {
+
+using framework::EventHandler;
+using framework::Log;
+
+}  // namespace
+
+void ProcedurePreload::OnEnter(ProcedureOwner& owner) {
+    ProcedureBase::OnEnter(owner);
+    framework::EventPool& events = *GameEntry::Event();
+    events.Subscribe(framework::LoadConfigSuccessEventArgs::EventId(),
+                     EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
+    events.Subscribe(framework::LoadConfigFailureEventArgs::EventId(),
+                     EventHandler(this, &ProcedurePreload::OnLoadConfigFailure));
+    events.Subscribe(framework::LoadDataTableSuccessEventArgs::EventId(),
+                     EventHandler(this, &ProcedurePreload::OnLoadDataTableSuccess));
+    events.Subscribe(framework::LoadDataTableFailureEventArgs::EventId(),
+                     EventHandler(this, &ProcedurePreload::OnLoadDataTableFailure));
+    events.Subscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
+                     EventHandler(this, &ProcedurePreload::OnLoadDictionarySuccess));
+    events.Subscribe(framework::LoadDictionaryFailureEventArgs::EventId(),
+                     EventHandler(this, &ProcedurePreload::OnLoadDictionaryFailure));
+    m_LoadedFlag.clear();
+    PreloadResources();
+}
+
+void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapsed, float realElapsed) {
+    ProcedureBase::OnUpdate(owner, elapsed, realElapsed);
+    if (std::any_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& entry) { return !entry.second; }))
+        return;
+    SetNextSceneId(owner, GameEntry::Config()->GetInt("Scene.Main"));
+    ChangeState<ProcedureChangeScene>(owner);
+}
+
+void ProcedurePreload::OnLeave(ProcedureOwner& owner, bool isShutdown) {
+    framework::EventPool& events = *GameEntry::Event();
+    events.Unsubscribe(framework::LoadConfigSuccessEventArgs::EventId(),
+                       EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
+    events.Unsubscribe(framework::LoadConfigFailureEventArgs::EventId(),
+                       EventHandler(this, &ProcedurePreload::OnLoadConfigFailure));
+    events.Unsubscribe(framework::LoadDataTableSuccessEventArgs::EventId(),
+                       EventHandler(this, &ProcedurePreload::OnLoadDataTableSuccess));
+    events.Unsubscribe(framework::LoadDataTableFailureEventArgs::EventId(),
+                       EventHandler(this, &ProcedurePreload::OnLoadDataTableFailure));
+    events.Unsubscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
+                       EventHandler(this, &ProcedurePreload::OnLoadDictionarySuccess));
+    events.Unsubscribe(framework::LoadDictionaryFailureEventArgs::EventId(),
+                       EventHandler(this, &ProcedurePreload::OnLoadDictionaryFailure));
+    ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+void ProcedurePreload::PreloadResources() {
+    LoadConfig("DefaultConfig");
+    for (std::string_view dataTableName : DataTableNames) LoadDataTable(dataTableName);
+    LoadDictionary("Default");
+    LoadFont("ARLRDBD");
+    for (std::string_view atlasName : {AssetUtility::SpriteAtlas_Burger, AssetUtility::SpriteAtlas_Customer,
+                                       AssetUtility::SpriteAtlas_Scene, AssetUtility::SpriteAtlas_UI})
+        LoadSpriteAtlas(std::string(atlasName));
+}
+
+void ProcedurePreload::LoadConfig(const std::string& configName) {
+    m_LoadedFlag[Log::Format("Config.{0}", configName)] = false;
+    ConfigExtension::LoadConfig(*GameEntry::Config(), configName, OwnUserData());
+}
+
+void ProcedurePreload::LoadDataTable(std::string_view dataTableName) {
+    m_LoadedFlag[Log::Format("DataTable.{0}", dataTableName)] = false;
+    DataTableExtension::LoadDataTable(*GameEntry::DataTable(), std::string(dataTableName), OwnUserData());
+}
+
+void ProcedurePreload::LoadDictionary(const std::string& dictionaryName) {
+    m_LoadedFlag[Log::Format("Dictionary.{0}", dictionaryName)] = false;
+    LocalizationExtension::LoadDictionary(*GameEntry::Localization(), dictionaryName, OwnUserData());
+}
+
+void ProcedurePreload::LoadFont(const std::string& fontName) {
+    const std::string key = Log::Format("Font.{0}", fontName);
+    m_LoadedFlag[key] = false;
+    GameEntry::Resource()->LoadAsset(
+        AssetUtility::GetFontAsset(fontName), framework::AssetKind::Font, Constant::AssetPriority::FontAsset,
+        {[this, key, fontName](const std::string&, const std::any& asset, float, const std::any&) {
+             m_LoadedFlag[key] = true;
+             LocalizeFormatHelper::SetMainFont(std::any_cast<framework::FontAsset>(&asset));
+             Log::Info("Load font '{0}' OK.", fontName);
+         },
+         [fontName](const std::string& assetName, framework::LoadResourceStatus, const std::string& errorMessage,
+                    const std::any&) {
+             Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName,
+                        errorMessage);
+         }});
+}
+
+void ProcedurePreload::LoadSpriteAtlas(const std::string& atlasName) {
+    m_LoadedFlag[atlasName] = false;
+    ItemResourceHelper::SharedInstance().LoadSpriteAtlas(
+        atlasName, [this, atlasName](std::shared_ptr<const engine::SpriteAtlas>) { m_LoadedFlag[atlasName] = true; });
+}
+
+void ProcedurePreload::OnLoadConfigSuccess(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadConfigSuccessEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    m_LoadedFlag[Log::Format("Config.{0}", args.ConfigName())] = true;
+    Log::Info("Load config '{0}' OK.", args.ConfigName());
+}
+
+void ProcedurePreload::OnLoadConfigFailure(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadConfigFailureEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", args.ConfigName(),
+               args.ConfigAssetName(), args.ErrorMessage());
+}
+
+void ProcedurePreload::OnLoadDataTableSuccess(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadDataTableSuccessEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    m_LoadedFlag[Log::Format("DataTable.{0}", args.DataTableName())] = true;
+    Log::Info("Load data table '{0}' OK.", args.DataTableName());
+}
+
+void ProcedurePreload::OnLoadDataTableFailure(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadDataTableFailureEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", args.DataTableName(),
+               args.DataTableAssetName(), args.ErrorMessage());
+}
+
+void ProcedurePreload::OnLoadDictionarySuccess(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadDictionarySuccessEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    m_LoadedFlag[Log::Format("Dictionary.{0}", args.DictionaryName())] = true;
+    Log::Info("Load dictionary '{0}' OK.", args.DictionaryName());
+}
+
+void ProcedurePreload::OnLoadDictionaryFailure(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadDictionaryFailureEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", args.DictionaryName(),
+               args.DictionaryAssetName(), args.ErrorMessage());
+}
+
+}  // namespace Quillory

@@ -1,0 +1,50 @@
+// Loads the config, the 28 data tables, the dictionary, the main font and the sprite atlases; once every
+// one has loaded, takes the next scene from the config entry "Scene.Main" and moves to the scene change.
+// A load that fails is logged and keeps the phase waiting: start-up stops here.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/game_event_args.h"
+#include "game/core/procedure_base.h"
+
+namespace Quillory {
+
+class ProcedurePreload : public ProcedureBase {
+public:
+    static constexpr std::array<std::string_view, 28> DataTableNames = {
+        "Scene",         "Entity",      "Materail",  "Burger",    "Customer",         "Param",
+        "PlayerLevel",   "CustomerUpgrade", "PriceUpgrade", "SpeedUpgrade", "UIForm", "BurgerPrefab",
+        "Parts",         "Earning",     "Coin",      "Diamond",   "VipLevel",         "SuperBurgerLevel",
+        "IAP",           "Sound",       "Music",     "Task",      "Acheive",          "Map",
+        "Treasure",      "Challenge",   "ChallengeTask", "ChallengeItem"};
+
+    bool UseNativeDialog() const override { return true; }
+
+protected:
+    void OnEnter(ProcedureOwner& owner) override;
+    void OnUpdate(ProcedureOwner& owner, float elapsed, float realElapsed) override;
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
+
+private:
+    void PreloadResources();
+    void LoadConfig(const std::string& configName);
+    void LoadDataTable(std::string_view dataTableName);
+    void LoadDictionary(const std::string& dictionaryName);
+    void LoadFont(const std::string& fontName);
+    void LoadSpriteAtlas(const std::string& atlasName);
+
+    void OnLoadConfigSuccess(void* sender, const framework::GameEventArgs& e);
+    void OnLoadConfigFailure(void* sender, const framework::GameEventArgs& e);
+    void OnLoadDataTableSuccess(void* sender, const framework::GameEventArgs& e);
+    void OnLoadDataTableFailure(void* sender, const framework::GameEventArgs& e);
+    void OnLoadDictionarySuccess(void* sender, const framework::GameEventArgs& e);
+    void OnLoadDictionaryFailure(void* sender, const framework::GameEventArgs& e);
+
+    std::map<std::string, bool> m_LoadedFlag;
+};
+
+}  // namespace Quillory

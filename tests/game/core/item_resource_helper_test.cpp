@@ -1,0 +1,81 @@
+// The asset cache: merged loads, cached answers, failures and sprites by name.
+#include "game/core/item_resource_helper.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/core/core_services.h"
+
+namespace Quillory {
+namespace {
+
+constexpr const char* PlatePath = "Assets/Game/Entities/Item/Plate.prefab";
+
+class ItemResourceHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services.Assets->Add(PlatePath, R"({"name": "Plate"})");
+        services.Assets->Add("Assets/Game/SpriteAtlas/UI.spriteatlas",
+                           R"({"U_Icon_Coin_1": {"image": "Assets/Game/Textures/UI.png", "rect": [0, 0, 96, 96]}})");
+        cache.ClearAllCachedAssets();
+    }
+
+    testing::CoreServices services;
+    ItemResourceHelper& cache = ItemResourceHelper::SharedInstance();
+};
+
+TEST_F(ItemResourceHelperTest, ConcurrentRequestsShareOneLoadAndAnswerInOrder) {
+    std::vector<std::string> answers;
+    cache.LoadPrefab(PlatePath, [&](auto prefab) { answers.push_back("first " + prefab->Name()); });
+    cache.LoadPrefab(PlatePath, nullptr);
+    cache.LoadPrefab(PlatePath, [&](auto prefab) { answers.push_back("second " + prefab->Name()); });
+    EXPECT_TRUE(answers.empty());
+    services.Harness.Step(2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first Plate", "second Plate"}));
+    EXPECT_EQ(services.Assets->Reads[PlatePath], 1);
+
+    cache.LoadPrefab(PlatePath, [&](auto) { answers.push_back("cached"); });
+    EXPECT_EQ(answers.back(), "cached");
+    EXPECT_EQ(services.Assets->Reads[PlatePath], 1);
+}
+
+TEST_F(ItemResourceHelperTest, AFailedLoadAnswersItsFailuresAndCanBeRequestedAgain) {
+    const std::string missing = "Assets/Game/Entities/Missing.prefab";
+    std::vector<std::string> failures;
+    bool succeeded = false;
+    cache.LoadPrefab(missing, [&](auto) { succeeded = true; }, [&](const std::string&) { failures.push_back("a"); });
+    cache.LoadPrefab(missing, nullptr, [&](const std::string&) { failures.push_back("b"); });
+    services.Harness.Step(2);
+    EXPECT_EQ(failures, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(succeeded);
+
+    services.Assets->Add(missing, R"({"name": "Late"})");
+    cache.LoadPrefab(missing, [&](auto) { succeeded = true; });
+    services.Harness.Step(2);
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(services.Assets->Reads[missing], 2);
+}
+
+TEST_F(ItemResourceHelperTest, SpritesAreTakenByNameFromTheAtlas) {
+    std::vector<std::string> sprites;
+    auto record = [&](std::shared_ptr<const engine::Sprite> sprite) { sprites.push_back(sprite ? sprite->Name() : "none"); };
+    cache.LoadSpriteFromUI("U_Icon_Coin_1", record);
+    cache.LoadSpriteFromUI("U_Icon_Star", record);
+    services.Harness.Step(2);
+    EXPECT_EQ(sprites, (std::vector<std::string>{"U_Icon_Coin_1", "none"}));
+    EXPECT_EQ(services.Assets->Reads["Assets/Game/SpriteAtlas/UI.spriteatlas"], 1);
+}
+
+TEST_F(ItemResourceHelperTest, AnAtlasThatFailsIsLoggedAndLoadedAgainOnTheNextRequest) {
+    int answers = 0;
+    cache.LoadSpriteAtlas("Burger", [&](auto) { ++answers; });
+    services.Harness.Step(2);
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(services.Harness.Log().Contains("ERROR Can not load sprite atlas 'Assets/Game/SpriteAtlas/Burger.spriteatlas'"));
+    services.Assets->Add("Assets/Game/SpriteAtlas/Burger.spriteatlas", "{}");
+    cache.LoadSpriteAtlas("Burger", [&](auto) { ++answers; });
+    services.Harness.Step(2);
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+}  // namespace Quillory
