@@ -74,7 +74,8 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
             name = name.substr(0, equals);
         }
 
-        const bool takesValue = name == "--seconds" || name == "--data-dir" || name == "--assets" || name == "--seed";
+        const bool takesValue = name == "--seconds" || name == "--data-dir" || name == "--assets" || name == "--seed" ||
+                                name == "--screenshot";
         const bool isFlag = name == "--headless" || name == "--realtime" || name == "--help";
         if (!takesValue && !isFlag)
             return OptionError{"unknown option " + Quote(args[i])};
@@ -113,6 +114,10 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
                 return OptionError{"--data-dir needs a folder, not an empty text"};
             options.dataDir = std::string(value);
             dataDirGiven = true;
+        } else if (name == "--screenshot") {
+            if (value.empty())
+                return OptionError{"--screenshot needs a file, not an empty text"};
+            options.screenshot = std::string(value);
         } else if (name == "--assets") {
             if (value.empty())
                 return OptionError{"--assets needs a folder, not an empty text"};
@@ -124,6 +129,8 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
         }
     }
 
+    if (!options.screenshot.empty() && !options.seconds)
+        return OptionError{"--screenshot needs --seconds N: the game seconds to run before the picture"};
     if (!dataDirGiven) {
         std::optional<std::string> dataDir = DefaultDataDir(environment);
         if (!dataDir)
@@ -140,13 +147,15 @@ std::string UsageText()
     return "Usage: quillory [options]\n"
            "\n"
            "Options:\n"
-           "  --headless       run without a window and without sound\n"
+           "  --headless       run without a window and without sound (default: in a window, in real time)\n"
            "  --seconds N      run N seconds of game time, then exit (default: until interrupted)\n"
            "  --realtime       pace the headless run at 30 frames per second instead of running flat out\n"
            "  --data-dir DIR   folder of the saved game (default: $XDG_DATA_HOME/quillory or\n"
            "                   ~/.local/share/quillory; created when missing)\n"
            "  --assets DIR     folder holding Game/ (default: \"assets\" beside the executable, else the\n"
            "                   source tree's assets)\n"
+           "  --screenshot F   run --seconds N of game time without a window, then write the frame shown\n"
+           "                   as the PNG file F and exit\n"
            "  --seed S         seed of the random generator, a whole number (default: chosen at start)\n"
            "  --help           show this text\n"
            "\n"

@@ -19,6 +19,8 @@ struct Options {
     std::string dataDir;
     std::string assetsDir;
     std::optional<std::uint64_t> seed;
+    // PNG file for the frame after --seconds of game time (stepped as headless); empty: none.
+    std::string screenshot;
 };
 
 // What the defaults are derived from.

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <variant>
@@ -12,9 +13,14 @@
 #include "app/game_session.h"
 #include "app/run_report.h"
 #include "backends/headless/headless_backend.h"
+#include "backends/sdl/screenshot.h"
+#include "backends/sdl/sdl_audio_device.h"
+#include "backends/sdl/sdl_window_backend.h"
 #include "engine/application.h"
 #include "engine/random.h"
+#include "framework/localization_component.h"
 #include "framework/log.h"
+#include "framework/sound_component.h"
 
 namespace app {
 
@@ -76,11 +82,6 @@ int Main(std::span<const std::string_view> args, const OptionEnvironment& enviro
 
 int Run(const Options& options, std::ostream& out, std::ostream& err)
 {
-    if (!options.headless) {
-        err << "quillory: the game window is not available yet; run it with --headless (see --help).\n";
-        return kExitUsage;
-    }
-
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error || !std::filesystem::is_directory(options.dataDir)) {
@@ -94,27 +95,59 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     framework::Log::Info("Random seed {0}", seed);
 
     engine::Application application;
-    backends::HeadlessBackend backend(application, options.realtime);
+    // A window unless headless; a screenshot run steps like a headless one.
+    const framework::FolderAssetSource assets(options.assetsDir);
+    std::optional<backends::HeadlessBackend> headless;
+    std::unique_ptr<backends::SdlWindowBackend> window;
+    if (options.headless || !options.screenshot.empty()) {
+        headless.emplace(application, options.realtime);
+    } else {
+        try {
+            window = std::make_unique<backends::SdlWindowBackend>(application, assets);
+        } catch (const std::exception& failure) {
+            err << "quillory: " << failure.what() << " (run it with --headless to play without a window)\n";
+            return 1;
+        }
+    }
     auto created = GameSession::Create(application, options.dataDir, options.assetsDir);
     if (const std::string* failure = std::get_if<std::string>(&created)) {
         err << "quillory: " << *failure << "\n";
         return 1;
     }
     const std::unique_ptr<GameSession> session = std::move(std::get<std::unique_ptr<GameSession>>(created));
+    const framework::LocalizationComponent* localization =
+        session->Registry().GetComponent<framework::LocalizationComponent>();
+    if (window) {
+        session->Registry().GetComponent<framework::SoundComponent>()->SetAudioDevice(backends::OpenAudioDevice());
+        application.AddHook(engine::FrameStep::PreFrame,
+                            [&window, localization] { window->Scene().SetLanguage(localization->Language()); });
+    }
+    auto frames = [&] { return window ? window->Frames() : headless->Frames(); };
     RunReport report;
     int exitCode = 0;
     {
         StopSignals signals;
         try {
-            backend.Run(options.seconds, &StopSignals::Raised);
+            if (window)
+                window->Run(options.seconds, &StopSignals::Raised);
+            else
+                headless->Run(options.seconds, &StopSignals::Raised);
         } catch (const std::exception& failure) {
-            framework::Log::Error("The run stopped at frame {0}: {1}", backend.Frames(), failure.what());
+            framework::Log::Error("The run stopped at frame {0}: {1}", frames(), failure.what());
             exitCode = 1;
         }
     }
 
-    report.SetNumber("game_seconds", backend.Seconds());
-    report.SetInteger("frames", backend.Frames());
+    std::string problem;
+    if (!options.screenshot.empty() && exitCode == 0 &&
+        !backends::WriteScreenshot(application.GetWorld(), assets, localization->Language(), options.screenshot,
+                                   problem)) {
+        err << "quillory: " << problem << "\n";
+        exitCode = 1;
+    }
+
+    report.SetNumber("game_seconds", window ? window->Seconds() : headless->Seconds());
+    report.SetInteger("frames", frames());
     // The current phase's class name; empty until the game's phases run.
     report.SetText("phase", session->CurrentPhase());
     out << report.ToJsonLine() << '\n';

@@ -1,0 +1,114 @@
+// The window, its frame loop and its events.
+#include "backends/sdl/sdl_window_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "engine/camera.h"
+#include "engine/date_time.h"
+
+namespace backends {
+
+namespace {
+
+constexpr int kDefaultWindowHeight = 960;
+
+std::runtime_error Failure(const std::string& what)
+{
+    return std::runtime_error("cannot open the game window: " + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(engine::Application& application, const framework::IAssetSource& assets)
+    : m_Application(application), m_Input(engine::Screen::kDesignHeight)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Failure("no display");
+    // Fits the default size into the display's usable area.
+    int height = kDefaultWindowHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        height = std::min(height, usable.h * 9 / 10);
+    const int width = height * engine::Screen::kDesignWidth / engine::Screen::kDesignHeight;
+    m_Window = SDL_CreateWindow("Quillory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_Window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Failure("no window");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
+    if (m_Renderer == nullptr)
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_Renderer == nullptr) {
+        const std::runtime_error error = Failure("no renderer");
+        SDL_DestroyWindow(m_Window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    // Draws in design-canvas pixels; SDL scales them to the window and maps mouse positions back.
+    SDL_RenderSetLogicalSize(m_Renderer, engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
+    m_Scene = std::make_unique<SceneRenderer>(m_Renderer, assets);
+
+    engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
+    engine::Clock::UseSystem();
+    engine::Input::SetSource(&m_Input);
+    m_InputHook = m_Application.AddHook(engine::FrameStep::PreFrame, [this] {
+        PumpEvents();
+        engine::Input::BeginFrame();
+    });
+    m_RenderHook = m_Application.AddHook(engine::FrameStep::Render, [this] {
+        m_Scene->Draw(m_Application.GetWorld());
+        SDL_RenderPresent(m_Renderer);
+    });
+}
+
+SdlWindowBackend::~SdlWindowBackend()
+{
+    m_Application.RemoveHook(m_InputHook);
+    m_Application.RemoveHook(m_RenderHook);
+    engine::Input::SetSource(nullptr);
+    m_Scene.reset();
+    SDL_DestroyRenderer(m_Renderer);
+    SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::PumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT)
+            m_Application.Quit();
+        else
+            m_Input.HandleEvent(event);
+    }
+}
+
+void SdlWindowBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop)
+{
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point previous = SteadyClock::now();
+    SteadyClock::time_point deadline = previous;
+    while (!m_Application.QuitRequested() && !(stop && stop()) && !(seconds && m_Seconds >= *seconds)) {
+        deadline += std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double>(1.0 / m_Application.TargetFrameRate()));
+        SteadyClock::time_point now = SteadyClock::now();
+        if (deadline > now)
+            std::this_thread::sleep_until(deadline);
+        else
+            deadline = now;  // behind: carry on from now instead of rushing to catch up
+        now = SteadyClock::now();
+        const double delta = std::chrono::duration<double>(now - previous).count();
+        previous = now;
+        ++m_Frames;
+        m_Seconds += delta;
+        m_Application.RunFrame(delta);
+    }
+}
+
+}  // namespace backends

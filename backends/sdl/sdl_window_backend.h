@@ -1,0 +1,53 @@
+// SdlWindowBackend: the game in a portrait window. The design canvas (engine::Screen, 1080 x 1920) is scaled
+// to fit the window (540 x 960 by default, smaller when the display is), keeping its aspect. Frames run in
+// real time, paced to the application's target frame rate, each given the real time since the previous one.
+// Each frame's pre-frame step reads the window's events (mouse and Escape through SdlInput; closing the
+// window asks the application to quit) and snapshots input; its render step draws the world and shows it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+#include "backends/sdl/scene_renderer.h"
+#include "backends/sdl/sdl_input.h"
+#include "engine/application.h"
+#include "framework/resource_component.h"
+
+namespace backends {
+
+class SdlWindowBackend {
+public:
+    // Opens the window; throws std::runtime_error naming the cause (no display, no renderer).
+    SdlWindowBackend(engine::Application& application, const framework::IAssetSource& assets);
+    ~SdlWindowBackend();
+    SdlWindowBackend(const SdlWindowBackend&) = delete;
+    SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
+
+    SceneRenderer& Scene() { return *m_Scene; }
+
+    // Runs frames until `seconds` of real time have passed, the application asks to quit (also by closing
+    // the window) or stop() turns true (checked before each frame).
+    void Run(std::optional<double> seconds, const std::function<bool()>& stop = {});
+
+    std::int64_t Frames() const { return m_Frames; }
+    double Seconds() const { return m_Seconds; }
+
+private:
+    void PumpEvents();
+
+    engine::Application& m_Application;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<SceneRenderer> m_Scene;
+    SdlInput m_Input;
+    engine::Application::HookId m_InputHook = 0;
+    engine::Application::HookId m_RenderHook = 0;
+    std::int64_t m_Frames = 0;
+    double m_Seconds = 0;
+};
+
+}  // namespace backends
