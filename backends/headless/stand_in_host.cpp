@@ -1,0 +1,133 @@
+// The stand-in host: call records, scripted answers, delayed callbacks, analytics lines and the absence.
+#include "backends/headless/stand_in_host.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/date_time.h"
+#include "framework/log.h"
+
+namespace backends {
+
+namespace {
+
+constexpr const char* MomentFormat = "yyyy-MM-dd HH:mm:ss";
+
+std::string WholeSecondsText(engine::TimeSpan span) {
+    const std::int64_t seconds = std::clamp<std::int64_t>(span.WholeSeconds(), 0, std::numeric_limits<int>::max());
+    return std::to_string(seconds);
+}
+
+}  // namespace
+
+StandInHost::StandInHost(engine::Application& application, std::filesystem::path dataDir)
+    : m_Application(application),
+      m_DataDir(std::move(dataDir)),
+      m_PreFrameHook(application.AddHook(engine::FrameStep::PreFrame, [this] { Deliver(); })) {
+    Install(this);
+}
+
+StandInHost::~StandInHost() {
+    if (Installed() == this) Install(nullptr);
+    if (engine::Application::Current() == &m_Application) m_Application.RemoveHook(m_PreFrameHook);
+    WriteAwaySince();
+}
+
+void StandInHost::CallMethod(const std::string& method, const std::vector<std::string>& arguments) {
+    m_Calls.push_back({method, arguments});
+    if (method == "ShowRewardVideo") {
+        if (m_VideoAnswer == VideoAnswer::Complete) Send("OnRewardVideoCompleted", "", m_VideoSeconds);
+        if (m_VideoAnswer == VideoAnswer::Fail) Send("OnVideoFailed", "closed early", m_VideoSeconds);
+    } else if (method == "BuyProduct") {
+        const std::string productId = arguments.empty() ? std::string() : arguments[0];
+        if (m_PurchaseAnswer == PurchaseAnswer::Succeed) {
+            ++m_PurchaseCount;
+            nlohmann::ordered_json record;
+            record["orderId"] = "STANDIN." + std::to_string(m_PurchaseCount);
+            record["packageName"] = "quillory.standin";
+            record["productId"] = productId;
+            record["purchaseTime"] = static_cast<std::int64_t>(m_Application.Clock().unscaledTime * 1000);
+            record["purchaseState"] = 0;
+            record["developerPayload"] = "";
+            record["purchaseToken"] = "standin-token-" + std::to_string(m_PurchaseCount);
+            Send("OnProductBought", record.dump());
+        } else if (m_PurchaseAnswer == PurchaseAnswer::Fail) {
+            Send("OnBoughtFailed", "declined by the stand-in host");
+        }
+    } else if (method == "SendCustomEvent") {
+        AppendAnalytics(arguments);
+    } else if (method == "SetLocalizedPushMessageText") {
+        m_PushText = arguments.empty() ? std::string() : arguments[0];
+        framework::Log::Info("Stand-in host: push texts '{0}'", m_PushText);
+    }
+}
+
+void StandInHost::Send(std::string method, std::string argument, double delaySeconds) {
+    m_Pending.push_back({m_Application.Clock().unscaledTime + delaySeconds, std::move(method), std::move(argument)});
+}
+
+void StandInHost::Deliver() {
+    if (!m_Receiver) return;
+    const double now = m_Application.Clock().unscaledTime;
+    std::vector<Pending> due;
+    std::vector<Pending> later;
+    for (Pending& callback : m_Pending) (callback.DueTime <= now ? due : later).push_back(std::move(callback));
+    m_Pending = std::move(later);
+    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.DueTime < b.DueTime; });
+    // A callback may call the host again; new callbacks wait for a later frame.
+    for (const Pending& callback : due)
+        if (m_Receiver) m_Receiver->OnHostMessage(callback.Method, callback.Argument);
+}
+
+void StandInHost::AppendAnalytics(const std::vector<std::string>& arguments) {
+    if (m_DataDir.empty() || arguments.size() != 2) return;
+    nlohmann::ordered_json line;
+    line["event"] = arguments[0];
+    nlohmann::ordered_json params = nlohmann::ordered_json::parse(arguments[1], nullptr, false);
+    line["params"] = params.is_discarded() ? nlohmann::ordered_json(arguments[1]) : params;
+    std::ofstream file(DataFile(AnalyticsFileName), std::ios::app);
+    file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    if (!file) framework::Log::Warning("Stand-in host: cannot append to '{0}'.", DataFile(AnalyticsFileName).string());
+}
+
+void StandInHost::WriteAwaySince() {
+    if (m_DataDir.empty()) return;
+    std::ofstream file(DataFile(AwaySinceFileName), std::ios::trunc);
+    file << engine::Clock::Now().Format(MomentFormat) << '\n';
+    if (!file) framework::Log::Warning("Stand-in host: cannot write '{0}'.", DataFile(AwaySinceFileName).string());
+}
+
+void StandInHost::Launch() {
+    if (m_DataDir.empty()) return;
+    std::ifstream file(DataFile(AwaySinceFileName));
+    if (!file) return;
+    std::string text;
+    std::getline(file, text);
+    file.close();
+    std::filesystem::remove(DataFile(AwaySinceFileName));
+    const std::optional<engine::DateTime> since = engine::DateTime::Parse(text, MomentFormat);
+    if (!since) {
+        framework::Log::Warning("Stand-in host: '{0}' holds no moment; no background bonus.", AwaySinceFileName);
+        return;
+    }
+    Send("BackgroundBonus", WholeSecondsText(engine::Clock::Now() - *since));
+}
+
+void StandInHost::GoToBackground() {
+    Send("PauseGame");
+    m_AwaySince = engine::Clock::Now();
+    WriteAwaySince();
+}
+
+void StandInHost::ComeBack() {
+    if (!m_AwaySince) return;
+    Send("ResumeGame");
+    Send("BackgroundBonus", WholeSecondsText(engine::Clock::Now() - *m_AwaySince));
+    m_AwaySince.reset();
+    if (!m_DataDir.empty()) std::filesystem::remove(DataFile(AwaySinceFileName));
+}
+
+}  // namespace backends

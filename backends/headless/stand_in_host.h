@@ -1,0 +1,95 @@
+// A stand-in for the mobile host activity on the desktop, headless: it records every call in order,
+// answers by a script or by defaults (a rewarded video completes after a short game-time delay, a purchase
+// succeeds with a well-formed record), appends analytics events as JSON lines to a file in the data folder,
+// keeps and logs the push texts, and can send any callback, malformed ones included. Callbacks are
+// delivered in the frame's pre-frame step once their delay has passed and a receiver is set.
+//
+// The absence: the moment the game goes away is kept in the data folder; when it comes back (or starts
+// again) the host reports the whole seconds it was away through "BackgroundBonus", with "PauseGame" and
+// "ResumeGame" around the absence.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/date_time.h"
+#include "game/host/host_activity.h"
+
+namespace backends {
+
+class StandInHost : public Quillory::HostPlayerClass, public Quillory::IHostActivity {
+public:
+    struct Call {
+        std::string Method;
+        std::vector<std::string> Arguments;
+        bool operator==(const Call&) const = default;
+    };
+    enum class VideoAnswer { Complete, Fail, Silent };
+    enum class PurchaseAnswer { Succeed, Fail, Silent };
+
+    static constexpr const char* AnalyticsFileName = "analytics.jsonl";
+    static constexpr const char* AwaySinceFileName = "host_away_since.txt";
+    static constexpr double DefaultVideoSeconds = 3.0;
+
+    // Installs itself as the platform's player class. An empty data folder keeps nothing on disk.
+    StandInHost(engine::Application& application, std::filesystem::path dataDir);
+    // Records the moment of going away and uninstalls itself.
+    ~StandInHost() override;
+    StandInHost(const StandInHost&) = delete;
+    StandInHost& operator=(const StandInHost&) = delete;
+
+    Quillory::IHostActivity* CurrentActivity() override { return this; }
+    void SetReceiver(Quillory::IHostReceiver* receiver) override { m_Receiver = receiver; }
+    void CallMethod(const std::string& method, const std::vector<std::string>& arguments) override;
+
+    const std::vector<Call>& Calls() const { return m_Calls; }
+    void ClearCalls() { m_Calls.clear(); }
+    const std::string& PushText() const { return m_PushText; }
+
+    void SetVideoAnswer(VideoAnswer answer) { m_VideoAnswer = answer; }
+    // Unscaled game seconds from the request to the answer.
+    void SetVideoSeconds(double seconds) { m_VideoSeconds = seconds; }
+    void SetPurchaseAnswer(PurchaseAnswer answer) { m_PurchaseAnswer = answer; }
+
+    // Sends a callback after that many unscaled game seconds (0: in the next pre-frame step).
+    void Send(std::string method, std::string argument = {}, double delaySeconds = 0);
+    // Callbacks not delivered yet.
+    std::size_t PendingCount() const { return m_Pending.size(); }
+
+    // Reports the absence recorded in the data folder, if any, as a return would.
+    void Launch();
+    // The game's window is hidden: pause, and keep the moment.
+    void GoToBackground();
+    // It is shown again: resume, and report the whole seconds away; nothing when it was not away.
+    void ComeBack();
+
+private:
+    struct Pending {
+        double DueTime;
+        std::string Method;
+        std::string Argument;
+    };
+
+    void Deliver();
+    void AppendAnalytics(const std::vector<std::string>& arguments);
+    void WriteAwaySince();
+    std::filesystem::path DataFile(const char* name) const { return m_DataDir / name; }
+
+    engine::Application& m_Application;
+    std::filesystem::path m_DataDir;
+    engine::Application::HookId m_PreFrameHook;
+    Quillory::IHostReceiver* m_Receiver = nullptr;
+    std::vector<Call> m_Calls;
+    std::vector<Pending> m_Pending;
+    std::string m_PushText;
+    VideoAnswer m_VideoAnswer = VideoAnswer::Complete;
+    PurchaseAnswer m_PurchaseAnswer = PurchaseAnswer::Succeed;
+    double m_VideoSeconds = DefaultVideoSeconds;
+    int m_PurchaseCount = 0;
+    std::optional<engine::DateTime> m_AwaySince;
+};
+
+}  // namespace backends
