@@ -206,7 +206,7 @@ def bubble(kind, w=150, h=130):
     elif kind == "Heart":
         d.add(path("M75 90 Q36 62 44 40 Q54 22 75 40 Q96 22 106 40 Q114 62 75 90 Z", "#ff5a7a"))
     elif kind == "Angry":
-        d.add(path("M60 34 L60 52 M60 34 L78 34 M90 52 L90 70 M90 70 L72 70", None, "#e8483e", 10))
+        d.add(rect(66, 22, 18, 50, 9, "#e8483e"), circle(75, 88, 9, "#e8483e"))
     return d
 
 
