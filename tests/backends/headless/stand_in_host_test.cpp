@@ -1,0 +1,98 @@
+// The stand-in host: callbacks wait for a receiver and their delay, analytics land as JSON lines in the
+// data folder, and an absence is reported in whole seconds, across runs through the data folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "backends/headless/stand_in_host.h"
+#include "tests/support/headless_harness.h"
+
+namespace backends {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Received : Quillory::IHostReceiver {
+    std::vector<std::pair<std::string, std::string>> Messages;
+    void OnHostMessage(const std::string& method, const std::string& argument) override {
+        Messages.emplace_back(method, argument);
+    }
+};
+
+class StandInHostTest : public ::testing::Test {
+protected:
+    StandInHostTest() : m_Dir(fs::path(::testing::TempDir()) / ("quillory_host_" + std::to_string(::getpid()))) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        Harness.SetNow(engine::DateTime(2024, 5, 1, 12, 0, 0));
+    }
+    ~StandInHostTest() override { fs::remove_all(m_Dir); }
+
+    const fs::path m_Dir;
+    testsupport::HeadlessHarness Harness;
+    Received Receiver;
+};
+
+TEST_F(StandInHostTest, CallbacksWaitForAReceiverAndTheirDelay) {
+    StandInHost host(Harness.App(), m_Dir);
+    EXPECT_EQ(Quillory::HostPlayerClass::Installed(), &host);
+    host.CallMethod("ShowRewardVideo", {""});
+    host.Send("OnVideoReady", "now");
+    Harness.Step(3);
+    EXPECT_EQ(host.PendingCount(), 2u) << "nothing is delivered without a receiver";
+
+    host.SetReceiver(&Receiver);
+    Harness.Step();
+    EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{{"OnVideoReady", "now"}}));
+    Harness.StepSeconds(StandInHost::DefaultVideoSeconds);
+    ASSERT_EQ(Receiver.Messages.size(), 2u);
+    EXPECT_EQ(Receiver.Messages[1].first, "OnRewardVideoCompleted");
+}
+
+TEST_F(StandInHostTest, AnalyticsEventsAreAppendedAsJsonLines) {
+    StandInHost host(Harness.App(), m_Dir);
+    host.CallMethod("SendCustomEvent", {"playtime", R"({"coin":"1.23m"})"});
+    host.CallMethod("SendCustomEvent", {"guide", R"({"status":3})"});
+
+    std::ifstream file(m_Dir / StandInHost::AnalyticsFileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{R"({"event":"playtime","params":{"coin":"1.23m"}})",
+                                               R"({"event":"guide","params":{"status":3}})"}));
+}
+
+TEST_F(StandInHostTest, AnAbsenceIsReportedInWholeSecondsWithPauseAndResumeAround) {
+    {
+        StandInHost host(Harness.App(), m_Dir);
+        host.SetReceiver(&Receiver);
+        host.GoToBackground();
+        Harness.Step();
+        Harness.SetNow(engine::DateTime(2024, 5, 1, 12, 10, 0));
+        host.ComeBack();
+        Harness.Step();
+        Harness.SetNow(engine::DateTime(2024, 5, 1, 13, 0, 0));
+    }
+    EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{
+                                     {"PauseGame", ""}, {"ResumeGame", ""}, {"BackgroundBonus", "600"}}));
+
+    // The next run starts 90 seconds after the last one ended.
+    Receiver.Messages.clear();
+    Harness.SetNow(engine::DateTime(2024, 5, 1, 13, 1, 30));
+    StandInHost next(Harness.App(), m_Dir);
+    next.SetReceiver(&Receiver);
+    next.Launch();
+    Harness.Step();
+    EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{{"BackgroundBonus", "90"}}));
+    EXPECT_FALSE(fs::exists(m_Dir / StandInHost::AwaySinceFileName)) << "an absence is reported once";
+}
+
+}  // namespace
+}  // namespace backends
