@@ -9,7 +9,7 @@ namespace backends {
 
 OffscreenTarget::OffscreenTarget(int width, int height)
 {
-    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (m_Surface == nullptr)
         throw std::runtime_error(std::string("cannot make an off-screen image: ") + SDL_GetError());
     m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);

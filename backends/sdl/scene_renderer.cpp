@@ -358,11 +358,41 @@ void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Col
 void SceneRenderer::DrawPiece(SDL_Texture* texture, const Quad& quad, float s0, float s1, float t0, float t1,
                               float u0, float u1, float v0, float v1, SDL_Color color)
 {
+    const SDL_FPoint a = quad.At(s0, t0);  // bottom-left of the piece
+    const SDL_FPoint b = quad.At(s1, t0);
+    const SDL_FPoint c = quad.At(s1, t1);
+    const SDL_FPoint d = quad.At(s0, t1);
+    constexpr float kEpsilon = 0.01f;
+    if (std::fabs(a.y - b.y) < kEpsilon && std::fabs(a.x - d.x) < kEpsilon) {
+        // Not rotated: a rectangle copy, much faster than triangles in the software renderer.
+        const SDL_FRect target{std::min(a.x, b.x), std::min(a.y, d.y), std::fabs(b.x - a.x), std::fabs(a.y - d.y)};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(m_Renderer, &target);
+            return;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect source{static_cast<int>(std::lround(std::min(u0, u1) * w)),
+                              static_cast<int>(std::lround(std::min(v0, v1) * h)),
+                              static_cast<int>(std::lround(std::fabs(u1 - u0) * w)),
+                              static_cast<int>(std::lround(std::fabs(v1 - v0) * h))};
+        // Mirrored when the texture runs backwards across the piece or the piece runs backwards on screen.
+        const bool flipX = (u1 < u0) != (b.x < a.x);
+        const bool flipY = (v1 > v0) != (d.y > a.y);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(m_Renderer, texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                        (flipY ? SDL_FLIP_VERTICAL : 0)));
+        return;
+    }
     const SDL_Vertex vertices[4] = {
-        {quad.At(s0, t0), color, {u0, v0}},
-        {quad.At(s1, t0), color, {u1, v0}},
-        {quad.At(s1, t1), color, {u1, v1}},
-        {quad.At(s0, t1), color, {u0, v1}},
+        {a, color, {u0, v0}},
+        {b, color, {u1, v0}},
+        {c, color, {u1, v1}},
+        {d, color, {u0, v1}},
     };
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);

@@ -35,7 +35,10 @@ TextureCache::Entry TextureCache::Load(const std::string& assetName)
         return {};
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* decoded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    // In the software renderer's own format, so drawing needs no conversion per pixel.
+    SDL_Surface* surface = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(decoded);
     if (surface == nullptr) {
         framework::Log::Warning("Image '{0}' cannot be decoded ({1}); drawing a placeholder", assetName, IMG_GetError());
         return {};

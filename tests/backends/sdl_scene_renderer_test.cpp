@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include "backends/sdl/offscreen_target.h"
+#include "backends/sdl/screenshot.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -201,6 +202,41 @@ TEST_F(SdlSceneRendererTest, ASpriteWithAMissingImageDrawsAGreyBoxAndIsLoggedOnc
     for (const std::string& line : m_Harness.Log().Lines())
         lines += line.find("Assets/Game/Textures/Missing.png") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SdlSceneRendererTest, ARadialFillCoversTheAngleClockwiseFromTheTopAndHigherCanvasesDrawOver)
+{
+    GameObject* front = GameObject::Create("Dialog");
+    front->AddComponent<engine::Canvas>()->SetSortingOrder(5);
+    GameObject* back = GameObject::Create("Main");
+    back->AddComponent<engine::Canvas>();
+    // 200 x 200 at the centre (x 440..640, y 860..1060 from the top), filled a quarter turn: the upper right.
+    auto* dial = MakeWidget(front, "Cooldown", {200, 200}, {0, 0})->AddComponent<engine::Image>();
+    dial->SetColor(Color(1, 0, 0));
+    dial->SetType(engine::ImageType::Filled);
+    dial->SetFillMethod(engine::FillMethod::Radial360);
+    dial->SetFillAmount(0.25f);
+    // Created later but on the lower canvas: drawn below the dial.
+    MakeWidget(back, "Panel", {1080, 120}, {0, -60})->AddComponent<engine::Image>()->SetColor(Color(0, 0, 1));
+
+    m_Harness.Step();
+    const framework::FolderAssetSource assets(m_Folder);
+    const std::string file = (m_Folder / "radial.png").string();
+    std::string error;
+    ASSERT_TRUE(backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English, file, error))
+        << error;
+    const Png shot(file);
+    ASSERT_TRUE(shot.Loaded());
+    const Rgb red{255, 0, 0}, blue{0, 0, 255};
+    EXPECT_EQ(shot.At(600, 900), red);
+    EXPECT_EQ(shot.At(600, 955), red);  // over the panel, which starts at 960
+    EXPECT_EQ(shot.At(480, 900), shot.At(100, 100));
+    EXPECT_EQ(shot.At(600, 1000), blue);
+    EXPECT_EQ(shot.At(480, 1000), blue);
+
+    EXPECT_FALSE(backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English,
+                                           (m_Folder / "no" / "such" / "folder.png").string(), error));
+    EXPECT_NE(error.find("folder.png"), std::string::npos) << error;
 }
 
 TEST(SdlTextFaceTest, ChoosesACjkFaceForCjkTextOrLanguageAndTheBoldCutForBoldNames)
