@@ -16,11 +16,11 @@
 
 #include "engine/application.h"
 #include "engine/date_time.h"
-#include "game/host/host_activity.h"
+#include "framework/host_activity.h"
 
 namespace backends {
 
-class StandInHost : public Quillory::HostPlayerClass, public Quillory::IHostActivity {
+class StandInHost : public framework::HostPlayerClass, public framework::IHostActivity {
 public:
     struct Call {
         std::string Method;
@@ -41,8 +41,8 @@ public:
     StandInHost(const StandInHost&) = delete;
     StandInHost& operator=(const StandInHost&) = delete;
 
-    Quillory::IHostActivity* CurrentActivity() override { return this; }
-    void SetReceiver(Quillory::IHostReceiver* receiver) override { m_Receiver = receiver; }
+    framework::IHostActivity* CurrentActivity() override { return this; }
+    void SetReceiver(framework::IHostReceiver* receiver) override { m_Receiver = receiver; }
     void CallMethod(const std::string& method, const std::vector<std::string>& arguments) override;
 
     const std::vector<Call>& Calls() const { return m_Calls; }
@@ -81,7 +81,7 @@ private:
     engine::Application& m_Application;
     std::filesystem::path m_DataDir;
     engine::Application::HookId m_PreFrameHook;
-    Quillory::IHostReceiver* m_Receiver = nullptr;
+    framework::IHostReceiver* m_Receiver = nullptr;
     std::vector<Call> m_Calls;
     std::vector<Pending> m_Pending;
     std::string m_PushText;

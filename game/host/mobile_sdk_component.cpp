@@ -35,11 +35,11 @@ std::string PushMessageText() {
 
 MobileSDKComponent::~MobileSDKComponent() {
     if (m_Application && engine::Application::Current() == m_Application) m_Application->RemoveHook(m_EndOfFrameHook);
-    if (m_HostPlayerClass && HostPlayerClass::Installed() == m_HostPlayerClass) m_HostPlayerClass->SetReceiver(nullptr);
+    if (m_HostPlayerClass && framework::HostPlayerClass::Installed() == m_HostPlayerClass) m_HostPlayerClass->SetReceiver(nullptr);
 }
 
 void MobileSDKComponent::InitAndroidSDK() {
-    m_HostPlayerClass = HostPlayerClass::Installed();
+    m_HostPlayerClass = framework::HostPlayerClass::Installed();
     if (m_HostPlayerClass) m_HostPlayerClass->SetReceiver(this);
     m_Application = engine::Application::Current();
     if (m_Application && m_EndOfFrameHook == 0) {
@@ -63,7 +63,7 @@ void MobileSDKComponent::Shutdown() {
         GameEntry::Event()->Unsubscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
                                         {this, &MobileSDKComponent::OnDictionaryLoaded});
     m_SubscribedToDictionary = false;
-    if (m_HostPlayerClass && HostPlayerClass::Installed() == m_HostPlayerClass) m_HostPlayerClass->SetReceiver(nullptr);
+    if (m_HostPlayerClass && framework::HostPlayerClass::Installed() == m_HostPlayerClass) m_HostPlayerClass->SetReceiver(nullptr);
     m_HostPlayerClass = nullptr;
 }
 
@@ -71,7 +71,7 @@ void MobileSDKComponent::OnDictionaryLoaded(void*, const framework::GameEventArg
 
 void MobileSDKComponent::CallHost(const std::string& method, const std::vector<std::string>& arguments) {
     if (!m_HostPlayerClass) return;
-    if (IHostActivity* activity = m_HostPlayerClass->CurrentActivity()) activity->CallMethod(method, arguments);
+    if (framework::IHostActivity* activity = m_HostPlayerClass->CurrentActivity()) activity->CallMethod(method, arguments);
 }
 
 void MobileSDKComponent::RefreshPushMessageText() { CallHost("SetLocalizedPushMessageText", {PushMessageText()}); }

@@ -16,11 +16,11 @@
 #include "framework/framework_component.h"
 #include "framework/game_event_args.h"
 #include "game/host/ad_source.h"
-#include "game/host/host_activity.h"
+#include "framework/host_activity.h"
 
 namespace Quillory {
 
-class MobileSDKComponent : public framework::FrameworkComponent, public IHostReceiver {
+class MobileSDKComponent : public framework::FrameworkComponent, public framework::IHostReceiver {
 public:
     // Analytics event names.
     static constexpr std::string_view kEvent_RewardAd = "active_rewardvideo";
@@ -159,7 +159,7 @@ private:
 
     IAdSource* m_AdSource = nullptr;
     AdType m_AdType = AdType::GameFormRightAd;
-    HostPlayerClass* m_HostPlayerClass = nullptr;
+    framework::HostPlayerClass* m_HostPlayerClass = nullptr;
     GameHooks m_Hooks;
     engine::Application* m_Application = nullptr;
     engine::Application::HookId m_EndOfFrameHook = 0;

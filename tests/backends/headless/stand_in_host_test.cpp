@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Received : Quillory::IHostReceiver {
+struct Received : framework::IHostReceiver {
     std::vector<std::pair<std::string, std::string>> Messages;
     void OnHostMessage(const std::string& method, const std::string& argument) override {
         Messages.emplace_back(method, argument);
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(StandInHostTest, CallbacksWaitForAReceiverAndTheirDelay) {
     StandInHost host(Harness.App(), m_Dir);
-    EXPECT_EQ(Quillory::HostPlayerClass::Installed(), &host);
+    EXPECT_EQ(framework::HostPlayerClass::Installed(), &host);
     host.CallMethod("ShowRewardVideo", {""});
     host.Send("OnVideoReady", "now");
     Harness.Step(3);
