@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     BadArguments, OptionsErrorTest,
     testing::Values(BadCase{{"--bogus"}, "unknown option '--bogus'"},
                     BadCase{{"headless"}, "unknown option 'headless'"},
-                    BadCase{{"--screenshot", "a.png"}, "unknown option '--screenshot'"},
+                    BadCase{{"--screenshot", "a.png"}, "--screenshot needs --seconds N"},
                     BadCase{{"--seconds"}, "'--seconds' needs a value"},
                     BadCase{{"--seconds", "--headless"}, "'--seconds' needs a value"},
                     BadCase{{"--seconds", "ten"}, "not 'ten'"},

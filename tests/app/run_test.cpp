@@ -46,7 +46,7 @@ TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
     const Outcome outcome = Main({"--headless", "--seconds", "2", "--seed", "5", "--data-dir", dataArg});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_TRUE(fs::is_directory(data));
-    EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":""})"
+    EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":"ProcedureMain"})"
                            "\n");
 }
 
@@ -65,8 +65,7 @@ TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage)
     };
     for (const Case& c : {Case{{"--frobnicate"}, "unknown option '--frobnicate'"},
                           Case{{"--headless", "--seconds", "x"}, "--seconds needs a number"},
-                          Case{{"--headless", "--seconds", "1", "--data-dir", fileArg}, "cannot use"},
-                          Case{{"--seconds", "1"}, "window is not available yet; run it with --headless"}}) {
+                          Case{{"--headless", "--seconds", "1", "--data-dir", fileArg}, "cannot use"}}) {
         const Outcome outcome = Main(c.args);
         EXPECT_EQ(outcome.exitCode, 2) << c.message;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
