@@ -18,6 +18,7 @@
 #include "framework/unused_components.h"
 #include "game/core/build_data_component.h"
 #include "game/core/item_resource_helper.h"
+#include "game/data/persistent_data_component.h"
 
 namespace Quillory {
 
@@ -41,6 +42,7 @@ framework::SoundComponent* GameEntry::s_Sound = nullptr;
 framework::UIComponent* GameEntry::s_UI = nullptr;
 framework::WebRequestComponent* GameEntry::s_WebRequest = nullptr;
 BuildDataComponent* GameEntry::s_BuildData = nullptr;
+PersistentDataComponent* GameEntry::s_PersistentData = nullptr;
 
 void GameEntry::InitBuiltinComponents(const framework::FrameworkRegistry& registry) {
     s_Base = registry.GetComponent<framework::BaseComponent>();
@@ -66,6 +68,7 @@ void GameEntry::InitBuiltinComponents(const framework::FrameworkRegistry& regist
 
 void GameEntry::InitCustomComponents(const framework::FrameworkRegistry& registry) {
     s_BuildData = registry.GetComponent<BuildDataComponent>();
+    s_PersistentData = registry.GetComponent<PersistentDataComponent>();
 }
 
 void GameEntry::Start() {

@@ -35,6 +35,7 @@ class WebRequestComponent;
 namespace Quillory {
 
 class BuildDataComponent;
+class PersistentDataComponent;
 
 class GameEntry : public engine::Component {
 public:
@@ -63,6 +64,7 @@ public:
     static framework::UIComponent* UI() { return s_UI; }
     static framework::WebRequestComponent* WebRequest() { return s_WebRequest; }
     static BuildDataComponent* BuildData() { return s_BuildData; }
+    static PersistentDataComponent* PersistentData() { return s_PersistentData; }
 
     // The nineteen framework services, by type; a service the registry lacks stays null.
     static void InitBuiltinComponents(const framework::FrameworkRegistry& registry);
@@ -101,6 +103,7 @@ private:
     static framework::UIComponent* s_UI;
     static framework::WebRequestComponent* s_WebRequest;
     static BuildDataComponent* s_BuildData;
+    static PersistentDataComponent* s_PersistentData;
 };
 
 }  // namespace Quillory

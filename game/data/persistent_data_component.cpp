@@ -1,0 +1,586 @@
+// The save-data component's caches, write-through and the rules of its named getters and setters.
+#include "game/data/persistent_data_component.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "framework/data_table_component.h"
+#include "framework/log.h"
+#include "game/core/game_entry.h"
+#include "game/data/data_table_extension.h"
+#include "game/data/dr_burger.h"
+#include "game/data/dr_param.h"
+#include "game/data/dr_scene.h"
+#include "game/data/save_keys.h"
+
+namespace Quillory {
+namespace {
+
+template <class... Args>
+std::string Key(const char* format, const Args&... args) {
+    return fmt::format(fmt::runtime(format), args...);
+}
+
+template <class Row>
+const framework::DataTable<Row>* Table() {
+    const framework::DataTableComponent* dataTable = GameEntry::DataTable();
+    return dataTable ? dataTable->GetDataTable<Row>() : nullptr;
+}
+
+const DRParam* FindParam(std::string_view name) {
+    const auto* table = Table<DRParam>();
+    return table ? table->GetDataRow([&](const DRParam& row) { return row.Name() == name; }) : nullptr;
+}
+
+// Item `index` of the parameter "Defalut_Resource" as an int; none (logged) when it has no such int.
+std::optional<int> DefaultResource(const DRParam& param, std::size_t index) {
+    const std::vector<std::string_view> items = SplitCell(param.Value(), ',');
+    try {
+        if (index < items.size()) return ParseIntCell(items[index]);
+        framework::Log::Warning("Parameter 'Defalut_Resource' value '{0}' has no item {1}.", param.Value(), index);
+    } catch (const std::invalid_argument& e) {
+        framework::Log::Warning("Parameter 'Defalut_Resource' value '{0}' item {1}: {2}.", param.Value(), index,
+                                e.what());
+    }
+    return std::nullopt;
+}
+
+std::string TaskTypeName(TaskType type) {
+    switch (type) {
+    case TaskType::PlayerLevelTask: return "PlayerLevelTask";
+    case TaskType::FunctionLevelTask: return "FunctionLevelTask";
+    case TaskType::BurgerLevelTask: return "BurgerLevelTask";
+    case TaskType::SpecialTask: return "SpecialTask";
+    }
+    // An undeclared value is named by its number.
+    return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace
+
+// ---- Generic access ----
+
+int PersistentDataComponent::GetIntValue(const std::string& key, int defaultValue) {
+    if (auto it = m_CachedIntData.find(key); it != m_CachedIntData.end()) return it->second;
+    const int value = m_Store.GetInt(key, defaultValue);
+    m_CachedIntData[key] = value;
+    return value;
+}
+
+bool PersistentDataComponent::GetBoolValue(const std::string& key, bool defaultValue) {
+    if (auto it = m_CachedBoolData.find(key); it != m_CachedBoolData.end()) return it->second;
+    const bool value = m_Store.GetInt(key, defaultValue ? 1 : 0) != 0;
+    m_CachedBoolData[key] = value;
+    return value;
+}
+
+float PersistentDataComponent::GetFloatValue(const std::string& key, float defaultValue) {
+    if (auto it = m_CachedFloatData.find(key); it != m_CachedFloatData.end()) return it->second;
+    const float value = m_Store.GetFloat(key, defaultValue);
+    m_CachedFloatData[key] = value;
+    return value;
+}
+
+std::optional<std::string> PersistentDataComponent::GetStringValue(const std::string& key) {
+    if (auto it = m_CachedStringData.find(key); it != m_CachedStringData.end()) return it->second;
+    std::optional<std::string> value = m_Store.GetString(key);
+    if (value) m_CachedStringData[key] = *value;
+    return value;
+}
+
+void PersistentDataComponent::SetIntValue(const std::string& key, int value, bool onlyInMemory) {
+    m_CachedIntData[key] = value;
+    if (onlyInMemory)
+        AddOnlyInMemoryKey(key);
+    else
+        m_Store.SetInt(key, value);
+}
+
+void PersistentDataComponent::SetBoolValue(const std::string& key, bool value, bool onlyInMemory) {
+    if (onlyInMemory)
+        AddOnlyInMemoryKey(key);
+    else
+        m_Store.SetInt(key, value ? 1 : 0);
+    m_CachedBoolData[key] = value;
+}
+
+void PersistentDataComponent::SetFloatValue(const std::string& key, int value, bool onlyInMemory) {
+    if (onlyInMemory)
+        AddOnlyInMemoryKey(key);
+    else
+        m_Store.SetFloat(key, static_cast<float>(value));
+    m_CachedFloatData[key] = static_cast<float>(value);
+}
+
+void PersistentDataComponent::SetStringValue(const std::string& key, const std::string& value, bool onlyInMemory) {
+    if (onlyInMemory)
+        AddOnlyInMemoryKey(key);
+    else
+        m_Store.SetString(key, value);
+    m_CachedStringData[key] = value;
+}
+
+bool PersistentDataComponent::HasKey(const std::string& key) const { return m_Store.HasKey(key); }
+
+bool PersistentDataComponent::OnlyCachedInMemory(const std::string& key) const {
+    return std::find(m_OnlyInMemoryKeys.begin(), m_OnlyInMemoryKeys.end(), key) != m_OnlyInMemoryKeys.end();
+}
+
+void PersistentDataComponent::AddOnlyInMemoryKey(const std::string& key) {
+    if (!OnlyCachedInMemory(key)) m_OnlyInMemoryKeys.push_back(key);
+}
+
+void PersistentDataComponent::Remove(const std::string& key) {
+    m_CachedIntData.erase(key);
+    m_CachedBoolData.erase(key);
+    m_CachedFloatData.erase(key);
+    m_CachedStringData.erase(key);
+    std::erase(m_OnlyInMemoryKeys, key);
+    if (m_Store.HasKey(key)) m_Store.DeleteKey(key);
+}
+
+void PersistentDataComponent::Synchronize(bool abnormal) {
+    for (const auto& [key, value] : m_CachedIntData)
+        if (!OnlyCachedInMemory(key)) m_Store.SetInt(key, value);
+    for (const auto& [key, value] : m_CachedBoolData)
+        if (!OnlyCachedInMemory(key)) m_Store.SetInt(key, value ? 1 : 0);
+    for (const auto& [key, value] : m_CachedFloatData)
+        if (!OnlyCachedInMemory(key)) m_Store.SetFloat(key, value);
+    for (const auto& [key, value] : m_CachedStringData)
+        if (!OnlyCachedInMemory(key)) m_Store.SetString(key, value);
+    if (abnormal) m_Store.Save();
+}
+
+void PersistentDataComponent::Clear() {
+    m_CachedIntData.clear();
+    m_CachedBoolData.clear();
+    m_CachedFloatData.clear();
+    m_CachedStringData.clear();
+    m_OnlyInMemoryKeys.clear();
+    m_Store.DeleteAll();
+}
+
+bool PersistentDataComponent::GetStoreBool(const std::string& key, bool defaultValue) const {
+    return m_Store.GetInt(key, defaultValue ? 1 : 0) != 0;
+}
+
+void PersistentDataComponent::SaveStoreBool(const std::string& key, bool value) { m_Store.SetInt(key, value ? 1 : 0); }
+
+// ---- Helpers ----
+
+void PersistentDataComponent::ReportBadValue(const std::string& key, const std::string& text, std::string_view cause) {
+    if (!m_ReportedBadKeys.insert(key).second) return;
+    framework::Log::Error("Saved value '{0}' of key '{1}' can not be read ({2}); it is read as absent and kept.",
+                          text, key, cause);
+}
+
+int PersistentDataComponent::SceneOrCurrent(int sceneId) { return sceneId == 0 ? GetCurrentLevel() : sceneId; }
+
+void PersistentDataComponent::SaveMoment(const std::string& key) {
+    SetStringValue(key, engine::Clock::Now().Format(kDateFormat));
+}
+
+std::optional<engine::DateTime> PersistentDataComponent::ReadMoment(const std::string& key) {
+    const std::optional<std::string> text = GetStringValue(key);
+    if (!text) return std::nullopt;
+    std::optional<engine::DateTime> moment = engine::DateTime::Parse(*text, kDateFormat);
+    if (!moment) ReportBadValue(key, *text, fmt::format("not a moment in the form {}", kDateFormat));
+    return moment;
+}
+
+std::optional<int> PersistentDataComponent::ReadDayCount(const std::string& key, std::string_view countText,
+                                                         const std::string& text) {
+    try {
+        return ParseIntCell(countText);
+    } catch (const std::invalid_argument& e) {
+        ReportBadValue(key, text, fmt::format("count: {}", e.what()));
+        return std::nullopt;
+    }
+}
+
+// A "{0},{1}" day counter whose day item is compared as text with today in `dayFormat`.
+int PersistentDataComponent::DayCounter(const std::string& key, std::size_t dayItem, const char* dayFormat) {
+    const std::optional<std::string> text = GetStringValue(key);
+    if (!text) return 0;
+    const std::vector<std::string_view> items = SplitCell(*text, ',');
+    if (items.size() != 2) {
+        ReportBadValue(key, *text, "not two items joined by ','");
+        return 0;
+    }
+    if (items[dayItem] != engine::Clock::Now().Format(dayFormat)) return 0;
+    return ReadDayCount(key, items[1 - dayItem], *text).value_or(0);
+}
+
+// ---- Balances ----
+
+BigInteger PersistentDataComponent::GetCoinCount() {
+    const DRParam* param = FindParam("Defalut_Resource");
+    if (const std::optional<std::string> text = GetStringValue(SaveKeys::CoinCount)) {
+        try {
+            return BigInteger(*text);
+        } catch (const BigIntegerException& e) {
+            ReportBadValue(SaveKeys::CoinCount, *text, e.what());
+        }
+    }
+    if (param) return DefaultResource(*param, 0).value_or(0);
+    return 0;
+}
+
+void PersistentDataComponent::SetCoinCount(const BigInteger& count) {
+    const BigInteger gain = count - GetCoinCount();
+    if (gain > 0 && m_GainHook) m_GainHook(*this, BalanceGain::Coin, gain);
+    SetStringValue(SaveKeys::CoinCount, count.ToString());
+}
+
+void PersistentDataComponent::ResetCoinCount(const BigInteger& count) {
+    SetStringValue(SaveKeys::CoinCount, count.ToString());
+}
+
+BigInteger PersistentDataComponent::GetScore() {
+    const std::optional<std::string> text = GetStringValue(SaveKeys::TotalScore);
+    if (!text) return 0;
+    try {
+        return BigInteger(*text);
+    } catch (const BigIntegerException& e) {
+        ReportBadValue(SaveKeys::TotalScore, *text, e.what());
+        return 0;
+    }
+}
+
+void PersistentDataComponent::SetScore(const BigInteger& score) {
+    SetStringValue(SaveKeys::TotalScore, score.ToString());
+}
+
+int PersistentDataComponent::GetDiamondCount() {
+    const int value = GetIntValue(SaveKeys::DiamondCount, -1);
+    if (value >= 0) return value;
+    const DRParam* param = FindParam("Defalut_Resource");
+    return param ? DefaultResource(*param, 1).value_or(value) : value;
+}
+
+void PersistentDataComponent::SetDiamondCount(int count) {
+    // 32-bit wrapping difference, as the balance is a 32-bit number.
+    const int gain = static_cast<int>(static_cast<std::uint32_t>(count) - static_cast<std::uint32_t>(GetDiamondCount()));
+    if (gain > 0 && m_GainHook) m_GainHook(*this, BalanceGain::Diamond, BigInteger(gain));
+    SetIntValue(SaveKeys::DiamondCount, count);
+}
+
+int PersistentDataComponent::GetPlayerLevel() { return GetIntValue(SaveKeys::PlayerLevel, 0); }
+
+void PersistentDataComponent::SetPlayerLevel(int level) {
+    SetIntValue(SaveKeys::PlayerLevel, level);
+    if (m_PlayerLevelHook) m_PlayerLevelHook(std::to_string(level));
+}
+
+int PersistentDataComponent::GetCurrentLevel() { return GetIntValue(SaveKeys::CurrentLevel, 1); }
+void PersistentDataComponent::SetCurrentLevel(int levelId) { SetIntValue(SaveKeys::CurrentLevel, levelId); }
+
+// ---- Scenes ----
+
+bool PersistentDataComponent::GetLevelLockState(int levelId, bool defaultValue) {
+    if (levelId == 1) return false;
+    return GetBoolValue(Key(SaveKeys::LevelLock, levelId), defaultValue);
+}
+
+void PersistentDataComponent::SetLevelLockState(int levelId, bool value) {
+    SetBoolValue(Key(SaveKeys::LevelLock, levelId), value);
+}
+
+std::vector<int> PersistentDataComponent::GetUnlockLevels(const std::optional<std::vector<int>>& levelIds) {
+    std::vector<int> sceneIds;
+    if (const auto* table = Table<DRScene>())
+        for (const DRScene& scene : *table) sceneIds.push_back(scene.Id());
+    const std::optional<int> min =
+        sceneIds.empty() ? std::nullopt : std::optional<int>(*std::min_element(sceneIds.begin(), sceneIds.end()));
+    std::vector<int> unlocked;
+    for (int id : levelIds ? *levelIds : sceneIds)
+        if (id == min || !GetLevelLockState(id, true)) unlocked.push_back(id);
+    return unlocked;
+}
+
+int PersistentDataComponent::GetMaxUnlockLevelId() {
+    const auto* table = Table<DRScene>();
+    if (!table) return 0;
+    const std::vector<const DRScene*> scenes = table->GetAllDataRows();
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it)
+        if (!GetLevelLockState((*it)->Id(), true)) return (*it)->Id();
+    return 0;
+}
+
+int PersistentDataComponent::GetWatchUnlockAdCount(int sceneId) {
+    return GetIntValue(Key(SaveKeys::WatchUnlockAdCount, sceneId), 0);
+}
+void PersistentDataComponent::SetWatchUnlockAdCount(int cnt, int sceneId) {
+    SetIntValue(Key(SaveKeys::WatchUnlockAdCount, sceneId), cnt);
+}
+bool PersistentDataComponent::CanUnlockByDiamondFlag(int sceneId) {
+    return GetBoolValue(Key(SaveKeys::KnowCanUnlockByDiamond, sceneId), false);
+}
+void PersistentDataComponent::SetCanUnlockByDiamondFlag(int sceneId) {
+    SetBoolValue(Key(SaveKeys::KnowCanUnlockByDiamond, sceneId), true);
+}
+bool PersistentDataComponent::CanUnlcokByAdFlag(int sceneId) {
+    return GetBoolValue(Key(SaveKeys::KnowCanUnlockByAd, sceneId), false);
+}
+void PersistentDataComponent::SetCanUnlockByAdFlag(int sceneId) {
+    SetBoolValue(Key(SaveKeys::KnowCanUnlockByAd, sceneId), true);
+}
+bool PersistentDataComponent::GotBoxReward(TreasureType flag, int sceneId) {
+    return GetBoolValue(Key(SaveKeys::BoxReward, static_cast<int>(flag), sceneId), false);
+}
+void PersistentDataComponent::SetBoxReward(TreasureType flag, int sceneId) {
+    SetBoolValue(Key(SaveKeys::BoxReward, static_cast<int>(flag), sceneId), true);
+}
+
+// ---- Work stations ----
+
+bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId) {
+    if (stationIndex == 0) return true;
+    return GetBoolValue(Key(SaveKeys::WorkStationStatus, stationIndex, sceneId), false);
+}
+
+bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId) {
+    if (stationIndex == 0) throw std::invalid_argument("Invalid station index");
+    if (WorkStationIsUnlock(stationIndex, sceneId)) return false;
+    const auto* table = Table<DRBurger>();
+    if (!table || stationIndex < 0) return false;
+    std::vector<const DRBurger*> burgers = table->GetDataRows(
+        [&](const DRBurger& burger) { return burger.SceneId() == sceneId && burger.IsAdvBurger() == 0; });
+    std::stable_sort(burgers.begin(), burgers.end(), [](const DRBurger* a, const DRBurger* b) { return a->Id() < b->Id(); });
+    return static_cast<std::size_t>(stationIndex) < burgers.size() &&
+           GetPlayerLevel() >= burgers[static_cast<std::size_t>(stationIndex)]->NeedPlayerLevel();
+}
+
+bool PersistentDataComponent::UnlockWorkStation(int stationIndex, int sceneId) {
+    if (stationIndex == 0) return true;
+    if (!WorkStationCanUnlock(stationIndex, sceneId)) return false;
+    SetBoolValue(Key(SaveKeys::WorkStationStatus, stationIndex, sceneId), true);
+    return true;
+}
+
+// ---- Burgers and upgrade lines ----
+
+int PersistentDataComponent::GetBurgerLevel(int burgerId) { return GetIntValue(Key(SaveKeys::BurgerLevel, burgerId), 1); }
+void PersistentDataComponent::SetBurgerLevel(int burgerId, int level) {
+    SetIntValue(Key(SaveKeys::BurgerLevel, burgerId), level);
+}
+int PersistentDataComponent::GetBurgerPriceLevel(int sceneId) {
+    return GetIntValue(Key(SaveKeys::UpgradePriceLevel, SceneOrCurrent(sceneId)), 0);
+}
+void PersistentDataComponent::SetBurgerPriceLevel(int level, int sceneId) {
+    SetIntValue(Key(SaveKeys::UpgradePriceLevel, SceneOrCurrent(sceneId)), level);
+}
+int PersistentDataComponent::GetSpeedLevel(int sceneId) {
+    return GetIntValue(Key(SaveKeys::UpgradeSpeedLevel, SceneOrCurrent(sceneId)), 0);
+}
+void PersistentDataComponent::SetSpeedLevel(int level, int sceneId) {
+    SetIntValue(Key(SaveKeys::UpgradeSpeedLevel, SceneOrCurrent(sceneId)), level);
+}
+int PersistentDataComponent::GetCustomerUpgradeLevel(int sceneId) {
+    return GetIntValue(Key(SaveKeys::CustomerUpgradeLevel, SceneOrCurrent(sceneId)), 0);
+}
+void PersistentDataComponent::SetCustomerUpgradeLevel(int level, int sceneId) {
+    SetIntValue(Key(SaveKeys::CustomerUpgradeLevel, SceneOrCurrent(sceneId)), level);
+}
+bool PersistentDataComponent::AdvBurgerShown(int burgerId) {
+    return GetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), false);
+}
+void PersistentDataComponent::SetAdvBurgerShown(int burgerId) { SetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), true); }
+bool PersistentDataComponent::VipShown(int customerId) { return GetBoolValue(Key(SaveKeys::VipShown, customerId), false); }
+void PersistentDataComponent::SetVipShown(int customerId) { SetBoolValue(Key(SaveKeys::VipShown, customerId), true); }
+
+// ---- Bosses and tools ----
+
+int PersistentDataComponent::GetPrevBossId(int sceneId) {
+    return GetIntValue(Key(SaveKeys::SceneBoss, SceneOrCurrent(sceneId)), 0);
+}
+void PersistentDataComponent::SetPrevBossId(int bossId, int sceneId) {
+    SetIntValue(Key(SaveKeys::SceneBoss, SceneOrCurrent(sceneId)), bossId);
+}
+bool PersistentDataComponent::HasBossTime() { return GetStringValue(SaveKeys::BossTime).has_value(); }
+void PersistentDataComponent::SetPrevBossTime() { SaveMoment(SaveKeys::BossTime); }
+engine::DateTime PersistentDataComponent::GetPrevBossTime() {
+    return ReadMoment(SaveKeys::BossTime).value_or(engine::DateTime::MinValue());
+}
+int PersistentDataComponent::GetPropertyCount(PropertyType type) {
+    return GetIntValue(Key(SaveKeys::Property, static_cast<int>(type)), 0);
+}
+void PersistentDataComponent::SetPropertyCount(PropertyType type, int cnt) {
+    SetIntValue(Key(SaveKeys::Property, static_cast<int>(type)), cnt);
+}
+
+// ---- Shop and boosts ----
+
+int PersistentDataComponent::GetSuperBurgerLevel() { return GetIntValue(SaveKeys::SuperBurgerLevel, 1); }
+void PersistentDataComponent::SetSuperBurgerLevel(int level) { SetIntValue(SaveKeys::SuperBurgerLevel, level); }
+int PersistentDataComponent::GetVipLevel() { return GetIntValue(SaveKeys::VipCustomerLevel, 1); }
+void PersistentDataComponent::SetVipLevel(int level) { SetIntValue(SaveKeys::VipCustomerLevel, level); }
+
+void PersistentDataComponent::SetEarningData(int earningId) {
+    SaveMoment(SaveKeys::EarningSetTime);
+    SetIntValue(SaveKeys::EarningId, earningId);
+}
+
+std::shared_ptr<ObjectPair> PersistentDataComponent::GetEarningData() {
+    const int id = GetIntValue(SaveKeys::EarningId, 0);
+    if (id == 0) return nullptr;
+    const std::optional<engine::DateTime> setTime = ReadMoment(SaveKeys::EarningSetTime);
+    if (!setTime) return nullptr;
+    return std::make_shared<ObjectPair>(id, *setTime);
+}
+
+void PersistentDataComponent::SetAdEarning(int seconds, int maxduration) {
+    bool running = false;
+    if (const std::optional<engine::DateTime> set = ReadMoment(SaveKeys::AdEarningSetTime)) {
+        const double elapsed = (engine::Clock::Now() - *set).TotalSeconds();
+        const int duration = GetIntValue(SaveKeys::AdEarningDuration, 0);
+        if (duration > elapsed) {
+            const int extended = static_cast<int>(duration - elapsed) + seconds;
+            SetIntValue(SaveKeys::AdEarningDuration, std::min(extended, maxduration));
+            running = true;
+        }
+    }
+    SaveMoment(SaveKeys::AdEarningSetTime);
+    if (!running) SetIntValue(SaveKeys::AdEarningDuration, seconds);
+    SetIntValue(SaveKeys::EarningId, 0);
+}
+
+std::shared_ptr<ObjectPair> PersistentDataComponent::GetAdEarning() {
+    const std::optional<engine::DateTime> setTime = ReadMoment(SaveKeys::AdEarningSetTime);
+    if (!setTime) return nullptr;
+    return std::make_shared<ObjectPair>(GetIntValue(SaveKeys::AdEarningDuration, 0), *setTime);
+}
+
+void PersistentDataComponent::SetFreeDiamondTime() { SaveMoment(SaveKeys::FreeDiamondTime); }
+engine::DateTime PersistentDataComponent::GetFreeDiamondTime() {
+    return ReadMoment(SaveKeys::FreeDiamondTime).value_or(engine::DateTime::MinValue());
+}
+
+int PersistentDataComponent::GotFreeDiamondTimes() {
+    const std::string key = SaveKeys::GotFreeDiamondTimes;
+    const std::optional<std::string> text = GetStringValue(key);
+    if (!text || text->empty()) return 0;
+    const std::vector<std::string_view> items = SplitCell(*text, ',');
+    if (items.size() != 2) return 0;
+    const std::optional<engine::DateTime> day = engine::DateTime::Parse(items[0], kDateFormatShort);
+    if (!day) {
+        ReportBadValue(key, *text, fmt::format("day not in the form {}", kDateFormatShort));
+        return 0;
+    }
+    if (day->Date() != engine::Clock::Now().Date()) return 0;
+    return ReadDayCount(key, items[1], *text).value_or(0);
+}
+
+void PersistentDataComponent::SetGotFreeDiamondTimes(int times) {
+    SetStringValue(SaveKeys::GotFreeDiamondTimes, fmt::format("{0},{1}", engine::Clock::Now().Format(kDateFormatShort), times));
+}
+
+int PersistentDataComponent::GetBuyCoinsTimes(bool high) {
+    return DayCounter(high ? SaveKeys::BuyCoinsTimesHigh : SaveKeys::BuyCoinsTimesLow, 1, "yyyy/MM/dd");
+}
+
+void PersistentDataComponent::BuyCoins(bool high) {
+    const int times = GetBuyCoinsTimes(high) + 1;
+    SetStringValue(high ? SaveKeys::BuyCoinsTimesHigh : SaveKeys::BuyCoinsTimesLow,
+                   fmt::format("{0},{1}", times, engine::Clock::Now().Format("yyyy/MM/dd")));
+}
+
+int PersistentDataComponent::GetBuyDiamondTimes(int number) {
+    return DayCounter(Key(SaveKeys::BuyDiamondCount, number), 0, "yyyyMMdd");
+}
+
+void PersistentDataComponent::SetBuyDiamondTimes(int number, int count) {
+    SetStringValue(Key(SaveKeys::BuyDiamondCount, number),
+                   fmt::format("{0},{1}", engine::Clock::Now().Format("yyyyMMdd"), count));
+}
+
+int PersistentDataComponent::GetShopLobbyManagerAdTimes() { return GetIntValue(SaveKeys::ShopLobbyManagerAdTimes, 0); }
+void PersistentDataComponent::SetShopLobbyManagerAdTimes(int times) { SetIntValue(SaveKeys::ShopLobbyManagerAdTimes, times); }
+int PersistentDataComponent::GetShopDutyManagerAdTimes() { return GetIntValue(SaveKeys::ShopDutyManagerAdTimes, 0); }
+void PersistentDataComponent::SetShopDutyManagerAdTimes(int times) { SetIntValue(SaveKeys::ShopDutyManagerAdTimes, times); }
+bool PersistentDataComponent::GetLobbyFlag() { return GetBoolValue(SaveKeys::LobbyBoughtFlag, false); }
+void PersistentDataComponent::SetLobbyFlag(bool value) { SetBoolValue(SaveKeys::LobbyBoughtFlag, value); }
+bool PersistentDataComponent::GetDutyFlag() { return GetBoolValue(SaveKeys::DutyBoughtFlag, false); }
+void PersistentDataComponent::SetDutyFlag(bool value) { SetBoolValue(SaveKeys::DutyBoughtFlag, value); }
+bool PersistentDataComponent::GetNewPlayerGiftFlag() { return GetBoolValue(SaveKeys::NewPlayerGiftFlag, false); }
+void PersistentDataComponent::SetNewPlayerGiftFlag(bool value) { SetBoolValue(SaveKeys::NewPlayerGiftFlag, value); }
+bool PersistentDataComponent::NoAdFlag() { return GetBoolValue(SaveKeys::NoAdFlag, false); }
+void PersistentDataComponent::SetNoAdFlag(bool value) { SetBoolValue(SaveKeys::NoAdFlag, value); }
+bool PersistentDataComponent::GetReviewFlag() { return GetBoolValue(SaveKeys::GameReviewed, false); }
+void PersistentDataComponent::SetReviewFlag(bool value) { SetBoolValue(SaveKeys::GameReviewed, value); }
+
+// ---- Tasks and achievements ----
+
+int PersistentDataComponent::GetCurrentTaskId(TaskType type) {
+    return GetIntValue(Key(SaveKeys::CurrentTaskId, TaskTypeName(type)), 0);
+}
+void PersistentDataComponent::SetCurrentTaskId(TaskType type, int taskId) {
+    SetIntValue(Key(SaveKeys::CurrentTaskId, TaskTypeName(type)), taskId);
+}
+int PersistentDataComponent::GetVipShownCount() { return GetIntValue(SaveKeys::VipShownCount, 0); }
+void PersistentDataComponent::SetVipShownCount(int count) { SetIntValue(SaveKeys::VipShownCount, count); }
+int PersistentDataComponent::GetSuperBurgerShownCnt() { return GetIntValue(SaveKeys::SuperBurgerShownCount, 0); }
+void PersistentDataComponent::SetSuperBurgerShownCnt(int count) { SetIntValue(SaveKeys::SuperBurgerShownCount, count); }
+std::optional<std::string> PersistentDataComponent::GetAchievementData(const std::string& achievementTypeName) {
+    return GetStringValue(achievementTypeName);
+}
+void PersistentDataComponent::SetAchievementData(const std::string& achievementTypeName, const std::string& data) {
+    SetStringValue(achievementTypeName, data);
+}
+
+// ---- Offered without callers ----
+
+bool PersistentDataComponent::IsFirstOpen() { return GetBoolValue(SaveKeys::FirstOpen, true); }
+void PersistentDataComponent::SetFirstOpen(bool value) { SetBoolValue(SaveKeys::FirstOpen, value); }
+bool PersistentDataComponent::ShouldShowTargetTip() { return GetBoolValue(SaveKeys::ShouldShowTargetTip, false); }
+void PersistentDataComponent::SetShouldShowTargetTip(bool value) {
+    SetBoolValue(SaveKeys::ShouldShowTargetTip, value, true);
+}
+bool PersistentDataComponent::GetMaterialLockState(int materialId, bool defaultValue) {
+    return GetBoolValue(Key(SaveKeys::MaterialLock, materialId), defaultValue);
+}
+void PersistentDataComponent::SetMaterialLockState(int materialId, bool value) {
+    SetBoolValue(Key(SaveKeys::MaterialLock, materialId), value);
+}
+bool PersistentDataComponent::GetDecorationLockState(int decorationId, bool defaultValue) {
+    return GetBoolValue(Key(SaveKeys::DecorationLock, decorationId), defaultValue);
+}
+void PersistentDataComponent::SetDecorationLockState(int decorationId, bool value) {
+    SetBoolValue(Key(SaveKeys::DecorationLock, decorationId), value);
+}
+int PersistentDataComponent::GetLevelPoints(int levelId) { return GetIntValue(Key(SaveKeys::LevelPoints, levelId), 0); }
+void PersistentDataComponent::SetLevelPoints(int levelId, int points) {
+    SetIntValue(Key(SaveKeys::LevelPoints, levelId), points);
+}
+int PersistentDataComponent::GetLevelTargetState(int levelId, int targetId) {
+    return GetIntValue(Key(SaveKeys::LevelTargetState, levelId, targetId), 0);
+}
+int PersistentDataComponent::GetHamburgCountInLevel(int levelId) {
+    return GetIntValue(Key(SaveKeys::HamburgCountInLevel, levelId), 0);
+}
+void PersistentDataComponent::SetHamburgCountInLevel(int levelId, int count) {
+    SetIntValue(Key(SaveKeys::HamburgCountInLevel, levelId), count);
+}
+int PersistentDataComponent::GetLevelHighestScore(int sceneId) {
+    return GetIntValue(Key(SaveKeys::LevelHighestScore, SceneOrCurrent(sceneId)), 0);
+}
+void PersistentDataComponent::SetLevelHighestScore(int score, int sceneId) {
+    SetIntValue(Key(SaveKeys::LevelHighestScore, SceneOrCurrent(sceneId)), score);
+}
+void PersistentDataComponent::SetUsedConveyorId(int conveyorId) { SetIntValue(SaveKeys::UsedConveyorId, conveyorId); }
+void PersistentDataComponent::SetUseHamburgTop(int hamburgTopId) { SetIntValue(SaveKeys::UseHamburgTop, hamburgTopId); }
+int PersistentDataComponent::GetOfflineEarningLevel() { return GetIntValue(SaveKeys::OfflineEarningLevel, 0); }
+void PersistentDataComponent::SetOfflineEarningLevel(int level) { SetIntValue(SaveKeys::OfflineEarningLevel, level); }
+int PersistentDataComponent::GetPerfectLevel() { return GetIntValue(SaveKeys::PerfectLevel, 0); }
+void PersistentDataComponent::SetPerfectLevel(int level) { SetIntValue(SaveKeys::PerfectLevel, level); }
+int PersistentDataComponent::GetChallengeTimeLevel() { return GetIntValue(SaveKeys::ChallengeTimeLevel, 0); }
+void PersistentDataComponent::SetChallengeTimeLevel(int level) { SetIntValue(SaveKeys::ChallengeTimeLevel, level); }
+int PersistentDataComponent::GetGuide5Type() { return GetIntValue(SaveKeys::Guide5Type, 0); }
+void PersistentDataComponent::SetGuide5Type(int type) { SetIntValue(SaveKeys::Guide5Type, type); }
+int PersistentDataComponent::GetGuideStep() { return GetIntValue(SaveKeys::GuideStep, 1); }
+void PersistentDataComponent::SetGuideStep(int step) { SetIntValue(SaveKeys::GuideStep, step); }
+
+}  // namespace Quillory

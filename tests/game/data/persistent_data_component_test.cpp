@@ -1,0 +1,225 @@
+// The save data: new-player balances, write-through across runs, cached defaults, unreadable saved texts,
+// day counters, the ad-earning boost arithmetic, and the scene and station unlock rules.
+#include "game/data/persistent_data_component.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "framework/log.h"
+#include "game/data/dr_burger.h"
+#include "game/data/dr_param.h"
+#include "game/data/dr_scene.h"
+#include "tests/game/data/save_data_fixture.h"
+
+namespace Quillory {
+namespace {
+
+using testing::SaveDataTest;
+using Gain = PersistentDataComponent::BalanceGain;
+
+std::string SceneRow(int id) { return fmt::format("{}\t0\t0\tp\tf\t1\tn\t0\t1\t0\t0\t0\tb\t#fff\t#fff", id); }
+std::string BurgerRow(int id, int needLevel, int scene, int isAdv) {
+    return fmt::format("{}\t{}\t{}\tB\t1\t10\t1\t1.5\t10\t10\t{}", id, needLevel, scene, isAdv);
+}
+
+class PersistentDataTest : public SaveDataTest {
+protected:
+    void SetUp() override {
+        SaveDataTest::SetUp();
+        LoadTable<DRParam>("Param", {"1\tDefalut_Resource\t500,20"});
+        Data->SetGainHook([this](PersistentDataComponent&, Gain kind, const BigInteger& gain) {
+            Gains.push_back((kind == Gain::Coin ? "coin " : "diamond ") + gain.ToString());
+        });
+    }
+    std::vector<std::string> Gains;
+};
+
+TEST_F(PersistentDataTest, NewPlayerReadsDefaultResourceWithoutSavingIt) {
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(500));
+    EXPECT_EQ(Data->GetDiamondCount(), 20);
+    EXPECT_EQ(Data->GetIntValue("Guide_Step", 1), 1);
+    EXPECT_FALSE(Data->HasKey("CoinCount"));
+    EXPECT_FALSE(Data->HasKey("DiamondCount"));
+    EXPECT_FALSE(Data->HasKey("Guide_Step"));
+    // The cached default wins over a value written behind the component's back.
+    Store().SetInt("Guide_Step", 9);
+    EXPECT_EQ(Data->GetIntValue("Guide_Step", 1), 1);
+}
+
+TEST_F(PersistentDataTest, OnlyRisesOfTheBalancesAreReported) {
+    Data->SetDiamondCount(25);
+    Data->SetCoinCount(BigInteger(400));
+    Data->SetCoinCount(BigInteger(1000));
+    Data->SetDiamondCount(3);
+    EXPECT_EQ(Gains, (std::vector<std::string>{"diamond 5", "coin 600"}));
+    EXPECT_EQ(Store().GetString("CoinCount"), "1000");
+    EXPECT_EQ(Store().GetInt("DiamondCount", -1), 3);
+}
+
+TEST_F(PersistentDataTest, EveryWriteIsReadBackByTheNextRun) {
+    const BigInteger coins("123456789012345678901234567890");
+    std::vector<std::string> hostLevels;
+    Data->SetPlayerLevelHook([&](const std::string& level) { hostLevels.push_back(level); });
+    Data->SetCoinCount(coins);
+    Data->SetScore(coins * 2);
+    Data->SetDiamondCount(77);
+    Data->SetPlayerLevel(12);
+    Data->SetLobbyFlag(true);
+    Data->SetShouldShowTargetTip(true);
+    EXPECT_EQ(hostLevels, std::vector<std::string>{"12"});
+
+    Reopen();
+    EXPECT_EQ(Data->GetCoinCount(), coins);
+    EXPECT_EQ(Data->GetScore(), coins * 2);
+    EXPECT_EQ(Data->GetDiamondCount(), 77);
+    EXPECT_EQ(Data->GetPlayerLevel(), 12);
+    EXPECT_TRUE(Data->GetLobbyFlag());
+    EXPECT_EQ(Store().GetInt("LobbyBoughtFlag", -1), 1);
+    // A memory-only key is never stored.
+    EXPECT_FALSE(Data->ShouldShowTargetTip());
+    EXPECT_FALSE(Data->HasKey("ShouldShowTargetTip"));
+}
+
+TEST_F(PersistentDataTest, KeysOfScenesTasksAndTools) {
+    Data->SetCurrentLevel(3);
+    Data->SetBurgerPriceLevel(4, 0);
+    Data->SetPrevBossId(12, 0);
+    Data->SetCurrentTaskId(TaskType::FunctionLevelTask, 205);
+    Data->SetPropertyCount(PropertyType::GolderBuger, 6);
+    Data->SetBoxReward(TreasureType::Silver, 2);
+    EXPECT_EQ(Store().GetInt("UpgradePriceLevel_3", 0), 4);
+    EXPECT_EQ(Data->GetBurgerPriceLevel(3), 4);
+    EXPECT_EQ(Store().GetInt("Scene_3_Boss", 0), 12);
+    EXPECT_EQ(Store().GetInt("CurrentTaskId_Type_FunctionLevelTask", 0), 205);
+    EXPECT_EQ(Store().GetInt("Property_2", 0), 6);
+    EXPECT_EQ(Store().GetInt("BoxReward_Flag2_Sid2", 0), 1);
+}
+
+TEST_F(PersistentDataTest, UnreadableSavedTextIsLoggedReadAsAbsentAndKept) {
+    const struct {
+        const char* Key;
+        const char* Text;
+        std::function<std::string(PersistentDataComponent&)> Read;
+        std::string Expected;
+    } cases[] = {
+        {"CoinCount", "12x", [](auto& d) { return d.GetCoinCount().ToString(); }, "500"},
+        {"TotalScore", "1e5", [](auto& d) { return d.GetScore().ToString(); }, "0"},
+        {"BossTime", "10/03/2024 12:00", [](auto& d) { return d.GetPrevBossTime().Format("yyyy-MM-dd"); }, "0001-01-01"},
+        {"EarningSetTime", "yesterday", [](auto& d) { return std::to_string(d.GetEarningData() == nullptr); }, "1"},
+        {"GotFreeDiamondTimes", "2024-03-10,three", [](auto& d) { return std::to_string(d.GotFreeDiamondTimes()); }, "0"},
+        {"BuyCoinsTimes_Low", "2", [](auto& d) { return std::to_string(d.GetBuyCoinsTimes(false)); }, "0"},
+    };
+    Store().SetInt("EarningId", 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        Store().SetString(c.Key, c.Text);
+        framework::LogCapture log;
+        EXPECT_EQ(c.Read(*Data), c.Expected);
+        EXPECT_TRUE(log.Contains(c.Key));
+        EXPECT_EQ(Store().GetString(c.Key), c.Text);
+    }
+    Data->SetCoinCount(BigInteger(7));
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(7));
+}
+
+TEST_F(PersistentDataTest, DayCountersCountOnlyOnTheirDay) {
+    Store().SetString("GotFreeDiamondTimes", "2024-03-09,4");
+    EXPECT_EQ(Data->GotFreeDiamondTimes(), 0);
+    Data->SetGotFreeDiamondTimes(3);
+    EXPECT_EQ(Store().GetString("GotFreeDiamondTimes"), "2024-03-10,3");
+    EXPECT_EQ(Data->GotFreeDiamondTimes(), 3);
+
+    Store().SetString("BuyCoinsTimes_Low", "5,2024/03/09");
+    Data->BuyCoins(false);
+    Data->BuyCoins(false);
+    Data->BuyCoins(true);
+    EXPECT_EQ(Store().GetString("BuyCoinsTimes_Low"), "2,2024/03/10");
+    EXPECT_EQ(Data->GetBuyCoinsTimes(true), 1);
+
+    Data->SetBuyDiamondTimes(2, 4);
+    EXPECT_EQ(Store().GetString("BuyDiamondCount_2"), "20240310,4");
+    EXPECT_EQ(Data->GetBuyDiamondTimes(2), 4);
+
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(12 * 3600));
+    EXPECT_EQ(Data->GotFreeDiamondTimes(), 0);
+    EXPECT_EQ(Data->GetBuyCoinsTimes(false), 0);
+    EXPECT_EQ(Data->GetBuyDiamondTimes(2), 0);
+    Data->BuyCoins(false);
+    EXPECT_EQ(Store().GetString("BuyCoinsTimes_Low"), "1,2024/03/11");
+}
+
+TEST_F(PersistentDataTest, AdEarningExtendsARunningBoostUpToTheCap) {
+    const struct {
+        const char* Name;
+        int PriorDuration;  // -1: no boost stored
+        int SecondsAgo;
+        int Expected;
+    } cases[] = {
+        {"none stored", -1, 0, 1800},
+        {"600 s into 1800 s", 1800, 600, 3000},
+        {"600 s into 7000 s, capped", 7000, 600, 7200},
+        {"ended 200 s ago", 1800, 2000, 1800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Data->Clear();
+        Data->SetEarningData(4);
+        if (c.PriorDuration >= 0) {
+            engine::Clock::SetFixed(Today().AddSeconds(-c.SecondsAgo));
+            Data->SetAdEarning(c.PriorDuration, 100000);
+            engine::Clock::SetFixed(Today());
+        }
+        Data->SetAdEarning(1800, 7200);
+        const auto boost = Data->GetAdEarning();
+        ASSERT_NE(boost, nullptr);
+        EXPECT_EQ(std::any_cast<int>(boost->First()), c.Expected);
+        EXPECT_EQ(std::any_cast<engine::DateTime>(boost->Second()), Today());
+        EXPECT_EQ(Store().GetString("AdEarningSetTime"), "2024-03-10 12:00:00");
+        EXPECT_EQ(Data->GetEarningData(), nullptr);
+    }
+}
+
+TEST_F(PersistentDataTest, SceneUnlockRules) {
+    LoadTable<DRScene>("Scene", {SceneRow(1), SceneRow(2), SceneRow(3), SceneRow(4), SceneRow(5), SceneRow(6),
+                                 SceneRow(7), SceneRow(8)});
+    Store().SetInt("Level_1", 1);
+    EXPECT_FALSE(Data->GetLevelLockState(1, true));
+    EXPECT_FALSE(Data->CachedBoolData().contains("Level_1"));
+    EXPECT_EQ(Data->GetMaxUnlockLevelId(), 1);
+
+    Data->SetLevelLockState(3, false);
+    EXPECT_EQ(Data->GetUnlockLevels(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Data->GetUnlockLevels(std::vector<int>{3, 2, 1}), (std::vector<int>{3, 1}));
+
+    Data->SetLevelLockState(5, false);
+    EXPECT_EQ(Data->GetMaxUnlockLevelId(), 5);
+}
+
+TEST_F(PersistentDataTest, StationUnlockRules) {
+    // Scene 2 has three station burgers (ids 203, 201, 202 -> stations 0, 1, 2 by id) and a super burger.
+    LoadTable<DRBurger>("Burger", {BurgerRow(203, 8, 2, 0), BurgerRow(201, 0, 2, 0), BurgerRow(209, 0, 2, 1),
+                                   BurgerRow(202, 5, 2, 0), BurgerRow(101, 0, 1, 0)});
+    EXPECT_TRUE(Data->WorkStationIsUnlock(0, 2));
+    EXPECT_TRUE(Data->UnlockWorkStation(0, 2));
+    EXPECT_THROW(Data->WorkStationCanUnlock(0, 2), std::invalid_argument);
+
+    Data->SetPlayerLevel(4);
+    EXPECT_FALSE(Data->WorkStationCanUnlock(1, 2));
+    Data->SetPlayerLevel(5);
+    EXPECT_TRUE(Data->WorkStationCanUnlock(1, 2));
+    EXPECT_FALSE(Data->WorkStationCanUnlock(2, 2));
+    EXPECT_FALSE(Data->WorkStationCanUnlock(3, 2));
+
+    EXPECT_TRUE(Data->UnlockWorkStation(1, 2));
+    EXPECT_EQ(Store().GetInt("WorkStationStatus1_SceneId2", 0), 1);
+    EXPECT_FALSE(Data->WorkStationCanUnlock(1, 2));
+    EXPECT_FALSE(Data->UnlockWorkStation(2, 2));
+    EXPECT_FALSE(Data->HasKey("WorkStationStatus2_SceneId2"));
+}
+
+}  // namespace
+}  // namespace Quillory
