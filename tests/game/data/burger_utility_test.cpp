@@ -1,0 +1,168 @@
+// The economy calculator: the offline reward (threshold, cap, night manager, earning boost, missing rows),
+// burger coins with their multipliers and the golden factor, upgrade effects and seat positions.
+#include "game/data/burger_utility.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/data/dr_burger.h"
+#include "game/data/dr_materail.h"
+#include "game/data/dr_param.h"
+#include "game/data/dr_shop.h"
+#include "game/data/dr_upgrades.h"
+#include "tests/game/data/save_data_fixture.h"
+
+namespace Quillory {
+namespace {
+
+class BurgerUtilityTest : public testing::SaveDataTest {
+protected:
+    void SetUp() override {
+        SaveDataTest::SetUp();
+        BurgerUtility::SetLinks({[this] { return InChallenge; },
+                                 [this](int time, int level) { Events.push_back({time, level}); },
+                                 [this] { ++CapsReached; }});
+        BurgerUtility::SetCoinTimes(1);
+        BurgerUtility::SetLobbyFactor(1);
+        BurgerUtility::SetAdEarning(1);
+    }
+    void TearDown() override {
+        BurgerUtility::SetLinks({});
+        SaveDataTest::TearDown();
+    }
+    void LoadEconomy(std::initializer_list<std::string> params) {
+        LoadTable<DRParam>("Param", params);
+        // Level 1 pays 7200 coins per full cap of absence; level 2 has a super burger worth 50.
+        LoadTable<DRPlayerLevel>("PlayerLevel", {"1\t100\t10\t7200\t50", "2\t200\t20\t14400\t50"});
+        LoadTable<DREarning>("Earning", {"2\t5\t60\t10\ticon"});
+        LoadTable<DRPriceUpgrade>("PriceUpgrade", {"1\t1\t1\t100\t1.5\t0.2\t0.1"});
+        LoadTable<DRCustomerUpgrade>("CustomerUpgrade", {"1\t1\t1\t100\t6\t4\t0.1"});
+        LoadTable<DRMaterail>("Materail", {"10\t1\tBun\tbun\t1\t0", "11\t1\tCheese\tcheese\t3\t5"});
+        // Base prices 3, 100, 105 at levels 1 to 3; the cheese adds 5 from level 3 on.
+        LoadTable<DRBurger>("Burger", {"101\t0\t1\tB\t10,11\t10\t1\t1.5\t10\t3,100,100\t0"});
+    }
+    const DRBurger& Burger() { return *GameEntry::DataTable()->GetDataTable<DRBurger>()->GetDataRow(101); }
+
+    bool InChallenge = false;
+    std::vector<std::pair<int, int>> Events;
+    int CapsReached = 0;
+};
+
+TEST_F(BurgerUtilityTest, OfflineRewardFollowsThresholdCapAndNightManager) {
+    LoadEconomy({"1\tOffline_Reward\t120", "2\tShop_Manager_Night_Multiple\t3"});
+    const struct {
+        const char* Name;
+        int Interval;
+        int PlayerLevel;
+        bool Duty;
+        int Expected;
+        bool EventSent;
+        int CapsReached;
+    } cases[] = {
+        {"60 s pays nothing and reports nothing", 60, 1, false, 0, false, 0},
+        {"61 s pays its share", 61, 1, false, 61, true, 0},
+        {"exactly the cap is a full cap", 7200, 1, false, 7200, true, 1},
+        {"10 hours pay as the cap", 36000, 1, false, 7200, true, 1},
+        {"night manager multiplies", 3600, 1, true, 10800, true, 0},
+        {"level 0 pays nothing but counts", 36000, 0, false, 0, true, 1},
+        {"a level without row pays nothing", 3600, 9, false, 0, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Events.clear();
+        CapsReached = 0;
+        Data->SetPlayerLevel(c.PlayerLevel);
+        Data->SetDutyFlag(c.Duty);
+        EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(c.Interval), BigInteger(c.Expected));
+        EXPECT_EQ(Events.size(), c.EventSent ? 1u : 0u);
+        if (c.EventSent) EXPECT_EQ(Events[0], std::make_pair(c.Interval, c.PlayerLevel));
+        EXPECT_EQ(CapsReached, c.CapsReached);
+    }
+}
+
+TEST_F(BurgerUtilityTest, EarningBoostRunningWhenThePlayerLeftMultipliesTheWholeAbsence) {
+    LoadEconomy({"1\tOffline_Reward\t120"});
+    Data->SetPlayerLevel(1);
+    const int eightHours = 8 * 3600;
+    const struct {
+        const char* Name;
+        int EarningId;
+        double BoughtBeforeLeaving;  // seconds
+        int Expected;
+    } cases[] = {
+        {"bought 30 min before leaving", 2, 1800, 7200 * 5},
+        {"ended before leaving", 2, 7200, 7200},
+        {"unknown earning row", 9, 1800, 7200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        engine::Clock::SetFixed(Today().AddSeconds(-eightHours - c.BoughtBeforeLeaving));
+        Data->SetEarningData(c.EarningId);
+        engine::Clock::SetFixed(Today());
+        EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(eightHours), BigInteger(c.Expected));
+    }
+}
+
+TEST_F(BurgerUtilityTest, NonPositiveOfflineCapPaysNothing) {
+    LoadEconomy({"1\tOffline_Reward\t0"});
+    Data->SetPlayerLevel(1);
+    EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(3600), BigInteger(0));
+    EXPECT_EQ(CapsReached, 0);
+}
+
+TEST_F(BurgerUtilityTest, BurgerCoinsApplyMultipliersOutsideChallengesOnly) {
+    LoadEconomy({});
+    BurgerUtility::SetCoinTimes(3);
+    BurgerUtility::SetLobbyFactor(2);
+    BurgerUtility::SetAdEarning(2);
+    Data->SetBurgerLevel(101, 2);
+    EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), false), BigInteger(1200));
+    // Without a "GoldenBurger" row a golden burger is worth twice as much.
+    EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), true), BigInteger(2400));
+    Data->SetPlayerLevel(2);
+    EXPECT_EQ(BurgerUtility::AdvBurgerCoin(), BigInteger(600));
+    InChallenge = true;
+    EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), false), BigInteger(100));
+    EXPECT_EQ(BurgerUtility::AdvBurgerCoin(), BigInteger(50));
+}
+
+TEST_F(BurgerUtilityTest, GoldenFactorIsReadAsAnExactDecimal) {
+    LoadEconomy({"1\tGoldenBurger\t1.5"});
+    InChallenge = true;
+    EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), true), BigInteger(4));  // 3 x 1500 / 1000
+}
+
+TEST_F(BurgerUtilityTest, UpgradeEffectsAndTheirDefaults) {
+    LoadEconomy({"1\tConveyer_Spacing\t30", "2\tDefalut_Customer_Number\t2"});
+    EXPECT_FLOAT_EQ(BurgerUtility::BurgerPriceFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(BurgerUtility::GoldenBurgerRatio(), 0.1f);
+    Data->SetBurgerPriceLevel(1, 0);
+    Data->SetBurgerLevel(101, 3);
+    EXPECT_FLOAT_EQ(BurgerUtility::GoldenBurgerRatio(), 0.2f);
+    EXPECT_EQ(BurgerPrice(Burger()), BigInteger(157));  // (100 + 5) x 1.5
+
+    Data->SetSpeedLevel(3, 0);
+    EXPECT_FLOAT_EQ(BurgerUtility::BurgerGap(), 300.0f);
+    EXPECT_FLOAT_EQ(BurgerUtility::BurgerConveyorSpeed(), 2.0f);
+
+    Data->SetCustomerUpgradeLevel(1, 0);
+    EXPECT_EQ(BurgerUtility::MaxCustomerNumber(), 2);  // player level 0 reads the parameter
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerRatio(), 6.0f);
+    Data->SetPlayerLevel(1);
+    EXPECT_EQ(BurgerUtility::MaxCustomerNumber(), 4);
+    Data->SetCustomerUpgradeLevel(0, 0);
+    EXPECT_EQ(BurgerUtility::MaxCustomerNumber(), 3);  // no row of level 0
+}
+
+TEST(BurgerUtility, SeatPositions) {
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(-1), -7.0f);
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(1), -2.55f);
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(3), 0.0f);
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(6), 3.75f);
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(8), 0.0f);
+    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(-2), 0.0f);
+}
+
+}  // namespace
+}  // namespace Quillory
