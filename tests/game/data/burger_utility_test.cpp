@@ -76,7 +76,9 @@ TEST_F(BurgerUtilityTest, OfflineRewardFollowsThresholdCapAndNightManager) {
         Data->SetDutyFlag(c.Duty);
         EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(c.Interval), BigInteger(c.Expected));
         EXPECT_EQ(Events.size(), c.EventSent ? 1u : 0u);
-        if (c.EventSent) EXPECT_EQ(Events[0], std::make_pair(c.Interval, c.PlayerLevel));
+        if (c.EventSent) {
+            EXPECT_EQ(Events[0], std::make_pair(c.Interval, c.PlayerLevel));
+        }
         EXPECT_EQ(CapsReached, c.CapsReached);
     }
 }
