@@ -29,6 +29,8 @@
 #include "game/core/procedure_preload.h"
 #include "game/core/procedure_splash.h"
 #include "game/data/data_row_registry.h"
+#include "game/data/persistent_data_component.h"
+#include "game/host/mobile_sdk_component.h"
 #include "store/sqlite_preference_store.h"
 
 namespace app {
@@ -83,6 +85,8 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
         buildData.SetBuildInfoTextAsset(std::move(buildInfo), BuildInfoAssetName);
     else
         buildData.SetBuildInfoTextAsset(std::nullopt, BuildInfoAssetName);
+    m_Registry.Add<Quillory::PersistentDataComponent>(*m_Store);
+    m_Registry.Add<Quillory::MobileSDKComponent>();
 
     std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
     procedures.push_back(std::make_unique<Quillory::ProcedureChangeScene>());
@@ -101,6 +105,8 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
     m_Application.SetFrameworkUpdate([this](float elapsed, float realElapsed) {
         if (!m_Started) {
             m_Started = true;
+            // The bridge's start: it needs the services GameEntry has just looked up.
+            m_Registry.GetComponent<Quillory::MobileSDKComponent>()->InitAndroidSDK();
             m_Registry.GetComponent<framework::ProcedureComponent>()->StartProcedure<Quillory::ProcedureLaunch>();
         }
         m_Registry.Update(elapsed, realElapsed);
@@ -110,6 +116,16 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
 GameSession::~GameSession() {
     m_Application.SetFrameworkUpdate({});
     m_Registry.Shutdown();
+}
+
+void GameSession::Report(RunReport& report) const {
+    report.SetText("phase", CurrentPhase());
+    // The saved balances, read back from the store so a second run shows what the first one saved.
+    auto* saveData = m_Registry.GetComponent<Quillory::PersistentDataComponent>();
+    report.SetText("coins", saveData->GetCoinCount().ToString());
+    report.SetText("score", saveData->GetScore().ToString());
+    report.SetInteger("diamonds", saveData->GetDiamondCount());
+    report.SetInteger("player_level", saveData->GetPlayerLevel());
 }
 
 std::string GameSession::CurrentPhase() const {

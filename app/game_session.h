@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "app/run_report.h"
 #include "engine/application.h"
 #include "framework/framework_registry.h"
 #include "framework/preference_store.h"
@@ -27,6 +28,8 @@ public:
     framework::FrameworkRegistry& Registry() { return m_Registry; }
     // The current phase's class name ("ProcedureMain"); empty before the first framework update.
     std::string CurrentPhase() const;
+    // The game's keys of the run's JSON line: the phase and the saved coins, score, diamonds and level.
+    void Report(RunReport& report) const;
 
 private:
     GameSession(engine::Application& application, std::unique_ptr<framework::IPreferenceStore> store,

@@ -148,8 +148,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
 
     report.SetNumber("game_seconds", window ? window->Seconds() : headless->Seconds());
     report.SetInteger("frames", frames());
-    // The current phase's class name; empty until the game's phases run.
-    report.SetText("phase", session->CurrentPhase());
+    session->Report(report);
     out << report.ToJsonLine() << '\n';
     out.flush();
     return exitCode;

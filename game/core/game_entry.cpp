@@ -19,6 +19,7 @@
 #include "game/core/build_data_component.h"
 #include "game/core/item_resource_helper.h"
 #include "game/data/persistent_data_component.h"
+#include "game/host/mobile_sdk_component.h"
 
 namespace Quillory {
 
@@ -43,6 +44,7 @@ framework::UIComponent* GameEntry::s_UI = nullptr;
 framework::WebRequestComponent* GameEntry::s_WebRequest = nullptr;
 BuildDataComponent* GameEntry::s_BuildData = nullptr;
 PersistentDataComponent* GameEntry::s_PersistentData = nullptr;
+MobileSDKComponent* GameEntry::s_MobileSDK = nullptr;
 
 void GameEntry::InitBuiltinComponents(const framework::FrameworkRegistry& registry) {
     s_Base = registry.GetComponent<framework::BaseComponent>();
@@ -69,6 +71,7 @@ void GameEntry::InitBuiltinComponents(const framework::FrameworkRegistry& regist
 void GameEntry::InitCustomComponents(const framework::FrameworkRegistry& registry) {
     s_BuildData = registry.GetComponent<BuildDataComponent>();
     s_PersistentData = registry.GetComponent<PersistentDataComponent>();
+    s_MobileSDK = registry.GetComponent<MobileSDKComponent>();
 }
 
 void GameEntry::Start() {

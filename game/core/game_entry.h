@@ -36,6 +36,7 @@ namespace Quillory {
 
 class BuildDataComponent;
 class PersistentDataComponent;
+class MobileSDKComponent;
 
 class GameEntry : public engine::Component {
 public:
@@ -65,6 +66,7 @@ public:
     static framework::WebRequestComponent* WebRequest() { return s_WebRequest; }
     static BuildDataComponent* BuildData() { return s_BuildData; }
     static PersistentDataComponent* PersistentData() { return s_PersistentData; }
+    static MobileSDKComponent* MobileSDK() { return s_MobileSDK; }
 
     // The nineteen framework services, by type; a service the registry lacks stays null.
     static void InitBuiltinComponents(const framework::FrameworkRegistry& registry);
@@ -104,6 +106,7 @@ private:
     static framework::WebRequestComponent* s_WebRequest;
     static BuildDataComponent* s_BuildData;
     static PersistentDataComponent* s_PersistentData;
+    static MobileSDKComponent* s_MobileSDK;
 };
 
 }  // namespace Quillory

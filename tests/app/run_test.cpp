@@ -1,5 +1,6 @@
 // app::Main in-process (exit codes, messages, the report line) and the built `quillory` binary end to end.
 #include "app/run.h"
+#include "store/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,8 +47,28 @@ TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
     const Outcome outcome = Main({"--headless", "--seconds", "2", "--seed", "5", "--data-dir", dataArg});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_TRUE(fs::is_directory(data));
-    EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":"ProcedureMain"})"
+    // A new player starts with the shipped "Defalut_Resource" balances.
+    EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":"ProcedureMain","coins":"500","score":"0",)"
+                           R"("diamonds":20,"player_level":0})"
                            "\n");
+}
+
+TEST_F(RunTest, ASecondRunReadsBackWhatIsSaved)
+{
+    const std::string dataArg = (m_Dir / "data").string();
+    ASSERT_EQ(Main({"--headless", "--seconds", "1", "--data-dir", dataArg}).exitCode, 0);
+    {
+        auto opened = store::SqlitePreferenceStore::Open((m_Dir / "data" / store::SqlitePreferenceStore::FileName).string());
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<store::SqlitePreferenceStore>>(opened));
+        auto& saved = *std::get<std::unique_ptr<store::SqlitePreferenceStore>>(opened);
+        saved.SetString("CoinCount", "123456789012345678901234567890");
+        saved.SetInt("DiamondCount", 77);
+    }
+    const Outcome second = Main({"--headless", "--seconds", "1", "--data-dir", dataArg});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const nlohmann::json report = nlohmann::json::parse(second.out);
+    EXPECT_EQ(report["coins"], "123456789012345678901234567890");
+    EXPECT_EQ(report["diamonds"], 77);
 }
 
 TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage)
