@@ -20,6 +20,7 @@
 #include "game/data/dr_shop.h"
 #include "game/data/dr_upgrades.h"
 #include "game/data/persistent_data_component.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
 namespace {
@@ -29,17 +30,6 @@ BurgerUtility::Links s_Links;
 bool InChallenge() { return s_Links.InChallenge && s_Links.InChallenge(); }
 
 PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
-
-template <class Row>
-const framework::DataTable<Row>* Table() {
-    const framework::DataTableComponent* dataTable = GameEntry::DataTable();
-    return dataTable ? dataTable->GetDataTable<Row>() : nullptr;
-}
-
-const DRParam* FindParam(std::string_view name) {
-    const auto* table = Table<DRParam>();
-    return table ? table->GetDataRow([&](const DRParam& row) { return row.Name() == name; }) : nullptr;
-}
 
 // The parameter read by `parse`; none when the row is missing or its value does not read (logged).
 template <class Parse>

@@ -15,6 +15,7 @@
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
 #include "game/data/save_keys.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
 namespace {
@@ -22,17 +23,6 @@ namespace {
 template <class... Args>
 std::string Key(const char* format, const Args&... args) {
     return fmt::format(fmt::runtime(format), args...);
-}
-
-template <class Row>
-const framework::DataTable<Row>* Table() {
-    const framework::DataTableComponent* dataTable = GameEntry::DataTable();
-    return dataTable ? dataTable->GetDataTable<Row>() : nullptr;
-}
-
-const DRParam* FindParam(std::string_view name) {
-    const auto* table = Table<DRParam>();
-    return table ? table->GetDataRow([&](const DRParam& row) { return row.Name() == name; }) : nullptr;
 }
 
 // Item `index` of the parameter "Defalut_Resource" as an int; none (logged) when it has no such int.
