@@ -6,12 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "framework/asset_decoders.h"
-#include "framework/framework_registry.h"
-#include "framework/log.h"
+#include "tests/framework/asset_services_fixture.h"
 
 namespace framework {
 namespace {
@@ -62,27 +59,21 @@ private:
     }
 };
 
-class EntityComponentTest : public ::testing::Test {
+class EntityComponentTest : public AssetServicesTest {
 protected:
     void SetUp() override {
         engine::RegisterComponent<RecordingLogic>("Test.RecordingLogic");
         g_Hooks = &m_Hooks;
-        auto assets = std::make_shared<MemoryAssetSource>();
-        assets->Add("Assets/Game/Entities/Plate.prefab", R"({"name": "Plate", "children": [{"name": "Cont"}]})");
-        assets->Add("Assets/Game/Entities/Part.prefab", R"({"name": "Part"})");
-        assets->Add("Assets/Game/Entities/Broken.prefab", R"({"name": "Broken", "colour": 1})");
-        m_Events = &m_Registry.Add<EventPool>();
-        m_Resource = &m_Registry.Add<ResourceComponent>();
-        m_Resource->SetAssetSource(assets);
-        RegisterAssetDecoders(*m_Resource);
+        m_Assets->Add("Assets/Game/Entities/Plate.prefab", R"({"name": "Plate", "children": [{"name": "Cont"}]})");
+        m_Assets->Add("Assets/Game/Entities/Part.prefab", R"({"name": "Part"})");
+        m_Assets->Add("Assets/Game/Entities/Broken.prefab", R"({"name": "Broken", "colour": 1})");
         m_Pools = &m_Registry.Add<ObjectPoolComponent>();
         m_Entity = &m_Registry.Add<EntityComponent>(*m_Resource, *m_Events, *m_Pools);
-        m_App.SetFrameworkUpdate([this](float e, float r) { m_Registry.Update(e, r); });
         m_Entity->AddEntityGroup("HamburgGroup");
         m_Events->Subscribe(ShowEntityFailureEventArgs::EventId(), EventHandler(this, &EntityComponentTest::OnFailure));
     }
     void TearDown() override {
-        m_Registry.Shutdown();
+        AssetServicesTest::TearDown();
         g_Hooks = nullptr;
     }
 
@@ -92,15 +83,6 @@ protected:
     void Show(int id, const std::string& asset) {
         m_Entity->ShowEntity(id, "Test.RecordingLogic", "Assets/Game/Entities/" + asset + ".prefab", "HamburgGroup", 90);
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) m_App.RunFrame(1.0 / 30);
-    }
-
-    LogCapture m_Log;
-    engine::Application m_App;
-    FrameworkRegistry m_Registry;
-    EventPool* m_Events = nullptr;
-    ResourceComponent* m_Resource = nullptr;
     ObjectPoolComponent* m_Pools = nullptr;
     EntityComponent* m_Entity = nullptr;
     std::vector<std::string> m_Hooks;

@@ -6,34 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
 #include "engine/game_object.h"
-#include "framework/asset_decoders.h"
-#include "framework/framework_registry.h"
-#include "framework/log.h"
+#include "tests/framework/asset_services_fixture.h"
 
 namespace framework {
 namespace {
 
-class SceneComponentTest : public ::testing::Test {
+class SceneComponentTest : public AssetServicesTest {
 protected:
     void SetUp() override {
-        auto assets = std::make_shared<MemoryAssetSource>();
-        assets->Add("Assets/Game/Scenes/Main.scene", R"({"name": "Main", "roots": [{"name": "Root", "children": [{"name": "Canvas"}]}]})");
-        assets->Add("Assets/Game/Scenes/Broken.scene", R"({"name": "Broken", "roots": [)");
-        assets->Add("Assets/Game/Scenes/Template.scene.prefab", R"({"name": "Template"})");
-        m_Events = &m_Registry.Add<EventPool>();
-        m_Resource = &m_Registry.Add<ResourceComponent>();
-        m_Resource->SetAssetSource(assets);
-        RegisterAssetDecoders(*m_Resource);
+        m_Assets->Add("Assets/Game/Scenes/Main.scene", R"({"name": "Main", "roots": [{"name": "Root", "children": [{"name": "Canvas"}]}]})");
+        m_Assets->Add("Assets/Game/Scenes/Broken.scene", R"({"name": "Broken", "roots": [)");
+        m_Assets->Add("Assets/Game/Scenes/Template.scene.prefab", R"({"name": "Template"})");
         m_Scene = &m_Registry.Add<SceneComponent>(*m_Resource, *m_Events);
-        m_App.SetFrameworkUpdate([this](float e, float r) { m_Registry.Update(e, r); });
         for (int id : {LoadSceneSuccessEventArgs::EventId(), LoadSceneUpdateEventArgs::EventId(),
                        LoadSceneFailureEventArgs::EventId(), UnloadSceneSuccessEventArgs::EventId(),
                        UnloadSceneFailureEventArgs::EventId()})
             m_Events->Subscribe(id, EventHandler(this, &SceneComponentTest::OnEvent));
     }
-    void TearDown() override { m_Registry.Shutdown(); }
 
     // Each event record becomes a line; the user data must come back with it.
     template <class T>
@@ -51,13 +41,6 @@ protected:
         if (auto* r = As<UnloadSceneSuccessEventArgs>(e)) m_Lines.push_back("unloaded " + r->SceneAssetName());
         if (auto* r = As<UnloadSceneFailureEventArgs>(e)) m_Lines.push_back("unload failed " + r->ErrorMessage());
     }
-    void Step() { m_App.RunFrame(1.0 / 30); }
-
-    LogCapture m_Log;
-    engine::Application m_App;
-    FrameworkRegistry m_Registry;
-    EventPool* m_Events = nullptr;
-    ResourceComponent* m_Resource = nullptr;
     SceneComponent* m_Scene = nullptr;
     std::vector<std::string> m_Lines;
 };

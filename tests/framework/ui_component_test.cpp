@@ -6,12 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "framework/asset_decoders.h"
-#include "framework/framework_registry.h"
-#include "framework/log.h"
+#include "tests/framework/asset_services_fixture.h"
 
 namespace framework {
 namespace {
@@ -50,28 +47,22 @@ private:
     }
 };
 
-class UIComponentTest : public ::testing::Test {
+class UIComponentTest : public AssetServicesTest {
 protected:
     void SetUp() override {
         engine::RegisterComponent<RecordingForm>("Test.RecordingForm");
         g_Hooks = &m_Hooks;
-        auto assets = std::make_shared<MemoryAssetSource>();
         for (const char* name : {"A", "B", "C"})
-            assets->Add(Asset(name), std::string(R"({"name": ")") + name +
-                                         R"(", "components": [{"type": "Test.RecordingForm"}]})");
-        assets->Add(Asset("N"), R"({"name": "N"})");
-        m_Events = &m_Registry.Add<EventPool>();
-        m_Resource = &m_Registry.Add<ResourceComponent>();
-        m_Resource->SetAssetSource(assets);
-        RegisterAssetDecoders(*m_Resource);
+            m_Assets->Add(Asset(name), std::string(R"({"name": ")") + name +
+                                           R"(", "components": [{"type": "Test.RecordingForm"}]})");
+        m_Assets->Add(Asset("N"), R"({"name": "N"})");
         m_Pools = &m_Registry.Add<ObjectPoolComponent>();
         m_UI = &m_Registry.Add<UIComponent>(*m_Resource, *m_Events, *m_Pools);
-        m_App.SetFrameworkUpdate([this](float e, float r) { m_Registry.Update(e, r); });
         m_UI->AddUIGroup("Default", 1);
         m_Events->Subscribe(OpenUIFormFailureEventArgs::EventId(), EventHandler(this, &UIComponentTest::OnFailure));
     }
     void TearDown() override {
-        m_Registry.Shutdown();
+        AssetServicesTest::TearDown();
         g_Hooks = nullptr;
     }
 
@@ -81,16 +72,11 @@ protected:
     }
     int Open(const std::string& name, bool pauseCovered = false) {
         int id = m_UI->OpenUIForm(Asset(name), "Default", 50, pauseCovered);
-        m_App.RunFrame(1.0 / 30);
+        Step();
         return id;
     }
     std::vector<std::string> TakeHooks() { return std::exchange(m_Hooks, {}); }
 
-    LogCapture m_Log;
-    engine::Application m_App;
-    FrameworkRegistry m_Registry;
-    EventPool* m_Events = nullptr;
-    ResourceComponent* m_Resource = nullptr;
     ObjectPoolComponent* m_Pools = nullptr;
     UIComponent* m_UI = nullptr;
     std::vector<std::string> m_Hooks;
@@ -103,7 +89,7 @@ TEST_F(UIComponentTest, NewestFormCoversTheOthersAndPausesThemOnlyWhenPauseCover
     const int a = m_UI->OpenUIForm(Asset("A"), "Default", 50, false);
     EXPECT_TRUE(m_UI->IsLoadingUIForm(a));
     EXPECT_EQ(m_UI->GetUIForm(a), nullptr);
-    m_App.RunFrame(1.0 / 30);
+    Step();
     EXPECT_EQ(TakeHooks(), (Hooks{"init A", "open A", "resume A", "reveal A"}));
     UIForm* formA = m_UI->GetUIForm(a);
     ASSERT_NE(formA, nullptr);
@@ -150,8 +136,7 @@ TEST_F(UIComponentTest, FailedOpensNameTheFormAndTheCause) {
     const int second = m_UI->OpenUIForm(Asset("N"), "Default", 50);
     m_UI->OpenUIForm(Asset("Z"), "Default", 50);
     EXPECT_LT(first, second);
-    m_App.RunFrame(1.0 / 30);
-    m_App.RunFrame(1.0 / 30);
+    Step(2);
     EXPECT_EQ(m_Failures, (std::vector<std::string>{
                               "UI group 'Missing' does not exist.",
                               "UI form asset 'Assets/Game/UI/UIForms/N.prefab' carries no UI form logic.",
