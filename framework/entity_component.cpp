@@ -120,11 +120,7 @@ void EntityComponent::RemovePending(int entityId) {
 void EntityComponent::OnTemplateLoaded(int entityId, std::uint64_t ticket, const std::any& asset) {
     PendingShow* show = FindPending(entityId, ticket);
     if (show == nullptr) return;  // hidden while loading
-    auto fail = [&](const std::string& error) {
-        PendingShow failed = std::move(*show);
-        RemovePending(entityId);
-        Fail(failed.EntityId, failed.EntityAssetName, failed.Group->Name(), error, failed.UserData);
-    };
+    auto fail = [&](const std::string& error) { OnTemplateFailed(entityId, ticket, error); };
     const auto* prefab = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
     if (prefab == nullptr || *prefab == nullptr)
         return fail("Entity asset '" + show->EntityAssetName + "' is not a template.");

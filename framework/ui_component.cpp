@@ -117,12 +117,7 @@ void UIComponent::RemovePending(int serialId) {
 void UIComponent::OnTemplateLoaded(int serialId, const std::any& asset) {
     PendingOpen* open = FindPending(serialId);
     if (open == nullptr) return;  // closed while loading
-    auto fail = [&](const std::string& error) {
-        PendingOpen failed = std::move(*open);
-        RemovePending(serialId);
-        Fail(failed.SerialId, failed.UIFormAssetName, failed.Group->Name(), failed.PauseCoveredUIForm, error,
-             failed.UserData);
-    };
+    auto fail = [&](const std::string& error) { OnTemplateFailed(serialId, error); };
     const auto* prefab = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
     if (prefab == nullptr || *prefab == nullptr) return fail("UI form asset '" + open->UIFormAssetName + "' is not a template.");
     UIGroupHelperBase* helper = open->Group->Helper();
