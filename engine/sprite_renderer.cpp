@@ -2,8 +2,7 @@
 #include "engine/sprite_renderer.h"
 
 #include "engine/prefab.h"
-#include "engine/ref.h"
-#include "engine/sprite_atlas_manager.h"
+#include "engine/sprite_field.h"
 
 namespace engine {
 
@@ -40,18 +39,7 @@ void SpriteRenderer::SetMaterial(std::shared_ptr<Material> material)
 
 void SpriteRenderer::ReadFields(const nlohmann::json& fields, PrefabReader& reader)
 {
-    std::string spritePath;
-    if (reader.Read(fields, "sprite", spritePath)) {
-        const std::size_t slash = spritePath.find('/');
-        if (slash == 0 || slash == std::string::npos || slash + 1 == spritePath.size())
-            PrefabReader::Fail("sprite", "expected \"Atlas/Sprite\", got \"" + spritePath + "\"");
-        const std::uint64_t version = ++m_SpriteVersion;
-        SpriteAtlasManager::RequestSprite(spritePath.substr(0, slash), spritePath.substr(slash + 1),
-                                          [self = Ref<SpriteRenderer>(this), version](std::shared_ptr<const Sprite> sprite) {
-                                              if (self && self->m_SpriteVersion == version)
-                                                  self->m_Sprite = std::move(sprite);
-                                          });
-    }
+    ReadSpriteField(fields, reader, *this, &SpriteRenderer::m_Sprite, &SpriteRenderer::m_SpriteVersion);
     reader.Read(fields, "color", m_Color);
     Vector2 size;
     if (reader.Read(fields, "size", size))

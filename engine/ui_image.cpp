@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/ref.h"
-#include "engine/sprite_atlas_manager.h"
+#include "engine/sprite_field.h"
 #include "engine/ui_field_reader.h"
 
 namespace engine {
@@ -20,18 +19,7 @@ void Image::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kImageFields[] = {"sprite", "type", "fillMethod", "fillAmount"};
     RejectUnknownFields(fields, {kGraphicFields, kImageFields});
     ReadGraphicFields(fields, reader);
-    std::string spritePath;
-    if (reader.Read(fields, "sprite", spritePath)) {
-        const std::size_t slash = spritePath.find('/');
-        if (slash == 0 || slash == std::string::npos || slash + 1 == spritePath.size())
-            PrefabReader::Fail("sprite", "expected \"Atlas/Sprite\", got \"" + spritePath + "\"");
-        const std::uint64_t version = ++m_SpriteVersion;
-        SpriteAtlasManager::RequestSprite(spritePath.substr(0, slash), spritePath.substr(slash + 1),
-                                          [self = Ref<Image>(this), version](std::shared_ptr<const Sprite> sprite) {
-                                              if (self && self->m_SpriteVersion == version)
-                                                  self->m_Sprite = std::move(sprite);
-                                          });
-    }
+    ReadSpriteField(fields, reader, *this, &Image::m_Sprite, &Image::m_SpriteVersion);
     static constexpr std::pair<std::string_view, ImageType> kTypes[] = {{"Simple", ImageType::Simple},
                                                                         {"Filled", ImageType::Filled}};
     ReadEnumField(reader, fields, "type", kTypes, m_Type);
