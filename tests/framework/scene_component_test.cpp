@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
-#include "tests/framework/asset_services_fixture.h"
+#include "tests/support/asset_services_fixture.h"
 
 namespace framework {
 namespace {

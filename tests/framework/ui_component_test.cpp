@@ -8,7 +8,7 @@
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "tests/framework/asset_services_fixture.h"
+#include "tests/support/asset_services_fixture.h"
 
 namespace framework {
 namespace {

@@ -9,18 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "framework/asset_decoders.h"
 #include "framework/data_table_component.h"
 #include "framework/entity_component.h"
-#include "framework/framework_registry.h"
-#include "framework/log.h"
+#include "framework/object_pool_component.h"
 #include "game/core/entity.h"
 #include "game/core/game_entry.h"
 #include "game/data/dr_assets.h"
+#include "tests/support/asset_services_fixture.h"
 
 namespace Quillory {
 namespace {
@@ -50,11 +48,10 @@ private:
     std::optional<engine::ComponentRegistry::Entry> m_Previous;
 };
 
-class EntityExtensionTest : public ::testing::Test {
+class EntityExtensionTest : public framework::AssetServicesTest {
 protected:
     void SetUp() override {
-        auto assets = std::make_shared<framework::MemoryAssetSource>();
-        assets->Add("Assets/Game/DataTables/Entity.txt",
+        m_Assets->Add("Assets/Game/DataTables/Entity.txt",
                     "#\tId\tRemark\tAssetName\n"
                     "\t12\tscene 1\tGameBackground_1\n"
                     "\t30\tshort customer\tShortCustomer\n"
@@ -65,41 +62,32 @@ protected:
                     "\t10301\tbeef\tBeef\n");
         for (const char* path : {"Entities/GameBackground_1", "Entities/Item/Plate", "Entities/Item/HamburgBottom",
                                  "Entities/Item/HamburgTop", "Entities/Item/Beef", "Entities/Boss/Boss_1"}) {
-            assets->Add(std::string("Assets/Game/") + path + ".prefab", R"({"name": "Thing"})");
+            m_Assets->Add(std::string("Assets/Game/") + path + ".prefab", R"({"name": "Thing"})");
         }
-        assets->Add("Assets/Game/Entities/ShortCustomer.prefab",
-                    R"({"name": "ShortCustomer", "transform": {"position": [4, 5, 6]}})");
-        auto& events = m_Registry.Add<framework::EventPool>();
-        auto& resource = m_Registry.Add<framework::ResourceComponent>();
-        resource.SetAssetSource(assets);
-        framework::RegisterAssetDecoders(resource);
+        m_Assets->Add("Assets/Game/Entities/ShortCustomer.prefab",
+                      R"({"name": "ShortCustomer", "transform": {"position": [4, 5, 6]}})");
         auto& pools = m_Registry.Add<framework::ObjectPoolComponent>();
-        m_Entities = &m_Registry.Add<framework::EntityComponent>(resource, events, pools);
-        auto& tables = m_Registry.Add<framework::DataTableComponent>(resource, events);
+        m_Entities = &m_Registry.Add<framework::EntityComponent>(*m_Resource, *m_Events, pools);
+        auto& tables = m_Registry.Add<framework::DataTableComponent>(*m_Resource, *m_Events);
         tables.RegisterRowType<DREntity>("Quillory.DREntity");
         for (std::string_view group : {EntityExtension::Group_Background, EntityExtension::HamburgGroup,
                                        EntityExtension::CustomerGroup}) {
             m_Entities->AddEntityGroup(std::string(group));
         }
         GameEntry::InitBuiltinComponents(m_Registry);
-        m_App.SetFrameworkUpdate([this](float e, float r) { m_Registry.Update(e, r); });
         tables.LoadDataTable("Quillory.DREntity", "Entity", "", "Assets/Game/DataTables/Entity.txt", 100);
         Step();
         ASSERT_NE(tables.GetDataTable<DREntity>(), nullptr);
     }
     void TearDown() override {
         GameEntry::InitBuiltinComponents(framework::FrameworkRegistry());
-        m_Registry.Shutdown();
+        AssetServicesTest::TearDown();
     }
 
-    void Step() { m_App.RunFrame(1.0 / 30); }
     std::shared_ptr<EntityData> NewRecord(int typeId) {
         return std::make_shared<Record>(EntityExtension::GenerateSerialId(m_Entities), typeId);
     }
 
-    framework::LogCapture m_Log;
-    engine::Application m_App;
-    framework::FrameworkRegistry m_Registry;
     framework::EntityComponent* m_Entities = nullptr;
 };
 

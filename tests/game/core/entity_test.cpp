@@ -8,15 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation.h"
-#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui_registration.h"
-#include "framework/asset_decoders.h"
 #include "framework/entity_component.h"
-#include "framework/framework_registry.h"
-#include "framework/log.h"
+#include "framework/object_pool_component.h"
+#include "tests/support/asset_services_fixture.h"
 
 namespace Quillory {
 namespace {
@@ -31,39 +29,30 @@ public:
     const std::shared_ptr<EntityData>& Data() const { return m_EntityData; }
 };
 
-class EntityTest : public ::testing::Test {
+class EntityTest : public framework::AssetServicesTest {
 protected:
     void SetUp() override {
         engine::RegisterPresentationTypes();
         engine::RegisterComponent<Probe>("Test.EntityProbe");
-        auto assets = std::make_shared<framework::MemoryAssetSource>();
-        assets->Add("Assets/Part.prefab", R"({"name": "Part", "transform": {"position": [4, 5, 6], "scale": [3, 3, 1]}})");
-        assets->Add("Assets/Animated.prefab", R"({"name": "Animated", "components": [{"type": "engine.Animation"}]})");
-        auto& events = m_Registry.Add<framework::EventPool>();
-        auto& resource = m_Registry.Add<framework::ResourceComponent>();
-        resource.SetAssetSource(assets);
-        framework::RegisterAssetDecoders(resource);
+        m_Assets->Add("Assets/Part.prefab", R"({"name": "Part", "transform": {"position": [4, 5, 6], "scale": [3, 3, 1]}})");
+        m_Assets->Add("Assets/Animated.prefab", R"({"name": "Animated", "components": [{"type": "engine.Animation"}]})");
         auto& pools = m_Registry.Add<framework::ObjectPoolComponent>();
-        m_Entities = &m_Registry.Add<framework::EntityComponent>(resource, events, pools);
+        m_Entities = &m_Registry.Add<framework::EntityComponent>(*m_Resource, *m_Events, pools);
         m_Entities->AddEntityGroup("HamburgGroup");
-        m_App.SetFrameworkUpdate([this](float e, float r) { m_Registry.Update(e, r); });
     }
     void TearDown() override {
-        m_Registry.Shutdown();
+        AssetServicesTest::TearDown();
         engine::ComponentRegistry::Instance().Unregister("Test.EntityProbe");
     }
 
     // Shows the template as entity id with the user data and returns its logic once shown.
     Probe* Show(int id, std::any userData, const char* asset = "Assets/Part.prefab") {
         m_Entities->ShowEntity(id, "Test.EntityProbe", asset, "HamburgGroup", 90, std::move(userData));
-        m_App.RunFrame(1.0 / 30);
+        Step();
         const framework::Entity* entity = m_Entities->GetEntity(id);
         return entity != nullptr ? static_cast<Probe*>(entity->Logic()) : nullptr;
     }
 
-    framework::LogCapture m_Log;
-    engine::Application m_App;
-    framework::FrameworkRegistry m_Registry;
     framework::EntityComponent* m_Entities = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// Fixture of the framework tests that load assets: an application whose framework update drives a registry
+// Fixture of the tests of services that load assets: an application whose framework update drives a registry
 // holding the event pool and the resource service over in-memory assets, with every asset decoder.
 #pragma once
 
