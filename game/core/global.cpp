@@ -15,6 +15,14 @@ void Global::StartChallenge() {
     s_TaskProductCnt.reserve(5);
 }
 
+int Global::AdvBurgerWanted() { return 3; }
+
+int Global::StarCount(int) { return 0; }
+
+const DRTask* Global::GetCurrentTask(TaskType) { return nullptr; }
+
+void Global::CheckOfflineReward(int) {}
+
 void Global::DecreaseCustomerCount() {
     --customerCnt;
     if (customerCnt < 0) customerCnt = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/date_time.h"
 #include "engine/math.h"
+#include "game/data/dr_types.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +17,7 @@ class GameObject;
 
 namespace Quillory {
 
+class DRTask;
 class LoadingForm;
 class Person;
 
@@ -63,6 +65,19 @@ public:
 
     // Resets the challenge counters and results at the start of every challenge.
     static void StartChallenge();
+
+    // How many super burgers one offer makes: the Quantity of the saved super-burger level above 1, else the
+    // parameter "Advertisement_Burger" (3 without it).
+    static int AdvBurgerWanted();
+    // The stars of a scene: per unlocked station (stopping at the first locked one), the position counted
+    // from 1 of the last inner material whose level the station burger's saved level reaches.
+    static int StarCount(int sceneId);
+    // The saved current task of a chain; none when the chain is done, the row is missing or the task waits
+    // for a higher player level.
+    static const DRTask* GetCurrentTask(TaskType type);
+    // On a return from the background after interval seconds: opens the offline-earnings dialog with the
+    // reward, at most one at a time.
+    static void CheckOfflineReward(int interval);
 
     static void IncreaseCustomerCount() { ++customerCnt; }
     // Never below 0.
