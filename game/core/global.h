@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -25,9 +26,11 @@ class Global {
 public:
     Global() = delete;
 
-    // The offline-earnings dialog is open.
+    // The offline-earnings dialog is open (cleared by the dialog when it closes, or when its open fails).
     static bool OfflineFormShown() { return s_OfflineFormShown; }
     static void SetOfflineFormShown(bool shown) { s_OfflineFormShown = shown; }
+    // Serial id of the last open request of the offline-earnings dialog.
+    static std::optional<int> OfflineFormSerialId() { return s_OfflineFormSerialId; }
     // When the last interstitial or completed rewarded video was shown.
     static const engine::DateTime& IntAdShowTime() { return s_IntAdShowTime; }
     static void SetIntAdShowTime(const engine::DateTime& moment) { s_IntAdShowTime = moment; }
@@ -97,6 +100,7 @@ public:
 
 private:
     static inline bool s_OfflineFormShown = false;
+    static inline std::optional<int> s_OfflineFormSerialId;
     static inline engine::DateTime s_IntAdShowTime{};
     static inline LoadingForm* s_LoadingFrom = nullptr;
     static inline bool s_InChallenge = false;

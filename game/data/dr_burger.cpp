@@ -4,7 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "framework/log.h"
+#include "game/core/game_entry.h"
+#include "game/data/burger_utility.h"
 #include "game/data/data_table_extension.h"
+#include "game/data/dr_materail.h"
+#include "game/data/persistent_data_component.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
 
@@ -37,6 +43,42 @@ float DRBurger::GetMakingTimeByBurgerLevel(int level) const {
         throw std::out_of_range(fmt::format("Burger {}: MakingTime has {} entries, level {} needs entry {}", m_Id,
                                             m_MakingTime.size(), level, index + 1));
     return m_MakingTime[index];
+}
+
+BigInteger DRBurger::BurgerPrice() const { return Quillory::BurgerPrice(*this); }
+
+int DRBurger::BurgerStar() const {
+    const std::vector<const DRMaterail*> materials = GetInnerMaterials();
+    const int level = GameEntry::PersistentData()->GetBurgerLevel(m_Id);
+    for (std::size_t i = materials.size(); i-- > 0;)
+        if (materials[i]->Level() <= level) return static_cast<int>(i + 1);
+    return 0;
+}
+
+std::vector<const DRMaterail*> DRBurger::GetInnerMaterials() const {
+    std::vector<const DRMaterail*> inner;
+    const auto* table = Table<DRMaterail>();
+    for (int id : m_MaterailIds) {
+        const DRMaterail* material = table ? table->GetDataRow([&](const DRMaterail& row) { return row.Id() == id; }) : nullptr;
+        if (material == nullptr) {
+            framework::Log::Warning("Burger '{0}' names material '{1}', which has no row in the table Materail.", m_Id, id);
+            continue;
+        }
+        if (material->Type() != ResourceClass::ClassType::HamburgTop) inner.push_back(material);
+    }
+    return inner;
+}
+
+const DRBurger* DRBurger::PreviousBurger() const {
+    const auto* table = Table<DRBurger>();
+    return table ? table->GetDataRow([&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id - 1; })
+                 : nullptr;
+}
+
+const DRBurger* DRBurger::NextBurger() const {
+    const auto* table = Table<DRBurger>();
+    return table ? table->GetDataRow([&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id + 1; })
+                 : nullptr;
 }
 
 bool DRBurgerPrefab::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,

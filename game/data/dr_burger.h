@@ -13,6 +13,8 @@
 
 namespace Quillory {
 
+class DRMaterail;
+
 class DRBurger : public framework::DataRowBase {
 public:
     int Id() const override { return m_Id; }
@@ -39,6 +41,18 @@ public:
     // Making time in seconds at that burger level: the entry of the last TimeRelLevel not above the level,
     // the first entry when none is. Throws when MakingTime has no entry there.
     float GetMakingTimeByBurgerLevel(int level) const;
+
+    // The operations below read the save data and the tables on each call.
+    // Coin price of one burger at its saved level (BurgerPrice of the economy calculator).
+    BigInteger BurgerPrice() const;
+    // Stars at the saved level: the position, counted from 1, of the last inner material whose Level the
+    // saved level reaches; 0 when none does.
+    int BurgerStar() const;
+    // The materials other than the top bun, in MaterailIds order; ids without a row are logged and left out.
+    std::vector<const DRMaterail*> GetInnerMaterials() const;
+    // The burger of the same scene whose Id is one less (one more), or none.
+    const DRBurger* PreviousBurger() const;
+    const DRBurger* NextBurger() const;
 
 private:
     int m_Id = 0;

@@ -4,7 +4,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/random.h"
+#include "game/core/game_entry.h"
 #include "game/data/data_table_extension.h"
+#include "game/data/dr_scene.h"
+#include "game/data/persistent_data_component.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
 
@@ -50,6 +57,51 @@ std::optional<std::string> DRChallenge::GetBossShadePrefab() const {
     return fmt::format("{0}_Shade", m_UIPrefab);
 }
 
+const DRChallenge* DRChallenge::CurrentChallenge() { return CurChallengeInScene(0); }
+
+const DRChallenge* DRChallenge::CurChallengeInScene(int sceneId) {
+    const auto* table = Table<DRChallenge>();
+    if (!table) return nullptr;
+    PersistentDataComponent& save = *GameEntry::PersistentData();
+    const int scene = sceneId == 0 ? save.GetCurrentLevel() : sceneId;
+    const int beaten = save.GetPrevBossId(scene);
+    return table->GetDataRow([&](const DRChallenge& row) {
+        return row.SceneId() == scene && (beaten == 0 || row.Id() == beaten + 1);
+    });
+}
+
+const DRChallenge* DRChallenge::PrevChallenge() {
+    const auto* table = Table<DRChallenge>();
+    if (!table) return nullptr;
+    PersistentDataComponent& save = *GameEntry::PersistentData();
+    const int scene = save.GetCurrentLevel();
+    const int beaten = save.GetPrevBossId(scene);
+    if (beaten == 0) return nullptr;
+    return table->GetDataRow([&](const DRChallenge& row) { return row.SceneId() == scene && row.Id() == beaten; });
+}
+
+const DRChallenge* DRChallenge::NextAvailableChallenge() {
+    const auto* scenes = Table<DRScene>();
+    if (!scenes) return nullptr;
+    for (const DRScene& scene : *scenes)
+        if (const DRChallenge* challenge = CurChallengeInScene(scene.Id())) return challenge;
+    return nullptr;
+}
+
+int DRChallenge::CurrentChallengeIndex(int& total) const {
+    total = 0;
+    const auto* table = Table<DRChallenge>();
+    if (!table) return 0;
+    const int beaten = GameEntry::PersistentData()->GetPrevBossId(m_SceneId);
+    int index = 0;
+    for (const DRChallenge& row : *table) {
+        if (row.SceneId() != m_SceneId) continue;
+        ++total;
+        if (beaten != 0 && row.Id() <= beaten) ++index;
+    }
+    return index;
+}
+
 bool DRChallengeTask::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
                                    const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
@@ -60,6 +112,30 @@ bool DRChallengeTask::ParseDataRow(std::string_view dataTableText, std::size_t o
     m_Target = reader.Int("Target");
     m_Weight = reader.Int("Weight");
     return true;
+}
+
+const DRChallengeTask* DRChallengeTask::Pick(int bossId, const std::vector<int>& starCounts,
+                                             const std::vector<int>& burgerIds) {
+    const auto* table = Table<DRChallengeTask>();
+    if (!table) return nullptr;
+    const auto contains = [](const std::vector<int>& values, int value) {
+        return std::find(values.begin(), values.end(), value) != values.end();
+    };
+    const std::vector<const DRChallengeTask*> candidates = table->GetDataRows([&](const DRChallengeTask& row) {
+        if (row.BossId() != bossId) return false;
+        const bool byBurger = row.Type() == ChallengeType::BurgerCount || row.Type() == ChallengeType::GoldenBurgerCount;
+        return contains(byBurger ? burgerIds : starCounts, row.SpecialValue());
+    });
+    if (candidates.empty()) return nullptr;
+    int total = 0;
+    for (const DRChallengeTask* candidate : candidates) total += candidate->Weight();
+    const int draw = engine::Random::Range(0, total + 1);
+    int sum = 0;
+    for (const DRChallengeTask* candidate : candidates) {
+        sum += candidate->Weight();
+        if (sum >= draw) return candidate;
+    }
+    return nullptr;  // only negative weights keep the running sum below the draw
 }
 
 bool DRChallengeItem::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,

@@ -50,6 +50,20 @@ public:
     // "<UIPrefab>_Shade" for a final boss, none for any other.
     std::optional<std::string> GetBossShadePrefab() const;
 
+    // The operations below read the save data: the current scene ("CurrentLevel") and the last beaten boss
+    // of a scene ("Scene_{0}_Boss", 0 when none).
+    // The next boss of the current scene.
+    static const DRChallenge* CurrentChallenge();
+    // The next boss of the scene (0: the current scene): the row after the last beaten one, or the scene's
+    // first row when none is beaten; none when every boss of the scene is beaten or it has none.
+    static const DRChallenge* CurChallengeInScene(int sceneId);
+    // The last beaten boss of the current scene, or none.
+    static const DRChallenge* PrevChallenge();
+    // The next boss of the first scene, in scene table order, that still has one.
+    static const DRChallenge* NextAvailableChallenge();
+    // The bosses of this row's scene beaten so far; total is set to the number of the scene's bosses.
+    int CurrentChallengeIndex(int& total) const;
+
 private:
     int m_Id = 0;
     int m_PrefabId = 0;
@@ -83,6 +97,11 @@ public:
     int Target() const { return m_Target; }
     // Weight of the row in the draw of a demand.
     int Weight() const { return m_Weight; }
+
+    // A weighted draw among the boss's demands that fit: a burger id of burgerIds for the BurgerCount and
+    // GoldenBurgerCount types, a star count of starCounts for the others. None when nothing fits.
+    static const DRChallengeTask* Pick(int bossId, const std::vector<int>& starCounts,
+                                       const std::vector<int>& burgerIds);
 
 private:
     int m_Id = 0;

@@ -1,6 +1,8 @@
 #include "game/data/dr_materail.h"
 
+#include "game/core/game_entry.h"
 #include "game/data/data_table_extension.h"
+#include "game/data/persistent_data_component.h"
 
 namespace Quillory {
 
@@ -15,5 +17,7 @@ bool DRMaterail::ParseDataRow(std::string_view dataTableText, std::size_t offset
     m_Price = reader.Big("Price");
     return true;
 }
+
+void DRMaterail::UpdateLockState(bool state) const { GameEntry::PersistentData()->SetMaterialLockState(m_Id, state); }
 
 }  // namespace Quillory

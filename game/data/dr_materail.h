@@ -33,6 +33,8 @@ public:
     const std::string& GetUnlockItemName() const { return m_Name; }
     int GetItemId() const { return m_Id; }
     bool IsDecoration() const { return false; }
+    // Saves the part's lock key ("Material_{0}").
+    void UpdateLockState(bool state) const;
 
 private:
     int m_Id = 0;

@@ -1,6 +1,13 @@
 #include "game/data/dr_scene.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/core/game_entry.h"
 #include "game/data/data_table_extension.h"
+#include "game/data/persistent_data_component.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
 
@@ -23,6 +30,40 @@ bool DRScene::ParseDataRow(std::string_view dataTableText, std::size_t offset, s
     m_ShadingColor = reader.String("ShadingColor");
     m_LabelColor = reader.String("LabelColor");
     return true;
+}
+
+int DRScene::UnlockDiamondCount() const {
+    const int playerLevel = GameEntry::PersistentData()->GetPlayerLevel();
+    if (playerLevel >= m_Level || playerLevel < m_DiamondUnlockLevel) return 0;
+    const std::vector<std::string_view> costs = SplitCell(m_DiamondUnlockCost, ',');
+    const auto index = static_cast<std::size_t>(playerLevel - m_DiamondUnlockLevel);
+    if (index >= costs.size())
+        throw std::invalid_argument(fmt::format("Scene {}: DiamondUnlockCost \"{}\" has no price for player level {}",
+                                                m_Id, m_DiamondUnlockCost, playerLevel));
+    try {
+        return ParseIntCell(costs[index]);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(fmt::format("Scene {}: DiamondUnlockCost \"{}\", item {}: {}", m_Id,
+                                                m_DiamondUnlockCost, index + 1, e.what()));
+    }
+}
+
+const DRScene* DRScene::PreviousSceneId() const {
+    const auto* table = Table<DRScene>();
+    const DRScene* previous = nullptr;
+    if (table)
+        for (const DRScene& row : *table)
+            if (row.Id() < m_Id && (previous == nullptr || row.Id() > previous->Id())) previous = &row;
+    return previous;
+}
+
+const DRScene* DRScene::NextSceneId() const {
+    const auto* table = Table<DRScene>();
+    const DRScene* next = nullptr;
+    if (table)
+        for (const DRScene& row : *table)
+            if (row.Id() > m_Id && (next == nullptr || row.Id() < next->Id())) next = &row;
+    return next;
 }
 
 bool DRMap::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {

@@ -40,6 +40,14 @@ public:
     const std::string& ShadingColor() const { return m_ShadingColor; }
     const std::string& LabelColor() const { return m_LabelColor; }
 
+    // Diamond price of unlocking the scene at the saved player level: 0 from Level on and below
+    // DiamondUnlockLevel; else item (player level - DiamondUnlockLevel) of DiamondUnlockCost. Throws
+    // std::invalid_argument (naming the scene) when that item is missing or not a whole number.
+    int UnlockDiamondCount() const;
+    // Of the scene rows by ascending Id, the last one below this Id (the first one above it), or none.
+    const DRScene* PreviousSceneId() const;
+    const DRScene* NextSceneId() const;
+
 private:
     int m_Id = 0;
     int m_Level = 0;

@@ -1,6 +1,7 @@
 #include "game/data/dr_shop.h"
 
 #include "game/data/data_table_extension.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
 
@@ -73,6 +74,16 @@ bool DRDiamond::ParseDataRow(std::string_view dataTableText, std::size_t offset,
     m_FreeLabel = reader.String("FreeLabel");
     m_Times = reader.Int("Times");
     return true;
+}
+
+const DRSuperBurgerLevel* DRSuperBurgerLevel::NextLevel() const {
+    const auto* table = Table<DRSuperBurgerLevel>();
+    return table ? table->GetDataRow(m_Id + 1) : nullptr;
+}
+
+const DRVipLevel* DRVipLevel::NextLevel() const {
+    const auto* table = Table<DRVipLevel>();
+    return table ? table->GetDataRow(m_Id + 1) : nullptr;
 }
 
 }  // namespace Quillory

@@ -87,6 +87,8 @@ public:
     // Diamonds to buy this level.
     int Cost() const { return m_Cost; }
     const std::string& Icon() const { return m_Icon; }
+    // The row of the level above (Id + 1), or none at the top of the ladder.
+    const DRSuperBurgerLevel* NextLevel() const;
 
 private:
     int m_Id = 0;
@@ -107,6 +109,8 @@ public:
     // Diamonds to buy this level.
     int Cost() const { return m_Cost; }
     const std::string& Icon() const { return m_Icon; }
+    // The row of the level above (Id + 1), or none at the top of the ladder.
+    const DRVipLevel* NextLevel() const;
 
 private:
     int m_Id = 0;

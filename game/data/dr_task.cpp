@@ -5,8 +5,28 @@
 #include <fmt/format.h>
 
 #include "game/data/data_table_extension.h"
+#include "game/data/table_lookup.h"
 
 namespace Quillory {
+
+const DRTask* DRTask::NextTask() const {
+    const auto* table = Table<DRTask>();
+    const DRTask* next = nullptr;
+    if (table)
+        for (const DRTask& row : *table)
+            if (row.TaskType() == m_TaskType && row.Id() > m_Id && (next == nullptr || row.Id() < next->Id())) next = &row;
+    return next;
+}
+
+const DRTask* DRTask::PrevTask() const {
+    const auto* table = Table<DRTask>();
+    const DRTask* previous = nullptr;
+    if (table)
+        for (const DRTask& row : *table)
+            if (row.TaskType() == m_TaskType && row.Id() < m_Id && (previous == nullptr || row.Id() > previous->Id()))
+                previous = &row;
+    return previous;
+}
 
 bool DRTask::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);

@@ -39,6 +39,11 @@ public:
     // Throws std::logic_error otherwise.
     int FunctionType() const;
 
+    // Of the rows of the same TaskType, the one with the smallest Id above this one (the greatest Id below
+    // it), or none.
+    const DRTask* NextTask() const;
+    const DRTask* PrevTask() const;
+
 private:
     void RequireFunctionLevelTask(std::string_view operation) const;
 
