@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/date_time.h"
 #include "engine/game_object.h"
 #include "framework/asset_decoders.h"
 #include "framework/base_component.h"
@@ -10,6 +11,7 @@
 #include "framework/data_table_component.h"
 #include "framework/entity_component.h"
 #include "framework/event_pool.h"
+#include "framework/log.h"
 #include "framework/localization_component.h"
 #include "framework/object_pool_component.h"
 #include "framework/procedure.h"
@@ -21,6 +23,8 @@
 #include "framework/unused_components.h"
 #include "game/core/build_data_component.h"
 #include "game/core/game_entry.h"
+#include "game/core/global.h"
+#include "game/core/localization/localize_format_helper.h"
 #include "game/core/procedure_change_scene.h"
 #include "game/core/procedure_check_version.h"
 #include "game/core/procedure_launch.h"
@@ -28,6 +32,7 @@
 #include "game/core/procedure_menu.h"
 #include "game/core/procedure_preload.h"
 #include "game/core/procedure_splash.h"
+#include "game/data/burger_utility.h"
 #include "game/data/data_row_registry.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
@@ -85,8 +90,9 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
         buildData.SetBuildInfoTextAsset(std::move(buildInfo), BuildInfoAssetName);
     else
         buildData.SetBuildInfoTextAsset(std::nullopt, BuildInfoAssetName);
-    m_Registry.Add<Quillory::PersistentDataComponent>(*m_Store);
-    m_Registry.Add<Quillory::MobileSDKComponent>();
+    auto& saveData = m_Registry.Add<Quillory::PersistentDataComponent>(*m_Store);
+    auto& mobileSdk = m_Registry.Add<Quillory::MobileSDKComponent>();
+    ConnectHostBridge(saveData, mobileSdk);
 
     std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
     procedures.push_back(std::make_unique<Quillory::ProcedureChangeScene>());
@@ -116,6 +122,35 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
 GameSession::~GameSession() {
     m_Application.SetFrameworkUpdate({});
     m_Registry.Shutdown();
+    Quillory::BurgerUtility::SetLinks({});
+}
+
+void GameSession::ConnectHostBridge(Quillory::PersistentDataComponent& saveData,
+                                    Quillory::MobileSDKComponent& mobileSdk) {
+    using Quillory::MobileSDKComponent;
+    saveData.SetPlayerLevelHook([&mobileSdk](const std::string& level) { mobileSdk.SendPlayerLevelMessage(level); });
+    Quillory::BurgerUtility::SetLinks({
+        [] { return Quillory::Global::InChallenge(); },
+        [&mobileSdk](int time, int level) { mobileSdk.SendEvent_OfflineReward(time, level); },
+        {},
+    });
+    mobileSdk.SetGameHooks({
+        [&saveData] { return saveData.GetPlayerLevel(); },
+        [] { Quillory::Global::SetIntAdShowTime(engine::Clock::Now()); },
+        [](const std::string& key) {
+            framework::Log::Info("Tip: {0}", Quillory::LocalizeFormatHelper::GetLocalizedString(key));
+        },
+        [](int interval) { Quillory::Global::CheckOfflineReward(interval); },
+        [&saveData](MobileSDKComponent::RestoredFlag flag) {
+            switch (flag) {
+            case MobileSDKComponent::RestoredFlag::NewPlayerGift: saveData.SetNewPlayerGiftFlag(true); break;
+            case MobileSDKComponent::RestoredFlag::NoAdvertisement: saveData.SetNoAdFlag(true); break;
+            case MobileSDKComponent::RestoredFlag::LobbyManager: saveData.SetLobbyFlag(true); break;
+            case MobileSDKComponent::RestoredFlag::DutyManager: saveData.SetDutyFlag(true); break;
+            }
+        },
+        {},
+    });
 }
 
 void GameSession::Report(RunReport& report) const {

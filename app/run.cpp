@@ -13,6 +13,7 @@
 #include "app/game_session.h"
 #include "app/run_report.h"
 #include "backends/headless/headless_backend.h"
+#include "backends/headless/stand_in_host.h"
 #include "backends/sdl/screenshot.h"
 #include "backends/sdl/sdl_audio_device.h"
 #include "backends/sdl/sdl_window_backend.h"
@@ -117,10 +118,27 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     const std::unique_ptr<GameSession> session = std::move(std::get<std::unique_ptr<GameSession>>(created));
     const framework::LocalizationComponent* localization =
         session->Registry().GetComponent<framework::LocalizationComponent>();
+    // The desktop's host, installed before the bridge starts in the first frame. It keeps the moment the run
+    // ends in the data folder and reports the absence once the main phase can pay the offline earnings.
+    backends::StandInHost host(application, options.dataDir);
+    engine::Application::HookId launchHook = 0;
+    launchHook = application.AddHook(engine::FrameStep::PreFrame, [&] {
+        if (session->CurrentPhase() != "ProcedureMain")
+            return;
+        host.Launch();
+        application.RemoveHook(launchHook);
+    });
     if (window) {
         session->Registry().GetComponent<framework::SoundComponent>()->SetAudioDevice(backends::OpenAudioDevice());
         application.AddHook(engine::FrameStep::PreFrame,
                             [&window, localization] { window->Scene().SetLanguage(localization->Language()); });
+        host.SetAnswerProvider(&window->Panels());
+        window->SetPresenceHandler([&host](bool present) {
+            if (present)
+                host.ComeBack();
+            else
+                host.GoToBackground();
+        });
     }
     auto frames = [&] { return window ? window->Frames() : headless->Frames(); };
     RunReport report;

@@ -33,36 +33,66 @@ StandInHost::StandInHost(engine::Application& application, std::filesystem::path
 StandInHost::~StandInHost() {
     if (Installed() == this) Install(nullptr);
     if (engine::Application::Current() == &m_Application) m_Application.RemoveHook(m_PreFrameHook);
-    WriteAwaySince();
+    // Away already: the absence began when it went.
+    if (!m_AwaySince) WriteAwaySince();
 }
 
 void StandInHost::CallMethod(const std::string& method, const std::vector<std::string>& arguments) {
     m_Calls.push_back({method, arguments});
     if (method == "ShowRewardVideo") {
-        if (m_VideoAnswer == VideoAnswer::Complete) Send("OnRewardVideoCompleted", "", m_VideoSeconds);
-        if (m_VideoAnswer == VideoAnswer::Fail) Send("OnVideoFailed", "closed early", m_VideoSeconds);
+        if (m_AnswerProvider)
+            m_AnswerProvider->ShowVideo(VideoKind::Rewarded,
+                                        WhileAlive([this](bool completed) { AnswerVideo(completed, 0); }));
+        else if (m_VideoAnswer != VideoAnswer::Silent)
+            AnswerVideo(m_VideoAnswer == VideoAnswer::Complete, m_VideoSeconds);
+    } else if (method == "ShowInterstitialAD") {
+        // The game expects no answer to an interstitial.
+        if (m_AnswerProvider) m_AnswerProvider->ShowVideo(VideoKind::Interstitial, [](bool) {});
     } else if (method == "BuyProduct") {
         const std::string productId = arguments.empty() ? std::string() : arguments[0];
-        if (m_PurchaseAnswer == PurchaseAnswer::Succeed) {
-            ++m_PurchaseCount;
-            nlohmann::ordered_json record;
-            record["orderId"] = "STANDIN." + std::to_string(m_PurchaseCount);
-            record["packageName"] = "quillory.standin";
-            record["productId"] = productId;
-            record["purchaseTime"] = static_cast<std::int64_t>(m_Application.Clock().unscaledTime * 1000);
-            record["purchaseState"] = 0;
-            record["developerPayload"] = "";
-            record["purchaseToken"] = "standin-token-" + std::to_string(m_PurchaseCount);
-            Send("OnProductBought", record.dump());
-        } else if (m_PurchaseAnswer == PurchaseAnswer::Fail) {
-            Send("OnBoughtFailed", "declined by the stand-in host");
-        }
+        if (m_AnswerProvider)
+            m_AnswerProvider->ConfirmPurchase(
+                productId, WhileAlive([this, productId](bool confirmed) {
+                    AnswerPurchase(productId, confirmed, "cancelled by the player");
+                }));
+        else if (m_PurchaseAnswer != PurchaseAnswer::Silent)
+            AnswerPurchase(productId, m_PurchaseAnswer == PurchaseAnswer::Succeed, "declined by the stand-in host");
     } else if (method == "SendCustomEvent") {
         AppendAnalytics(arguments);
     } else if (method == "SetLocalizedPushMessageText") {
         m_PushText = arguments.empty() ? std::string() : arguments[0];
         framework::Log::Info("Stand-in host: push texts '{0}'", m_PushText);
     }
+}
+
+void StandInHost::AnswerVideo(bool completed, double delaySeconds) {
+    if (completed)
+        Send("OnRewardVideoCompleted", "", delaySeconds);
+    else
+        Send("OnVideoFailed", "closed early", delaySeconds);
+}
+
+void StandInHost::AnswerPurchase(const std::string& productId, bool succeeded, const char* refusal) {
+    if (!succeeded) {
+        Send("OnBoughtFailed", refusal);
+        return;
+    }
+    ++m_PurchaseCount;
+    nlohmann::ordered_json record;
+    record["orderId"] = "STANDIN." + std::to_string(m_PurchaseCount);
+    record["packageName"] = "quillory.standin";
+    record["productId"] = productId;
+    record["purchaseTime"] = static_cast<std::int64_t>(m_Application.Clock().unscaledTime * 1000);
+    record["purchaseState"] = 0;
+    record["developerPayload"] = "";
+    record["purchaseToken"] = "standin-token-" + std::to_string(m_PurchaseCount);
+    Send("OnProductBought", record.dump());
+}
+
+std::function<void(bool)> StandInHost::WhileAlive(std::function<void(bool)> action) {
+    return [alive = std::weak_ptr<bool>(m_Alive), action = std::move(action)](bool answer) {
+        if (!alive.expired()) action(answer);
+    };
 }
 
 void StandInHost::Send(std::string method, std::string argument, double delaySeconds) {
@@ -117,6 +147,7 @@ void StandInHost::Launch() {
 }
 
 void StandInHost::GoToBackground() {
+    if (m_AwaySince) return;
     Send("PauseGame");
     m_AwaySince = engine::Clock::Now();
     WriteAwaySince();

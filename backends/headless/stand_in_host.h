@@ -1,8 +1,9 @@
-// A stand-in for the mobile host activity on the desktop, headless: it records every call in order,
-// answers by a script or by defaults (a rewarded video completes after a short game-time delay, a purchase
-// succeeds with a well-formed record), appends analytics events as JSON lines to a file in the data folder,
-// keeps and logs the push texts, and can send any callback, malformed ones included. Callbacks are
-// delivered in the frame's pre-frame step once their delay has passed and a receiver is set.
+// A stand-in for the mobile host activity on the desktop: it records every call in order, answers by a
+// script or by defaults (a rewarded video completes after a short game-time delay, a purchase succeeds with a
+// well-formed record) or, with an answer provider (the window's panels), as the provider decides; appends
+// analytics events as JSON lines to a file in the data folder, keeps and logs the push texts, and can send
+// any callback, malformed ones included. Callbacks are delivered in the frame's pre-frame step once their
+// delay has passed and a receiver is set.
 //
 // The absence: the moment the game goes away is kept in the data folder; when it comes back (or starts
 // again) the host reports the whole seconds it was away through "BackgroundBonus", with "PauseGame" and
@@ -10,10 +11,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/headless/host_answer_provider.h"
 #include "engine/application.h"
 #include "engine/date_time.h"
 #include "framework/host_activity.h"
@@ -36,7 +40,7 @@ public:
 
     // Installs itself as the platform's player class. An empty data folder keeps nothing on disk.
     StandInHost(engine::Application& application, std::filesystem::path dataDir);
-    // Records the moment of going away and uninstalls itself.
+    // Records the moment of going away, unless away already, and uninstalls itself.
     ~StandInHost() override;
     StandInHost(const StandInHost&) = delete;
     StandInHost& operator=(const StandInHost&) = delete;
@@ -53,6 +57,9 @@ public:
     // Unscaled game seconds from the request to the answer.
     void SetVideoSeconds(double seconds) { m_VideoSeconds = seconds; }
     void SetPurchaseAnswer(PurchaseAnswer answer) { m_PurchaseAnswer = answer; }
+    // Videos (interstitials too) and purchases are then decided by the provider, which must outlive its
+    // pending decisions or the host; null: the script above.
+    void SetAnswerProvider(IHostAnswerProvider* provider) { m_AnswerProvider = provider; }
 
     // Sends a callback after that many unscaled game seconds (0: in the next pre-frame step).
     void Send(std::string method, std::string argument = {}, double delaySeconds = 0);
@@ -61,7 +68,7 @@ public:
 
     // Reports the absence recorded in the data folder, if any, as a return would.
     void Launch();
-    // The game's window is hidden: pause, and keep the moment.
+    // The game's window is hidden: pause, and keep the moment; nothing when it is away already.
     void GoToBackground();
     // It is shown again: resume, and report the whole seconds away; nothing when it was not away.
     void ComeBack();
@@ -74,6 +81,11 @@ private:
     };
 
     void Deliver();
+    void AnswerVideo(bool completed, double delaySeconds);
+    // A purchase record on success, else the refusal.
+    void AnswerPurchase(const std::string& productId, bool succeeded, const char* refusal);
+    // Calls the action later only while this host lives.
+    std::function<void(bool)> WhileAlive(std::function<void(bool)> action);
     void AppendAnalytics(const std::vector<std::string>& arguments);
     void WriteAwaySince();
     std::filesystem::path DataFile(const char* name) const { return m_DataDir / name; }
@@ -90,6 +102,8 @@ private:
     double m_VideoSeconds = DefaultVideoSeconds;
     int m_PurchaseCount = 0;
     std::optional<engine::DateTime> m_AwaySince;
+    IHostAnswerProvider* m_AnswerProvider = nullptr;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 }  // namespace backends

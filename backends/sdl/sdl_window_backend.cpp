@@ -53,16 +53,22 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     // Draws in design-canvas pixels; SDL scales them to the window and maps mouse positions back.
     SDL_RenderSetLogicalSize(m_Renderer, engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     m_Scene = std::make_unique<SceneRenderer>(m_Renderer, assets);
+    m_Panels = std::make_unique<HostPanels>(m_Renderer);
+    // Making the renderer may hide and show the window again; that is no absence.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
 
     engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     engine::Clock::UseSystem();
     engine::Input::SetSource(&m_Input);
     m_InputHook = m_Application.AddHook(engine::FrameStep::PreFrame, [this] {
         PumpEvents();
+        m_Panels->Update(m_Application.Clock().unscaledDeltaTime);
         engine::Input::BeginFrame();
     });
     m_RenderHook = m_Application.AddHook(engine::FrameStep::Render, [this] {
         m_Scene->Draw(m_Application.GetWorld());
+        m_Panels->Draw();
         SDL_RenderPresent(m_Renderer);
     });
 }
@@ -72,6 +78,7 @@ SdlWindowBackend::~SdlWindowBackend()
     m_Application.RemoveHook(m_InputHook);
     m_Application.RemoveHook(m_RenderHook);
     engine::Input::SetSource(nullptr);
+    m_Panels.reset();
     m_Scene.reset();
     SDL_DestroyRenderer(m_Renderer);
     SDL_DestroyWindow(m_Window);
@@ -84,9 +91,39 @@ void SdlWindowBackend::PumpEvents()
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT)
             m_Application.Quit();
-        else
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window);
+        else if (!m_Panels->HandleEvent(event))
             m_Input.HandleEvent(event);
     }
+}
+
+void SdlWindowBackend::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    // The backend's window is the only one, so every window event is about it.
+    const bool wasPresent = m_Shown && m_Focused;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        m_Shown = false;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        m_Shown = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_Focused = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        m_Focused = true;
+        break;
+    default:
+        return;
+    }
+    const bool present = m_Shown && m_Focused;
+    if (present != wasPresent && m_PresenceHandler)
+        m_PresenceHandler(present);
 }
 
 void SdlWindowBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop)

@@ -1,17 +1,23 @@
 // SdlWindowBackend: the game in a portrait window. The design canvas (engine::Screen, 1080 x 1920) is scaled
 // to fit the window (540 x 960 by default, smaller when the display is), keeping its aspect. Frames run in
 // real time, paced to the application's target frame rate, each given the real time since the previous one.
-// Each frame's pre-frame step reads the window's events (mouse and Escape through SdlInput; closing the
-// window asks the application to quit) and snapshots input; its render step draws the world and shows it.
+// Each frame's pre-frame step reads the window's events (mouse and Escape through SdlInput, mouse taps to the
+// host panels instead while one is up; closing the window asks the application to quit), counts the panels
+// down and snapshots input; its render step draws the world, then the panels, and shows it.
+//
+// Presence: the window is present while it is shown, not minimised and has the input focus, as a phone's
+// foreground app; each change of that is reported to the presence handler.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 
+#include "backends/sdl/host_panels.h"
 #include "backends/sdl/scene_renderer.h"
 #include "backends/sdl/sdl_input.h"
 #include "engine/application.h"
@@ -28,6 +34,10 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     SceneRenderer& Scene() { return *m_Scene; }
+    HostPanels& Panels() { return *m_Panels; }
+
+    // Called with false when the window goes away (hidden, minimised or unfocused) and true when it is back.
+    void SetPresenceHandler(std::function<void(bool present)> handler) { m_PresenceHandler = std::move(handler); }
 
     // Runs frames until `seconds` of real time have passed, the application asks to quit (also by closing
     // the window) or stop() turns true (checked before each frame).
@@ -38,11 +48,16 @@ public:
 
 private:
     void PumpEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
 
     engine::Application& m_Application;
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SceneRenderer> m_Scene;
+    std::unique_ptr<HostPanels> m_Panels;
+    std::function<void(bool)> m_PresenceHandler;
+    bool m_Shown = true;
+    bool m_Focused = true;
     SdlInput m_Input;
     engine::Application::HookId m_InputHook = 0;
     engine::Application::HookId m_RenderHook = 0;

@@ -1,5 +1,6 @@
 // The game's start-up on the headless harness: the phase chain from launch to main over the shipped
-// assets with a fresh store, the saved language, and a broken table stopping start-up in the preload.
+// assets with a fresh store, the saved language, and a broken table stopping start-up in the preload; the
+// host bridge's links into the game with the stand-in host.
 #include "app/game_session.h"
 
 #include <unistd.h>
@@ -7,14 +8,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/stand_in_host.h"
+#include "framework/base_component.h"
 #include "framework/resource_component.h"
 #include "framework/setting_component.h"
+#include "framework/ui_component.h"
+#include "game/core/global.h"
 #include "game/core/procedure_preload.h"
+#include "game/data/persistent_data_component.h"
+#include "game/host/mobile_sdk_component.h"
 #include "store/sqlite_preference_store.h"
 #include "tests/support/headless_harness.h"
 
@@ -37,6 +46,7 @@ protected:
     }
     ~GameSessionTest() override {
         m_Session.reset();
+        m_Host.reset();
         fs::remove_all(m_Dir);
     }
 
@@ -48,6 +58,10 @@ protected:
         auto opened = store::SqlitePreferenceStore::Open((DataDir() / store::SqlitePreferenceStore::FileName).string());
         std::get<0>(opened)->SetString(key, value);
     }
+    void SavePlayerLevel(int level) {
+        auto opened = store::SqlitePreferenceStore::Open((DataDir() / store::SqlitePreferenceStore::FileName).string());
+        std::get<0>(opened)->SetInt("Player_Level", level);
+    }
 
     // Boots the game and runs five game seconds.
     void Run() {
@@ -58,9 +72,21 @@ protected:
     }
 
     framework::SettingComponent& Setting() { return *m_Session->Registry().GetComponent<framework::SettingComponent>(); }
+    Quillory::PersistentDataComponent& SaveData() {
+        return *m_Session->Registry().GetComponent<Quillory::PersistentDataComponent>();
+    }
+
+    // The host's calls made by the action.
+    std::vector<backends::StandInHost::Call> CallsOf(const std::function<void()>& action) {
+        m_Host->ClearCalls();
+        action();
+        return m_Host->Calls();
+    }
 
     fs::path m_Dir;
     testsupport::HeadlessHarness m_Harness;
+    // Installed before the session's first frame, as a run does; outlives the session.
+    std::unique_ptr<backends::StandInHost> m_Host;
     std::unique_ptr<app::GameSession> m_Session;
 };
 
@@ -129,6 +155,57 @@ TEST_F(GameSessionTest, ABrokenTableStopsStartUpInThePreloadNamingTableLineAndCa
         EXPECT_FALSE(m_Harness.Log().Contains("INFO Load data table 'Param' OK.")) << c.Line;
         m_Session.reset();
     }
+}
+
+TEST_F(GameSessionTest, TheHostsCallbacksReachTheSaveDataTheRunStateAndTheLog) {
+    using Call = backends::StandInHost::Call;
+    m_Host = std::make_unique<backends::StandInHost>(m_Harness.App(), std::filesystem::path());
+    Run();
+    Quillory::MobileSDKComponent& sdk = *m_Session->Registry().GetComponent<Quillory::MobileSDKComponent>();
+
+    EXPECT_EQ(CallsOf([&] { SaveData().SetPlayerLevel(3); }), (std::vector<Call>{{"GotPlayerLevel", {"3"}}}));
+    EXPECT_TRUE(CallsOf([&] { sdk.SetupFreePushTask(60); }).empty()) << "level 3";
+    SaveData().SetPlayerLevel(4);
+    EXPECT_EQ(CallsOf([&] { sdk.SetupFreePushTask(60); }), (std::vector<Call>{{"SetupFreePushTask", {"60"}}}));
+
+    m_Host->Send("OnRewardVideoCompleted");
+    m_Harness.Step();
+    EXPECT_EQ(Quillory::Global::IntAdShowTime(), engine::Clock::Now());
+    m_Host->Send("OnVideoFailed", "no fill");
+    m_Harness.Step();
+    EXPECT_TRUE(m_Harness.Log().Contains("INFO Tip: No video right now. Try again later!"));
+
+    for (const char* product : {"plenko.vask.freshgift.1", "plenko.vask.manager.1", "plenko.vask.manager.2"})
+        m_Host->Send("OnRestoreProduct", product);
+    m_Harness.Step();
+    EXPECT_TRUE(SaveData().GetNewPlayerGiftFlag());
+    EXPECT_TRUE(SaveData().NoAdFlag());
+    EXPECT_TRUE(SaveData().GetLobbyFlag());
+    EXPECT_TRUE(SaveData().GetDutyFlag());
+}
+
+TEST_F(GameSessionTest, AnAbsencePausesTheGameAndItsBonusAsksForTheOfflineDialog) {
+    const std::string offlineForm = "Assets/Game/UI/UIForms/OfflineEarning.prefab";
+    SavePlayerLevel(1);
+    m_Host = std::make_unique<backends::StandInHost>(m_Harness.App(), DataDir());
+    Run();
+    auto* base = m_Session->Registry().GetComponent<framework::BaseComponent>();
+    auto* ui = m_Session->Registry().GetComponent<framework::UIComponent>();
+
+    m_Harness.SetNow(engine::DateTime(2024, 5, 1, 12, 0, 0));
+    m_Host->GoToBackground();
+    m_Harness.Step(2);
+    EXPECT_TRUE(base->IsPaused());
+    EXPECT_FALSE(ui->IsLoadingUIForm(offlineForm));
+
+    m_Harness.SetNow(engine::DateTime(2024, 5, 1, 14, 0, 0));
+    m_Host->ComeBack();
+    m_Harness.Step();
+    EXPECT_FALSE(base->IsPaused());
+    // Requested: loading, open, or refused (the dialog is not part of the game yet) naming the form.
+    EXPECT_TRUE(ui->IsLoadingUIForm(offlineForm) || ui->HasUIForm(offlineForm) ||
+                m_Harness.Log().Contains("asset name '" + offlineForm + "'"));
+    Quillory::Global::SetOfflineFormShown(false);
 }
 
 }  // namespace

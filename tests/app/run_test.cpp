@@ -1,5 +1,9 @@
-// app::Main in-process (exit codes, messages, the report line) and the built `quillory` binary end to end.
+// app::Main in-process (exit codes, messages, the report line, the stand-in host) and the built `quillory`
+// binary end to end.
 #include "app/run.h"
+#include "backends/headless/stand_in_host.h"
+#include "engine/date_time.h"
+#include "framework/log.h"
 #include "store/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +74,32 @@ TEST_F(RunTest, ASecondRunReadsBackWhatIsSaved)
     const nlohmann::json report = nlohmann::json::parse(second.out);
     EXPECT_EQ(report["coins"], "123456789012345678901234567890");
     EXPECT_EQ(report["diamonds"], 77);
+}
+
+TEST_F(RunTest, AHeadlessRunTalksToTheStandInHostWhichReportsTheAbsenceSinceTheLastRun)
+{
+    const fs::path data = m_Dir / "data";
+    const fs::path awaySince = data / backends::StandInHost::AwaySinceFileName;
+    const std::string dataArg = data.string();
+    fs::create_directories(data);
+    {
+        auto opened = store::SqlitePreferenceStore::Open((data / store::SqlitePreferenceStore::FileName).string());
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<store::SqlitePreferenceStore>>(opened));
+        std::get<std::unique_ptr<store::SqlitePreferenceStore>>(opened)->SetInt("Player_Level", 1);
+    }
+    const std::string twoHoursAgo = engine::Clock::SystemNow().AddSeconds(-7200).Format("yyyy-MM-dd HH:mm:ss");
+    std::ofstream(awaySince) << twoHoursAgo << '\n';
+
+    framework::LogCapture log;
+    ASSERT_EQ(Main({"--headless", "--seconds", "3", "--data-dir", dataArg}).exitCode, 0);
+    EXPECT_TRUE(log.Contains("INFO Stand-in host: push texts 'Push_FreeGems||")) << "greeted before the dictionary";
+    // The bonus arrives in the main phase, where the offline check asks for the offline dialog.
+    EXPECT_TRUE(log.Contains("Assets/Game/UI/UIForms/OfflineEarning.prefab"));
+    // The end of the run is the start of the next absence.
+    std::ifstream file(awaySince);
+    std::string moment;
+    ASSERT_TRUE(std::getline(file, moment));
+    EXPECT_GT(moment, twoHoursAgo);
 }
 
 TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage)

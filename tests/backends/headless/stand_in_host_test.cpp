@@ -1,5 +1,6 @@
 // The stand-in host: callbacks wait for a receiver and their delay, analytics land as JSON lines in the
-// data folder, and an absence is reported in whole seconds, across runs through the data folder.
+// data folder, and an absence is reported in whole seconds from its start, across runs through the data
+// folder.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -92,6 +93,27 @@ TEST_F(StandInHostTest, AnAbsenceIsReportedInWholeSecondsWithPauseAndResumeAroun
     Harness.Step();
     EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{{"BackgroundBonus", "90"}}));
     EXPECT_FALSE(fs::exists(m_Dir / StandInHost::AwaySinceFileName)) << "an absence is reported once";
+}
+
+TEST_F(StandInHostTest, AnAbsenceCountsFromItsStartEvenWhenItOutlastsTheRun) {
+    {
+        StandInHost host(Harness.App(), m_Dir);
+        host.SetReceiver(&Receiver);
+        host.GoToBackground();
+        Harness.SetNow(engine::DateTime(2024, 5, 1, 12, 5, 0));
+        host.GoToBackground();
+        Harness.Step();
+        Harness.SetNow(engine::DateTime(2024, 5, 1, 12, 30, 0));
+    }
+    EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{{"PauseGame", ""}}));
+
+    Receiver.Messages.clear();
+    Harness.SetNow(engine::DateTime(2024, 5, 1, 13, 0, 0));
+    StandInHost next(Harness.App(), m_Dir);
+    next.SetReceiver(&Receiver);
+    next.Launch();
+    Harness.Step();
+    EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{{"BackgroundBonus", "3600"}}));
 }
 
 }  // namespace
