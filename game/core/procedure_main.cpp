@@ -1,14 +1,447 @@
-// The main phase's entering step.
+// The main phase: the scene and the screen it shows, the checkout payment, the task tips, the treasure and
+// unlock checks, the daily login and the challenge cycle.
 #include "game/core/procedure_main.h"
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/date_time.h"
+#include "framework/entity_component.h"
+#include "framework/event_pool.h"
+#include "framework/log.h"
+#include "framework/object_pool_component.h"
+#include "framework/reference_pool.h"
+#include "framework/ui_component.h"
 #include "game/core/asset_utility.h"
+#include "game/core/common_event.h"
 #include "game/core/constant.h"
+#include "game/core/entity_extension.h"
+#include "game/core/game_entry.h"
+#include "game/core/game_events.h"
+#include "game/core/global.h"
+#include "game/core/sound_extension.h"
+#include "game/data/burger_utility.h"
+#include "game/data/dr_burger.h"
+#include "game/data/dr_challenge.h"
+#include "game/data/dr_scene.h"
+#include "game/data/dr_task.h"
+#include "game/data/persistent_data_component.h"
+#include "game/data/save_keys.h"
+#include "game/data/table_lookup.h"
+#include "game/host/mobile_sdk_component.h"
+#include "game/restaurant/game_background.h"
+#include "game/ui/game_form.h"
+#include "game/ui/ui_extension.h"
 
 namespace Quillory {
+namespace {
+
+PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
+
+// Boss dialog modes.
+constexpr int BossFormWon = 2;
+constexpr int BossFormLost = 3;
+
+}  // namespace
 
 void ProcedureMain::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
+    Global::SetInChallenge(false);
+    if (!Global::PlayDaySent()) {
+        Global::SetPlayDaySent(true);
+        const std::string coins = Save().GetCoinCount().CustomString();
+        if (MobileSDKComponent* host = GameEntry::MobileSDK()) {
+            host->SendEvent_PlayTime(coins);
+            host->SendEvent_PlayDay(coins);
+        }
+    }
+    mBackground.Reset();
+    GameEntry::Event()->Subscribe(CommonEvent::EventId(), {this, &ProcedureMain::OnCommonEvent});
+    GameEntry::Event()->Subscribe(BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut});
     SetCurrentSceneName(owner, AssetUtility::GetSceneAsset(Constant::ProcedureData::MainSceneName));
+    ShowBackground(false);
+    ShowMainForm();
+}
+
+void ProcedureMain::OnLeave(ProcedureOwner& owner, bool isShutdown) {
+    ProcedureBase::OnLeave(owner, isShutdown);
+    GameEntry::Event()->Unsubscribe(CommonEvent::EventId(), {this, &ProcedureMain::OnCommonEvent});
+    GameEntry::Event()->Unsubscribe(BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut});
+    m_GameFormId.reset();
+    bgEntityId = 0;
+    mBackground.Reset();
+    m_GameForm.Reset();
+}
+
+void ProcedureMain::ShowBackground(bool startChallenge) {
+    framework::EntityComponent& entities = *GameEntry::Entity();
+    bgEntityId = EntityExtension::GenerateSerialId(&entities);
+    const int level = Save().GetCurrentLevel();
+    const auto* scenes = Table<DRScene>();
+    const DRScene* scene = scenes ? scenes->GetDataRow(level) : nullptr;
+    if (scene == nullptr) {
+        framework::Log::Error("Current scene '{0}' has no row in the table Scene; no restaurant is shown.", level);
+        return;
+    }
+    auto data = std::make_shared<GameBackgroundData>(bgEntityId, scene->BackgroundId());
+    data->SetPosition(engine::Vector3(0, 0, 3));
+    data->StartChallenge = startChallenge;
+    EntityExtension::ShowGameBackground(entities, data);
+}
+
+void ProcedureMain::ShowMainForm() {
+    m_GameFormId = UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::GameForm, this);
+}
+
+GameForm* ProcedureMain::GetGameForm() {
+    if (!m_GameForm && m_GameFormId)
+        if (framework::UIForm* form = GameEntry::UI()->GetUIForm(*m_GameFormId))
+            m_GameForm = dynamic_cast<GameForm*>(form->Logic());
+    return m_GameForm.Get();
+}
+
+void ProcedureMain::UpdateWorkstationBoard() {
+    if (GameBackground* scene = mBackground.Get()) scene->UpdateWorkstationBoard();
+}
+
+bool ProcedureMain::CheckTask(TaskType type) {
+    const DRTask* task = Global::GetCurrentTask(type);
+    if (task == nullptr) return false;
+    PersistentDataComponent& save = Save();
+    int value = 0;
+    switch (task->TaskType()) {
+    case TaskType::PlayerLevelTask: value = save.GetPlayerLevel(); break;
+    case TaskType::BurgerLevelTask: value = save.GetBurgerLevel(task->TaskTagType()); break;
+    case TaskType::FunctionLevelTask:
+        if (task->FunctionType() == 1)
+            value = save.GetBurgerPriceLevel(task->SceneId());
+        else if (task->FunctionType() == 2)
+            value = save.GetSpeedLevel(task->SceneId());
+        else
+            value = save.GetCustomerUpgradeLevel(task->SceneId());
+        break;
+    default: value = task->TaskTagType() == 1 ? save.GetVipShownCount() : save.GetSuperBurgerShownCnt(); break;
+    }
+    return value >= task->TaskTagValue();
+}
+
+bool ProcedureMain::HasAnyTreasureReward() {
+    PersistentDataComponent& save = Save();
+    for (int scene : save.GetUnlockLevels()) {
+        const int stars = Global::StarCount(scene);
+        if (stars < 7) continue;
+        if (!save.GotBoxReward(TreasureType::Copper, scene)) return true;
+        if (stars >= 15 && !save.GotBoxReward(TreasureType::Silver, scene)) return true;
+        if (stars >= 23 && !save.GotBoxReward(TreasureType::Golden, scene)) return true;
+    }
+    return false;
+}
+
+std::vector<int> ProcedureMain::CanUnlockSceneByDiamond() { return UnlockableScenes(true); }
+
+std::vector<int> ProcedureMain::CanUnlockSceneByAd() { return UnlockableScenes(false); }
+
+std::vector<int> ProcedureMain::UnlockableScenes(bool byDiamond) {
+    std::vector<int> sceneIds;
+    sceneIds.reserve(6);
+    const auto* table = Table<DRScene>();
+    if (!table) return sceneIds;
+    PersistentDataComponent& save = Save();
+    const std::vector<const DRScene*> scenes = table->GetDataRows([](const DRScene& scene) { return scene.Id() != 1; });
+    const std::vector<int> unlocked = save.GetUnlockLevels();
+    if (unlocked.size() == scenes.size()) return sceneIds;
+    const int playerLevel = save.GetPlayerLevel();
+    for (const DRScene* scene : scenes) {
+        if (std::find(unlocked.begin(), unlocked.end(), scene->Id()) != unlocked.end()) continue;
+        if (playerLevel < (byDiamond ? scene->DiamondUnlockLevel() : scene->AdUnlockLevel())) continue;
+        const bool known = byDiamond ? save.CanUnlockByDiamondFlag(scene->Id()) : save.CanUnlcokByAdFlag(scene->Id());
+        if (!known) sceneIds.push_back(scene->Id());
+    }
+    return sceneIds;
+}
+
+void ProcedureMain::OnBurgerCheckOut(void*, const framework::GameEventArgs& e) {
+    const auto& checkOut = static_cast<const BurgerCheckOutEvent&>(e);
+    if (checkOut.Burger == nullptr) {
+        framework::Log::Warning("A burger checkout without a burger row is not paid.");
+        return;
+    }
+    PersistentDataComponent& save = Save();
+    const BigInteger coins = checkOut.Burger->IsAdvBurger() == 1 ? BurgerUtility::AdvBurgerCoin()
+                                                                 : BurgerUtility::BurgerCoin(*checkOut.Burger, checkOut.IsGolden);
+    const BigInteger total = save.GetCoinCount() + coins;
+    save.SetScore(save.GetScore() + coins);
+    SoundExtension::PlaySound(*GameEntry::Sound(), Constant::Sound::GotCoin);
+    save.SetCoinCount(total);
+    ++m_BurgersServed;
+    if (GameForm* screen = GetGameForm()) screen->UpdateScoreAndCoins();
+    UpdateWorkstationBoard();
+    auto* out = framework::ReferencePool::Acquire<BurgerOutEvent>();
+    out->AddedCoin = coins;
+    GameEntry::Event()->Fire(this, out);
+}
+
+void ProcedureMain::RefreshTaskTip(TaskType type) {
+    GameForm* screen = GetGameForm();
+    if (screen != nullptr && !screen->TaskTipShown()) screen->SwitchTaskTip(CheckTask(type));
+}
+
+void ProcedureMain::SwitchTaskTipOfAllTasks() {
+    GameForm* screen = GetGameForm();
+    if (screen == nullptr) return;
+    screen->SwitchTaskTip(CheckTask(TaskType::BurgerLevelTask) || CheckTask(TaskType::FunctionLevelTask) ||
+                          CheckTask(TaskType::PlayerLevelTask) || CheckTask(TaskType::SpecialTask));
+}
+
+int ProcedureMain::LoginDayKey(const engine::DateTime& day) { return day.Year() * 1000 + day.DayOfYear(); }
+
+int ProcedureMain::NormalizedLoginDayKey(int savedKey) {
+    // Four year digits and one or two day digits.
+    if (savedKey >= 10000 && savedKey < 100000) return savedKey / 10 * 1000 + savedKey % 10;
+    if (savedKey >= 100000 && savedKey < 1000000) return savedKey / 100 * 1000 + savedKey % 100;
+    return savedKey;
+}
+
+void ProcedureMain::CheckDailyLogin() {
+    PersistentDataComponent& save = Save();
+    const int today = LoginDayKey(engine::Clock::Now());
+    if (today > NormalizedLoginDayKey(save.GetIntValue(SaveKeys::AchievementLoginSaveKey, -1)))
+        save.SetIntValue(SaveKeys::AchievementLoginSaveKey, today);
+}
+
+void ProcedureMain::HideBackground() {
+    framework::EntityComponent& entities = *GameEntry::Entity();
+    if (GameBackground* scene = mBackground.Get(); scene != nullptr && entities.HasEntity(scene->Id()))
+        entities.HideEntity(scene->Id());
+    if (entities.IsLoadingEntity(bgEntityId)) entities.HideEntity(bgEntityId);
+}
+
+void ProcedureMain::OpenBossForm(int mode) { UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::BossForm, mode); }
+
+void ProcedureMain::SendChallengeEvent(const DRChallenge* challenge, int status) {
+    if (MobileSDKComponent* host = GameEntry::MobileSDK())
+        host->SendEvent_Challenge(challenge ? challenge->Id() : 0, status, Save().GetPlayerLevel());
+}
+
+void ProcedureMain::EndChallengeScene(bool, const std::function<void()>& continuation) {
+    // The boss challenge's result presentation is not part of the scene yet; the continuation runs at once.
+    continuation();
+}
+
+void ProcedureMain::OnChallengeLost() {
+    if (Global::ChallengeSuc()) return;
+    EndChallengeScene(false, [this] {
+        Global::SetInChallenge(false);
+        Save().SetPrevBossTime();
+        if (GameForm* screen = GetGameForm())
+            screen->EndChallenge([this] {
+                HideBackground();
+                ShowBackground(false);
+                OpenBossForm(BossFormLost);
+                if (GameForm* form = GetGameForm()) form->SetupCDMode();
+            });
+    });
+    SendChallengeEvent(DRChallenge::CurrentChallenge(), 0);
+}
+
+void ProcedureMain::OnChallengeWon() {
+    EndChallengeScene(true, [this] {
+        // A second report of the same win would advance the scene's boss once more.
+        if (Global::ChallengeSuc()) return;
+        Global::SetChallengeSuc(true);
+        const DRChallenge* challenge = DRChallenge::CurrentChallenge();
+        if (challenge) Save().SetPrevBossId(challenge->Id(), 0);
+        OpenBossForm(BossFormWon);
+        SendChallengeEvent(challenge, 1);
+    });
+}
+
+void ProcedureMain::PayChallengeRewards() {
+    const DRChallenge* challenge = DRChallenge::PrevChallenge();
+    if (challenge == nullptr) return;
+    std::vector<Pair<RewardType, BigInteger>> rewards;
+    try {
+        rewards = challenge->GetRewards();
+    } catch (const std::invalid_argument& e) {
+        framework::Log::Error("The rewards of challenge '{0}' are not paid: {1}", challenge->Id(), e.what());
+        return;
+    }
+    PersistentDataComponent& save = Save();
+    const auto* items = Table<DRChallengeItem>();
+    for (const Pair<RewardType, BigInteger>& reward : rewards) {
+        try {
+            switch (reward.First()) {
+            case RewardType::Coin: save.SetCoinCount(save.GetCoinCount() + reward.Second()); break;
+            case RewardType::Diamond: save.SetDiamondCount(save.GetDiamondCount() + reward.Second().ToInt()); break;
+            case RewardType::Props: {
+                const int itemId = reward.Second().ToInt();
+                const DRChallengeItem* item = items ? items->GetDataRow(itemId) : nullptr;
+                if (item == nullptr) {
+                    framework::Log::Warning("Challenge '{0}' rewards tool '{1}', which has no row in the table "
+                                            "ChallengeItem.",
+                                            challenge->Id(), itemId);
+                    break;
+                }
+                save.SetPropertyCount(item->Type(), save.GetPropertyCount(item->Type()) + 1);
+                break;
+            }
+            default:
+                framework::Log::Warning("Challenge '{0}' has a reward of unknown type '{1}'.", challenge->Id(),
+                                        static_cast<int>(reward.First()));
+                break;
+            }
+        } catch (const std::overflow_error& e) {
+            framework::Log::Warning("Challenge '{0}' reward '{1}' is out of range: {2}", challenge->Id(),
+                                    reward.Second().ToString(), e.what());
+        }
+    }
+}
+
+void ProcedureMain::OnChallengeClaimed() {
+    GameForm* screen = GetGameForm();
+    if (screen) screen->UpdateChallengeButton();
+    PayChallengeRewards();
+    if (screen == nullptr) return;
+    screen->UpdateScoreAndCoins();
+    screen->UpdateDiamondText();
+    screen->EndChallenge([this] {
+        HideBackground();
+        Global::SetInChallenge(false);
+        ShowBackground(false);
+        if (GameForm* form = GetGameForm()) form->SetupCDMode();
+    });
+}
+
+void ProcedureMain::OnCommonEvent(void* sender, const framework::GameEventArgs& e) {
+    const auto& event = static_cast<const CommonEvent&>(e);
+    GameForm* screen = GetGameForm();
+    GameBackground* scene = mBackground.Get();
+    switch (event.EventType) {
+    case CommonEventType::BackgroundReady:
+        if (framework::Entity* entity = GameEntry::Entity()->GetEntity(bgEntityId))
+            mBackground = dynamic_cast<GameBackground*>(entity->Logic());
+        if (GameBackground* ready = mBackground.Get()) ready->StartGame();
+        break;
+    case CommonEventType::PlayerLevelUpgrade:
+        if (scene) scene->UpgradePlayerLevel();
+        UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::LevelUpForm);
+        if (screen && (!CanUnlockSceneByDiamond().empty() || !CanUnlockSceneByAd().empty())) screen->ShowSwitchTipImage();
+        RefreshTaskTip(TaskType::PlayerLevelTask);
+        break;
+    case CommonEventType::ConveyorSpeedChanged:
+        if (scene) scene->UpdateMainConveyorSpeed();
+        break;
+    case CommonEventType::CoinsSpent:
+        if (screen != nullptr && sender == screen) {
+            RefreshTaskTip(TaskType::FunctionLevelTask);
+            if (scene) scene->ShowInterstitialAd(false, 2);
+        } else {
+            if (screen) screen->UpdateScoreAndCoins();
+            RefreshTaskTip(TaskType::BurgerLevelTask);
+        }
+        UpdateWorkstationBoard();
+        break;
+    case CommonEventType::GotLevelBonus:
+    case CommonEventType::GotOfflineBonus:
+        UpdateWorkstationBoard();
+        if (screen) screen->UpdateScoreAndCoins();
+        break;
+    case CommonEventType::ShowVipCustomer:
+        if (scene) scene->ShowVipCustomer();
+        RefreshTaskTip(TaskType::SpecialTask);
+        break;
+    case CommonEventType::ShowAdvBurger:
+        if (scene) scene->ShowAdvanceBurger();
+        RefreshTaskTip(TaskType::SpecialTask);
+        break;
+    case CommonEventType::SwitchScene: {
+        const int* sceneId = std::any_cast<int>(&event.ExtraData);
+        if (sceneId == nullptr) {
+            framework::Log::Error("SwitchScene without a scene id is ignored.");
+            break;
+        }
+        HideBackground();
+        Save().SetCurrentLevel(*sceneId);
+        if (screen) screen->Clear();
+        ShowBackground(false);
+        break;
+    }
+    case CommonEventType::LobbyManagerBought:
+        if (screen) screen->UpdateLobbyManagerPanel();
+        break;
+    case CommonEventType::DutyManagerBought:
+        if (screen) screen->UpdateDutyManagerPanel();
+        break;
+    case CommonEventType::TmpEarningBought:
+        if (screen) screen->UpdateEarningPanel();
+        break;
+    case CommonEventType::SuperBurgerLevelUp:
+        if (scene) scene->UpdateAdvBurgerCount();
+        break;
+    case CommonEventType::VipLevelUp:
+        if (scene) scene->UpdateVipBurgerCnt();
+        break;
+    case CommonEventType::ChangeLanguage:
+        for (framework::IObjectPool* pool : GameEntry::ObjectPool()->GetAllObjectPools())
+            if (pool->FullName().find("UI") != std::string::npos) {
+                pool->ReleaseAllUnused();
+                break;
+            }
+        if (scene) scene->ChangeLanguage();
+        if (screen) screen->ChangeLanguage();
+        if (MobileSDKComponent* host = GameEntry::MobileSDK()) host->RefreshPushMessageText();
+        break;
+    case CommonEventType::DiamondChanged:
+        if (screen) screen->UpdateDiamondText();
+        break;
+    case CommonEventType::GameFormShown:
+        if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
+        CheckDailyLogin();
+        SwitchTaskTipOfAllTasks();
+        break;
+    case CommonEventType::GotTreasureReward:
+        if (screen == nullptr) break;
+        if (HasAnyTreasureReward())
+            screen->ShowSwitchTipImage();
+        else
+            screen->HideSwitchTipImage();
+        break;
+    case CommonEventType::SwitchFormShown:
+        for (int sceneId : CanUnlockSceneByDiamond()) Save().SetCanUnlockByDiamondFlag(sceneId);
+        for (int sceneId : CanUnlockSceneByAd()) Save().SetCanUnlockByAdFlag(sceneId);
+        if (screen && !HasAnyTreasureReward()) screen->HideSwitchTipImage();
+        break;
+    case CommonEventType::TaskFormClosing:
+        SwitchTaskTipOfAllTasks();
+        break;
+    case CommonEventType::BurgerFormClosed:
+        if (scene) scene->ShowInterstitialAd(false, 1);
+        break;
+    case CommonEventType::GotNewStar:
+        if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
+        break;
+    case CommonEventType::StartChallenge:
+        Global::StartChallenge();
+        if (screen)
+            screen->StartChallenge([this] {
+                HideBackground();
+                Global::SetInChallenge(true);
+                ShowBackground(true);
+            });
+        break;
+    case CommonEventType::ChallengeOver:
+        OnChallengeLost();
+        break;
+    case CommonEventType::ChallengeFinished:
+        OnChallengeWon();
+        break;
+    case CommonEventType::ChallengeClaimed:
+        OnChallengeClaimed();
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace Quillory

@@ -1,14 +1,88 @@
-// The phase the game stays in: records the main scene as the current scene. Its base update unloads the
-// splash scene once the main game screen asks for it (UnloadPreviousScene).
+// ProcedureMain: the phase the game stays in. It shows the restaurant scene of the current level as an
+// entity, opens the main game screen, pays the coins of every burger a customer takes, and turns every
+// CommonEvent into calls on the scene (GameBackground), the screen (GameForm), the save data and the host
+// bridge. Its base update unloads the splash scene once the screen asks for it (UnloadPreviousScene).
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/ref.h"
+#include "framework/game_event_args.h"
 #include "game/core/procedure_base.h"
+#include "game/data/dr_types.h"
+
+namespace engine {
+class DateTime;
+}
 
 namespace Quillory {
 
+class DRChallenge;
+class GameBackground;
+class GameForm;
+
 class ProcedureMain : public ProcedureBase {
+public:
+    // Shows a new scene entity of the saved current level; the scene reports BackgroundReady once shown.
+    void ShowBackground(bool startChallenge);
+    // Opens the main game screen with this phase as user data.
+    void ShowMainForm();
+    // The screen's logic once it has opened; null before.
+    GameForm* GetGameForm();
+    // The logic of the scene that reported BackgroundReady last; null before the first.
+    GameBackground* GetGameBackground() const { return mBackground.Get(); }
+    void UpdateWorkstationBoard();
+
+    // Whether the current task of the chain has reached its target (false without a current task).
+    bool CheckTask(TaskType type);
+    // An unlocked scene has a treasure box its stars have earned and that has not been taken.
+    bool HasAnyTreasureReward();
+    // Scenes the player may unlock with diamonds (with videos) and has not been told about yet; empty while
+    // exactly one scene is still locked.
+    std::vector<int> CanUnlockSceneByDiamond();
+    std::vector<int> CanUnlockSceneByAd();
+
+    // Burgers paid since the process started.
+    int BurgersServed() const { return m_BurgersServed; }
+
+    // The daily-login key of a day: year x 1000 + day of the year (5 January 2025 is 2025005).
+    static int LoginDayKey(const engine::DateTime& day);
+    // A saved key in the same form: keys saved as the year's digits followed by an unpadded day of fewer
+    // than three digits (20255 for 5 January 2025) are read as year x 1000 + day; others stay as they are.
+    static int NormalizedLoginDayKey(int savedKey);
+
 protected:
     void OnEnter(ProcedureOwner& owner) override;
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
+
+private:
+    void OnBurgerCheckOut(void* sender, const framework::GameEventArgs& e);
+    void OnCommonEvent(void* sender, const framework::GameEventArgs& e);
+
+    std::vector<int> UnlockableScenes(bool byDiamond);
+    // The screen's task tip is set from the chain's check unless the tip is already shown.
+    void RefreshTaskTip(TaskType type);
+    // The tip set from every chain, whether shown or not.
+    void SwitchTaskTipOfAllTasks();
+    void CheckDailyLogin();
+    // Hides the shown scene entity, and cancels a newer one still loading.
+    void HideBackground();
+    void PayChallengeRewards();
+    void OpenBossForm(int mode);
+    void SendChallengeEvent(const DRChallenge* challenge, int status);
+    // The scene's end of a challenge: continuation runs once the result has been presented.
+    void EndChallengeScene(bool won, const std::function<void()>& continuation);
+    void OnChallengeLost();
+    void OnChallengeWon();
+    void OnChallengeClaimed();
+
+    int bgEntityId = 0;
+    engine::Ref<GameBackground> mBackground;
+    engine::Ref<GameForm> m_GameForm;
+    std::optional<int> m_GameFormId;
+    int m_BurgersServed = 0;
 };
 
 }  // namespace Quillory

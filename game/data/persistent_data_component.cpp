@@ -8,8 +8,10 @@
 #include <fmt/format.h>
 
 #include "framework/data_table_component.h"
+#include "framework/event_pool.h"
 #include "framework/log.h"
 #include "game/core/game_entry.h"
+#include "game/data/achievement_events.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_param.h"
@@ -206,6 +208,15 @@ int PersistentDataComponent::DayCounter(const std::string& key, std::size_t dayI
 
 // ---- Balances ----
 
+void PersistentDataComponent::ReportGain(AchievementEventType type, const BigInteger& gain) {
+    framework::EventPool* events = GameEntry::Event();
+    if (events == nullptr) return;
+    auto* record = framework::ReferencePool::Acquire<AchievementSystemEvent>();
+    record->Type = type;
+    record->Data = gain;
+    events->Fire(this, record);
+}
+
 BigInteger PersistentDataComponent::GetCoinCount() {
     const DRParam* param = FindParam("Defalut_Resource");
     if (const std::optional<std::string> text = GetStringValue(SaveKeys::CoinCount)) {
@@ -221,7 +232,7 @@ BigInteger PersistentDataComponent::GetCoinCount() {
 
 void PersistentDataComponent::SetCoinCount(const BigInteger& count) {
     const BigInteger gain = count - GetCoinCount();
-    if (gain > 0 && m_GainHook) m_GainHook(*this, BalanceGain::Coin, gain);
+    if (gain > 0) ReportGain(AchievementEventType::GetCoin, gain);
     SetStringValue(SaveKeys::CoinCount, count.ToString());
 }
 
@@ -254,7 +265,7 @@ int PersistentDataComponent::GetDiamondCount() {
 void PersistentDataComponent::SetDiamondCount(int count) {
     // 32-bit wrapping difference, as the balance is a 32-bit number.
     const int gain = static_cast<int>(static_cast<std::uint32_t>(count) - static_cast<std::uint32_t>(GetDiamondCount()));
-    if (gain > 0 && m_GainHook) m_GainHook(*this, BalanceGain::Diamond, BigInteger(gain));
+    if (gain > 0) ReportGain(AchievementEventType::GetDiamond, BigInteger(gain));
     SetIntValue(SaveKeys::DiamondCount, count);
 }
 

@@ -22,22 +22,20 @@
 
 namespace Quillory {
 
+enum class AchievementEventType : int;
+
 class PersistentDataComponent final : public framework::FrameworkComponent {
 public:
     static constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
     static constexpr const char* kDateFormatShort = "yyyy-MM-dd";
 
-    // A rise of a balance, reported to the achievement system (its GetCoin and GetDiamond events).
-    enum class BalanceGain { Coin, Diamond };
-    using GainHook = std::function<void(PersistentDataComponent& sender, BalanceGain kind, const BigInteger& gain)>;
     // The new player level as decimal text, for the host.
     using PlayerLevelHook = std::function<void(const std::string& level)>;
 
     // The store outlives the component.
     explicit PersistentDataComponent(framework::IPreferenceStore& store) : m_Store(store) {}
 
-    // Set by the achievement system and the host bridge when they start; unset hooks report nothing.
-    void SetGainHook(GainHook hook) { m_GainHook = std::move(hook); }
+    // Set by the host bridge when it starts; unset, nothing is reported.
     void SetPlayerLevelHook(PlayerLevelHook hook) { m_PlayerLevelHook = std::move(hook); }
 
     const std::unordered_map<std::string, int>& CachedIntData() const { return m_CachedIntData; }
@@ -69,7 +67,8 @@ public:
 
     // Balances. A saved text that does not read is logged with its key and read as absent.
     BigInteger GetCoinCount();
-    // Reports a rise, then saves.
+    // A rise of a balance fires AchievementSystemEvent GetCoin (GetDiamond) with the rise as BigInteger
+    // Data and this component as sender, queued (nothing without an event service); then the value is saved.
     void SetCoinCount(const BigInteger& count);
     void ResetCoinCount(const BigInteger& count);
     BigInteger GetScore();
@@ -202,6 +201,7 @@ public:
     void SetGuideStep(int step);
 
 private:
+    void ReportGain(AchievementEventType type, const BigInteger& gain);
     // Scene 0 stands for the current scene.
     int SceneOrCurrent(int sceneId);
     void SaveMoment(const std::string& key);
@@ -219,7 +219,6 @@ private:
     std::unordered_map<std::string, std::string> m_CachedStringData;
     std::vector<std::string> m_OnlyInMemoryKeys;
     std::set<std::string> m_ReportedBadKeys;
-    GainHook m_GainHook;
     PlayerLevelHook m_PlayerLevelHook;
 };
 

@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "framework/event_pool.h"
 #include "framework/log.h"
+#include "game/data/achievement_events.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
@@ -19,7 +21,6 @@ namespace Quillory {
 namespace {
 
 using testing::SaveDataTest;
-using Gain = PersistentDataComponent::BalanceGain;
 
 std::string SceneRow(int id) { return fmt::format("{}\t0\t0\tp\tf\t1\tn\t0\t1\t0\t0\t0\tb\t#fff\t#fff", id); }
 std::string BurgerRow(int id, int needLevel, int scene, int isAdv) {
@@ -31,9 +32,22 @@ protected:
     void SetUp() override {
         SaveDataTest::SetUp();
         LoadTable<DRParam>("Param", {"1\tDefalut_Resource\t500,20"});
-        Data->SetGainHook([this](PersistentDataComponent&, Gain kind, const BigInteger& gain) {
-            Gains.push_back((kind == Gain::Coin ? "coin " : "diamond ") + gain.ToString());
-        });
+        GameEntry::Event()->Subscribe(AchievementSystemEvent::EventId(), {this, &PersistentDataTest::OnAchievement});
+    }
+    // The rises reported so far, once the queued events are dispatched.
+    std::vector<std::string> DispatchedGains() {
+        GameEntry::Event()->Update(0, 0);
+        return Gains;
+    }
+
+private:
+    void OnAchievement(void* sender, const framework::GameEventArgs& e) {
+        const auto& event = static_cast<const AchievementSystemEvent&>(e);
+        const char* kind = event.Type == AchievementEventType::GetCoin      ? "coin "
+                           : event.Type == AchievementEventType::GetDiamond ? "diamond "
+                                                                            : "other ";
+        Gains.push_back(std::string(sender == Data ? "" : "foreign ") + kind +
+                        std::any_cast<BigInteger>(event.Data).ToString());
     }
     std::vector<std::string> Gains;
 };
@@ -55,7 +69,7 @@ TEST_F(PersistentDataTest, OnlyRisesOfTheBalancesAreReported) {
     Data->SetCoinCount(BigInteger(400));
     Data->SetCoinCount(BigInteger(1000));
     Data->SetDiamondCount(3);
-    EXPECT_EQ(Gains, (std::vector<std::string>{"diamond 5", "coin 600"}));
+    EXPECT_EQ(DispatchedGains(), (std::vector<std::string>{"diamond 5", "coin 600"}));
     EXPECT_EQ(Store().GetString("CoinCount"), "1000");
     EXPECT_EQ(Store().GetInt("DiamondCount", -1), 3);
 }
