@@ -158,14 +158,15 @@ void Plate::AddResource(int typeId) {
 void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {
     const auto& shown = static_cast<const PlateChildShownArgs&>(e);
     if (shown.ParentId != Id()) return;
-    // The sender is a child's logic; it is only used while it is still a shown entity.
+    // The sender is a child's logic; it is only used while it is still a shown entity (the scene may have
+    // hidden it since it fired).
     Entity* child = nullptr;
     for (framework::Entity* entity : GameEntry::Entity()->GetAllLoadedEntities()) {
         framework::EntityLogic* logic = entity->Logic();
         if (logic != nullptr && static_cast<void*>(logic) == sender) child = dynamic_cast<Entity*>(logic);
     }
     if (child == nullptr || !child->Available()) {
-        framework::Log::Error("A child shown for plate '{0}' is not a shown entity.", Id());
+        framework::Log::Warning("Plate '{0}' ignores a child that is not a shown entity.", Id());
         return;
     }
     child->GetTransform()->SetParent(Cont->GetTransform(), true);
