@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "game/core/entity_extension.h"
+#include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/plate.h"
 #include "tests/game/restaurant/restaurant_fixture.h"
 
@@ -127,6 +129,31 @@ TEST_F(HamBurgResourceBaseTest, AMaterialWithoutRowOrSpriteIsReportedAndLeftWith
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(Log().Contains("Sprite atlas 'Burger' has no sprite 'B_Beef' for material id '10301'."));
     EXPECT_EQ(missing->GetComponent<engine::SpriteRenderer>()->GetSprite(), nullptr);
+}
+
+// A line starts its row once every part has reported its picture; without the atlas it never starts.
+TEST_F(HamBurgResourceBaseTest, APartOnALineReportsItsPictureToTheLine) {
+    for (bool withAtlas : {true, false}) {
+        SCOPED_TRACE(withAtlas ? "with the atlas" : "without the atlas");
+        if (!withAtlas) AddAsset("Assets/Game/SpriteAtlas/Burger.spriteatlas", "not an atlas");
+        ItemResourceHelper::SharedInstance().ClearAllCachedAssets();
+        engine::GameObject* belt = engine::GameObject::Create("Convoyer");
+        belt->AddComponent<engine::SpriteRenderer>()->SetSize({3, 1});
+        auto* line = belt->AddComponent<LineConveyor>();
+        line->SetDirection(ConveyorDirection::LeftToRight);
+        line->SetSpeed(0.6f);
+        Step();
+        const int front = EntityExtension::GenerateSerialId(&Entities);
+        line->PrePutResource({{front, 100}, {EntityExtension::GenerateSerialId(&Entities), 10301}}, 2);
+        Step(3);
+        const HamBurgResourceBase* part = LogicOf<HamBurgResourceBase>(front);
+        ASSERT_NE(part, nullptr);
+        const float start = part->GetTransform()->Position().x;
+        Step(5);
+        EXPECT_EQ(part->GetTransform()->Position().x > start, withAtlas);
+        engine::Object::Destroy(belt);
+        Step();
+    }
 }
 
 TEST_F(HamBurgResourceBaseTest, ShowDataOfAnotherKindIsAnError) {
