@@ -1,0 +1,377 @@
+// GameBackground: binding of the scene objects, the show/update/hide lifecycle and the public operations
+// of the main-game controller.
+#include "game/restaurant/game_background.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/date_time.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/transform.h"
+#include "engine/tween.h"
+#include "framework/entity_component.h"
+#include "framework/event_pool.h"
+#include "framework/log.h"
+#include "framework/reference_pool.h"
+#include "game/core/common_event.h"
+#include "game/core/game_entry.h"
+#include "game/core/game_events.h"
+#include "game/core/global.h"
+#include "game/data/burger_utility.h"
+#include "game/data/dr_burger.h"
+#include "game/data/dr_scene.h"
+#include "game/data/dr_shop.h"
+#include "game/data/persistent_data_component.h"
+#include "game/data/table_lookup.h"
+#include "game/host/mobile_sdk_component.h"
+#include "game/restaurant/customer.h"
+#include "game/restaurant/flag.h"
+#include "game/restaurant/hamburg_resource_base.h"
+#include "game/restaurant/line_conveyor.h"
+#include "game/restaurant/main_conveyor.h"
+#include "game/restaurant/person.h"
+#include "game/restaurant/plate.h"
+#include "game/restaurant/work_station.h"
+
+namespace Quillory {
+
+namespace {
+
+constexpr std::string_view VerticalConveyorPath = "MainConvoyer/Convoyer_Vertical_Main";
+constexpr std::string_view TopLeftConveyorPath =
+    "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main";
+constexpr std::string_view TopRightConveyorPath =
+    "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main";
+
+struct LineBinding {
+    std::string_view Path;
+    ConveyorDirection Direction;
+    float Speed;
+};
+
+constexpr std::array<LineBinding, GameBackground::WorkStationCount> LineBindings{{
+    {"Line1/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.6f},
+    {"Line1/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.5f},
+    {"Line2/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.55f},
+    {"Line2/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.56f},
+    {"Line3/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.57f},
+    {"Line3/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.48f},
+}};
+
+constexpr std::array<std::string_view, GameBackground::WorkStationCount> StationPaths{
+    "Line1/Left/WorkTable",  "Line1/Right/WorkTable", "Line2/Left/WorkTable",
+    "Line2/Right/WorkTable", "Line3/Left/WorkTable",  "Line3/Right/WorkTable",
+};
+
+constexpr float PlayTimeEventInterval = 60.0f;
+
+// A binding object of the scene; a missing one is a fault of the scene content and is named in the log.
+engine::GameObject* FindSceneObject(std::string_view path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    if (object == nullptr) framework::Log::Error("Restaurant scene object '{0}' can not be found.", path);
+    return object;
+}
+
+int ParamInt(std::string_view name, int fallback) {
+    const DRParam* row = FindParam(name);
+    if (row == nullptr) return fallback;
+    try {
+        return std::stoi(row->Value());
+    } catch (const std::exception&) {
+        framework::Log::Warning("Parameter '{0}' is not an integer: '{1}'.", name, row->Value());
+        return fallback;
+    }
+}
+
+}  // namespace
+
+void GameBackground::OnInit(const std::any& userData) {
+    Entity::OnInit(userData);
+    LevelStarImageNames = {{0, "S_image_one_star"},
+                           {1, "S_image_two_star"},
+                           {2, "S_image_three_star"},
+                           {3, "S_image_four_star"},
+                           {4, "S_image_five_star"}};
+}
+
+void GameBackground::OnShow(const std::any& userData) {
+    Entity::OnShow(userData);
+    auto data = std::dynamic_pointer_cast<GameBackgroundData>(m_EntityData);
+    if (data == nullptr) {
+        framework::Log::Error("Game background data is invalid.");
+        return;
+    }
+    ResetData();
+    mData = data;
+
+    auto* ready = framework::ReferencePool::Acquire<CommonEvent>();
+    ready->EventType = CommonEventType::BackgroundReady;
+    ready->ExtraData.reset();
+    GameEntry::Event()->Fire(this, ready);
+
+    SubscribeEvents();
+    InitConveyor();
+    InitWorkStation();
+
+    BurgerUtility::SetCoinTimes(1);
+    ApplyRunningEarningBoost();
+
+    AdvBurgerFlags.clear();
+    for (int i = 0; i < WorkStationCount; ++i) AdvBurgerFlags[i] = Pair<bool, int>(false, 0);
+
+    customerCor = StartRoutine(StartProductCustomer());
+
+    UpdateVipBurgerCnt();
+    UpdateWorkstationBoard();
+    UpdateAdvBurgerCount();
+
+    Global::SetIntAdShowTime(engine::Clock::Now());
+    IntAdInterval = ParamInt("Advertisement_Interstitial", 60);
+
+    StartRoutine(PlayTimeRoutine());
+
+    HideLeftoverPartsAndFlags();
+}
+
+void GameBackground::ResetData() {
+    customerFlag = -1;
+    advBurgerWorkStationCounter = 0;
+    unlockedWorkstationCnt = 0;
+    advBurgerCounter = 0;
+    cachedAdvBurger = nullptr;
+    const auto* scenes = Table<DRScene>();
+    mScene = scenes ? scenes->GetDataRow(GameEntry::PersistentData()->GetCurrentLevel()) : nullptr;
+    if (mScene == nullptr)
+        framework::Log::Error("Can not find scene '{0}' in data table.", GameEntry::PersistentData()->GetCurrentLevel());
+    buttonList.clear();
+    particleList.clear();
+    touchParticleList.clear();
+    touchSceneParticleList.clear();
+    boardBurgerList.clear();
+    MakingFlags.clear();
+    m_Persons.clear();
+    m_plateList.clear();
+    GameEndEffect.Reset();
+    GameEndLineEffect.Reset();
+    bossAnimationPlayed = false;
+    m_VipCustomerPending = false;
+    m_VipEntityId = 0;
+    m_LeavingVip.Reset();
+    m_StationBurgers.clear();
+    m_StandInRunPlates.clear();
+    Global::SetBurgerFormOpened(false);
+}
+
+void GameBackground::SubscribeEvents() {
+    framework::EventPool* events = GameEntry::Event();
+    events->Subscribe(WorkStationIdleEvent::EventId(), {this, &GameBackground::OnWorkStationIdle});
+    events->Subscribe(HRGotEndPoint::EventId(), {this, &GameBackground::OnResGotEnd});
+    events->Subscribe(WantQueueEvent::EventId(), {this, &GameBackground::OnWantQueue});
+    events->Subscribe(CustomerReadyEvent::EventId(), {this, &GameBackground::OnCustomerReady});
+    events->Subscribe(PlateGotTargetEvent::EventId(), {this, &GameBackground::OnPlateGotTarget});
+    events->Subscribe(BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged});
+}
+
+void GameBackground::UnsubscribeEvents() {
+    framework::EventPool* events = GameEntry::Event();
+    events->Unsubscribe(WorkStationIdleEvent::EventId(), {this, &GameBackground::OnWorkStationIdle});
+    events->Unsubscribe(HRGotEndPoint::EventId(), {this, &GameBackground::OnResGotEnd});
+    events->Unsubscribe(WantQueueEvent::EventId(), {this, &GameBackground::OnWantQueue});
+    events->Unsubscribe(CustomerReadyEvent::EventId(), {this, &GameBackground::OnCustomerReady});
+    events->Unsubscribe(PlateGotTargetEvent::EventId(), {this, &GameBackground::OnPlateGotTarget});
+    events->Unsubscribe(BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged});
+}
+
+void GameBackground::InitConveyor() {
+    engine::GameObject* vertical = FindSceneObject(VerticalConveyorPath);
+    engine::GameObject* topLeft = FindSceneObject(TopLeftConveyorPath);
+    engine::GameObject* topRight = FindSceneObject(TopRightConveyorPath);
+    std::array<engine::GameObject*, WorkStationCount> lines{};
+    bool complete = vertical && topLeft && topRight;
+    for (int i = 0; i < WorkStationCount; ++i) {
+        lines[i] = FindSceneObject(LineBindings[i].Path);
+        complete = complete && lines[i] != nullptr;
+    }
+    if (!complete) return;
+
+    m_VerticalConvoyer = vertical->AddComponent<MainConveyor>();
+    m_VerticalConvoyer->SetDirection(ConveyorDirection::DownToUp);
+    m_VerticalConvoyer->SetTargetPosition(engine::Vector3(0.0f, topLeft->GetTransform()->Position().y, 0.0f));
+    m_HorLeftConvoyer = topLeft->AddComponent<MainConveyor>();
+    m_HorLeftConvoyer->SetDirection(ConveyorDirection::RightToLeft);
+    m_HorRightConvoyer = topRight->AddComponent<MainConveyor>();
+    m_HorRightConvoyer->SetDirection(ConveyorDirection::LeftToRight);
+
+    for (int i = 0; i < WorkStationCount; ++i) {
+        auto* line = lines[i]->AddComponent<LineConveyor>();
+        line->SetDirection(LineBindings[i].Direction);
+        line->SetSpeed(LineBindings[i].Speed);
+        m_LineConvoyers.push_back(line);
+    }
+}
+
+void GameBackground::InitWorkStation() {
+    if (mScene != nullptr) {
+        if (const auto* burgers = Table<DRBurger>()) {
+            const int sceneId = mScene->Id();
+            m_StationBurgers = burgers->GetDataRows(
+                [sceneId](const DRBurger& row) { return row.SceneId() == sceneId && row.IsAdvBurger() == 0; });
+            std::sort(m_StationBurgers.begin(), m_StationBurgers.end(),
+                      [](const DRBurger* a, const DRBurger* b) { return a->Id() < b->Id(); });
+        }
+        if (m_StationBurgers.size() < static_cast<std::size_t>(WorkStationCount))
+            framework::Log::Error("Scene '{0}' has {1} station burgers; its six stations need six.", mScene->Id(),
+                                  m_StationBurgers.size());
+    }
+
+    std::array<engine::GameObject*, WorkStationCount> stations{};
+    bool complete = m_LineConvoyers.size() == static_cast<std::size_t>(WorkStationCount);
+    for (int i = 0; i < WorkStationCount; ++i) {
+        stations[i] = FindSceneObject(StationPaths[i]);
+        complete = complete && stations[i] != nullptr;
+    }
+    if (!complete) return;
+
+    if (auto* renderer = stations[0]->GetComponent<engine::SpriteRenderer>()) {
+        const engine::Vector2 size = renderer->Size();
+        for (LineConveyor* line : m_LineConvoyers) {
+            line->SetWorkStationWidth(size.x);
+            line->SetWorkStationHeight(size.y);
+        }
+    }
+
+    for (int i = 0; i < WorkStationCount; ++i) {
+        auto* station = stations[i]->AddComponent<WorkStation>();
+        station->SetBurger(i < static_cast<int>(m_StationBurgers.size()) ? m_StationBurgers[i] : nullptr);
+        m_WorkStations.push_back(station);
+    }
+    InitWorkStationBoards();
+}
+
+void GameBackground::ApplyRunningEarningBoost() {
+    std::shared_ptr<ObjectPair> bought = GameEntry::PersistentData()->GetEarningData();
+    if (bought == nullptr) return;
+    const int* earningId = std::any_cast<int>(&bought->First());
+    const auto* boughtAt = std::any_cast<engine::DateTime>(&bought->Second());
+    if (earningId == nullptr || boughtAt == nullptr) return;
+    const auto* earnings = Table<DREarning>();
+    const DREarning* row = earnings ? earnings->GetDataRow(*earningId) : nullptr;
+    if (row == nullptr) {
+        framework::Log::Warning("Can not find earning boost '{0}' in data table.", *earningId);
+        return;
+    }
+    const double elapsedMinutes = (engine::Clock::Now() - *boughtAt).TotalMinutes();
+    if (elapsedMinutes <= row->Time()) BurgerUtility::SetCoinTimes(row->Multiple());
+}
+
+void GameBackground::HideLeftoverPartsAndFlags() {
+    framework::EntityComponent* entities = GameEntry::Entity();
+    std::vector<int> leftovers;
+    for (framework::Entity* entity : entities->GetAllLoadedEntities()) {
+        framework::EntityLogic* logic = entity->Logic();
+        if (dynamic_cast<Flag*>(logic) != nullptr || dynamic_cast<HamBurgResourceBase*>(logic) != nullptr)
+            leftovers.push_back(entity->Id());
+    }
+    for (int id : leftovers)
+        if (entities->HasEntity(id)) entities->HideEntity(id);
+}
+
+engine::Routine GameBackground::PlayTimeRoutine() {
+    while (true) {
+        co_await engine::WaitSeconds(PlayTimeEventInterval);
+        GameEntry::MobileSDK()->SendEvent_PlayTime(GameEntry::PersistentData()->GetCoinCount().ToString());
+    }
+}
+
+void GameBackground::OnUpdate(float elapsed, float realElapsed) {
+    Entity::OnUpdate(elapsed, realElapsed);
+    HandOverPlates();
+    UpdateChefStates();
+    UpdateTouchEffect();
+}
+
+void GameBackground::UpdateTouchEffect() {
+    engine::Vector2 position;
+    if (engine::Input::TouchSupported()) {
+        if (engine::Input::TouchCount() < 1 || engine::Input::GetTouch(0).phase != engine::TouchPhase::Began) return;
+        position = engine::Input::GetTouch(0).position;
+    } else {
+        if (!engine::Input::PrimaryButtonDown()) return;
+        position = engine::Input::PointerPosition();
+    }
+    ShowTouchEffect(position, Global::ClickObject(position));
+}
+
+void GameBackground::OnHide(bool isShutdown, const std::any& userData) {
+    Entity::OnHide(isShutdown, userData);
+    // The hide deactivates the object, which ends its routines; stopping them here keeps that true even
+    // for a hide that leaves the object active.
+    StopAllRoutines();
+    customerCor = {};
+    challengeCor = {};
+
+    for (WorkStation* station : m_WorkStations) {
+        station->OnHide();
+        engine::Object::Destroy(station);
+    }
+    m_WorkStations.clear();
+    m_plateList.clear();
+
+    framework::EntityComponent* entities = GameEntry::Entity();
+    for (const engine::Ref<Plate>& plate : VipBurgerPlates)
+        if (plate && plate->Available()) entities->HideEntity(plate->Id());
+    VipBurgerPlates.clear();
+
+    engine::Object::Destroy(GameEndEffect.Get());
+    engine::Object::Destroy(GameEndLineEffect.Get());
+    for (auto* pool : {&particleList, &touchParticleList, &touchSceneParticleList}) {
+        for (const auto& effect : *pool) engine::Object::Destroy(effect.Get());
+        pool->clear();
+    }
+
+    for (const auto& [seat, person] : m_Persons)
+        if (person && person->Available()) entities->HideEntity(person->Id());
+    m_Persons.clear();
+    m_VipCustomerPending = false;
+    m_LeavingVip.Reset();
+    m_StandInRunPlates.clear();
+
+    for (const auto& [index, model] : boardBurgerList) engine::Object::Destroy(model.Second().Get());
+    boardBurgerList.clear();
+
+    for (LineConveyor* line : m_LineConvoyers) engine::Object::Destroy(line);
+    m_LineConvoyers.clear();
+    for (MainConveyor** conveyor : {&m_VerticalConvoyer, &m_HorLeftConvoyer, &m_HorRightConvoyer}) {
+        engine::Object::Destroy(*conveyor);
+        *conveyor = nullptr;
+    }
+
+    UnsubscribeEvents();
+
+    if (engine::Transform* backImage = GetTransform()->Find("Background/BackImage"))
+        engine::Tween::RewindAll(*backImage->GetGameObject());
+}
+
+void GameBackground::StartGame() {
+    if (Global::GameStartEventSent) return;
+    Global::GameStartEventSent = true;
+    GameEntry::MobileSDK()->SendEvent_EnterGame(1);
+}
+
+void GameBackground::UpdateMainConveyorSpeed() {
+    for (MainConveyor* conveyor : {m_VerticalConvoyer, m_HorLeftConvoyer, m_HorRightConvoyer})
+        if (conveyor != nullptr) conveyor->UpdateSpeedAndGap();
+}
+
+WorkStation* GameBackground::GetWorkStation(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_WorkStations.size()))
+        throw std::out_of_range("Invalid workstation index");
+    return m_WorkStations[index];
+}
+
+}  // namespace Quillory

@@ -1,0 +1,168 @@
+// The restaurant scene's binding and lifecycle: the components it gives the scene objects, the events and
+// routines of a show, what a hide leaves behind, the earning boost across shows, and the registration of the
+// restaurant types.
+#include "game/restaurant/game_background.h"
+
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+
+#include <gtest/gtest.h>
+
+#include "engine/type_registry.h"
+#include "game/restaurant/restaurant_registration.h"
+#include "tests/game/restaurant/game_background_fixture.h"
+
+namespace Quillory::testing {
+namespace {
+
+TEST_F(GameBackgroundTest, ShowBindsTheConveyorsAndStationsOfTheScene) {
+    GameBackground& scene = ShowScene();
+
+    EXPECT_EQ(Vertical()->Direction(), ConveyorDirection::DownToUp);
+    EXPECT_EQ(TopLeft()->Direction(), ConveyorDirection::RightToLeft);
+    EXPECT_EQ(TopRight()->Direction(), ConveyorDirection::LeftToRight);
+    const struct {
+        const char* Path;
+        ConveyorDirection Direction;
+        float Speed;
+    } lines[] = {{"Line1/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.6f},
+                 {"Line1/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.5f},
+                 {"Line2/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.55f},
+                 {"Line2/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.56f},
+                 {"Line3/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.57f},
+                 {"Line3/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.48f}};
+    for (const auto& expected : lines) {
+        auto* line = Object(expected.Path)->GetComponent<LineConveyor>();
+        ASSERT_NE(line, nullptr) << expected.Path;
+        EXPECT_EQ(line->Direction(), expected.Direction) << expected.Path;
+        EXPECT_FLOAT_EQ(line->Speed(), expected.Speed) << expected.Path;
+        // Every line's tap area uses the size of the first work table.
+        EXPECT_FLOAT_EQ(line->WorkStationWidth(), 1.2f) << expected.Path;
+        EXPECT_FLOAT_EQ(line->WorkStationHeight(), 0.8f) << expected.Path;
+    }
+    // Station i makes the i-th station burger by ascending id, whatever the table order.
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(scene.GetWorkStation(i), Station(i));
+        ASSERT_NE(Station(i)->Burger, nullptr);
+        EXPECT_EQ(Station(i)->Burger->Id(), 101 + i);
+    }
+    EXPECT_THROW(scene.GetWorkStation(6), std::out_of_range);
+    EXPECT_THROW(scene.GetWorkStation(-1), std::out_of_range);
+    EXPECT_EQ(scene.ConveyorCount(), 9);
+    EXPECT_EQ(FiredCount("BackgroundReady"), 1);
+}
+
+TEST_F(GameBackgroundTest, TheEnterGameEventIsSentOncePerRun) {
+    GameBackground& scene = ShowScene();
+    scene.StartGame();
+    scene.StartGame();
+    HideScene();
+    ShowScene().StartGame();
+    EXPECT_EQ(AnalyticsCount(MobileSDKComponent::kEvent_EnterGame), 1);
+}
+
+TEST_F(GameBackgroundTest, ThePlayTimeEventComesEverySixtySecondsAfterTheShow) {
+    SaveData.SetCoinCount(BigInteger(1234));
+    ShowScene();
+    StepSeconds(59);
+    EXPECT_EQ(AnalyticsCount(MobileSDKComponent::kEvent_PlayTime), 0);
+    StepSeconds(2);
+    ASSERT_EQ(AnalyticsCount(MobileSDKComponent::kEvent_PlayTime), 1);
+    StepSeconds(60);
+    EXPECT_EQ(AnalyticsCount(MobileSDKComponent::kEvent_PlayTime), 2);
+    EXPECT_NE(Host.Calls().back().Arguments.at(1).find("1234"), std::string::npos);
+}
+
+TEST_F(GameBackgroundTest, EveryShowResetsTheBurgerDialogFlagAndTheInterstitialClock) {
+    Global::SetBurgerFormOpened(true);
+    const engine::DateTime before = engine::Clock::Now();
+    ShowScene();
+    EXPECT_FALSE(Global::BurgerFormOpened());
+    EXPECT_GE(Global::IntAdShowTime(), before);
+    EXPECT_LE(Global::IntAdShowTime(), engine::Clock::Now());
+}
+
+TEST_F(GameBackgroundTest, AfterAHideNoHandlerOrRoutineOfTheSceneRuns) {
+    GameBackground& scene = ShowScene();
+    StepUntilSeated(scene, 1);
+    HideScene();
+
+    for (const char* path : {"MainConvoyer/Convoyer_Vertical_Main", "Line1/Left/ConveyorTable/Convoyer"}) {
+        EXPECT_EQ(Object(path)->GetComponent<MainConveyor>(), nullptr) << path;
+        EXPECT_EQ(Object(path)->GetComponent<LineConveyor>(), nullptr) << path;
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Station(i), nullptr) << i;
+    EXPECT_EQ(ShownCount<Customer>(), 0);
+
+    Host.ClearCalls();
+    Fired.clear();
+    // Customers would come every 12 seconds and the play-time event every 60.
+    StepSeconds(130);
+    EXPECT_EQ(ShownCount<Customer>(), 0);
+    EXPECT_EQ(AnalyticsCount(MobileSDKComponent::kEvent_PlayTime), 0);
+    EXPECT_TRUE(scene.Persons().empty());
+    EXPECT_EQ(Services.Event.Check(CustomerReadyEvent::EventId(), {&scene, &GameBackground::OnCustomerReady}), false);
+    EXPECT_EQ(Services.Event.Check(PlateGotTargetEvent::EventId(), {&scene, &GameBackground::OnPlateGotTarget}), false);
+}
+
+TEST_F(GameBackgroundTest, ShowingTheSceneAgainLeavesNoPartOrFlagOfTheLastShow) {
+    ShowScene();
+    HideScene();
+    auto flag = std::make_shared<FlagData>(EntityExtension::GenerateSerialId(&Entities), 13, 0);
+    EntityExtension::ShowFlag(Entities, flag);
+    auto part = std::make_shared<HamburgResourceDataBase>(EntityExtension::GenerateSerialId(&Entities), 10301, 0);
+    EntityExtension::ShowHamburgResource(Entities, part);
+    Step(2);
+    ASSERT_EQ(ShownCount<Flag>(), 1);
+    ASSERT_EQ(ShownCount<HamBurgResourceBase>(), 1);
+
+    ShowScene();
+    EXPECT_EQ(ShownCount<Flag>(), 0);
+    EXPECT_EQ(ShownCount<HamBurgResourceBase>(), 0);
+}
+
+// The scene resets the coin multiplier on every show; a bought boost that still runs keeps its multiple.
+TEST_F(GameBackgroundTest, ABoughtEarningBoostSurvivesASceneShow) {
+    const struct {
+        int MinutesAgo;
+        int CoinTimes;
+    } cases[] = {{10, 3}, {29, 3}, {31, 1}};
+    for (const auto& c : cases) {
+        SaveData.SetEarningData(1);
+        // The boost was bought MinutesAgo minutes before now.
+        SaveData.SetStringValue("EarningSetTime",
+                                engine::Clock::Now().AddMinutes(-c.MinutesAgo)
+                                    .Format(PersistentDataComponent::kDateFormat));
+        ShowScene();
+        EXPECT_EQ(BurgerUtility::CoinTimes(), c.CoinTimes) << c.MinutesAgo << " minutes ago";
+        HideScene();
+    }
+    SaveData.SetIntValue("EarningId", 0);
+    ShowScene();
+    EXPECT_EQ(BurgerUtility::CoinTimes(), 1);
+}
+
+template <class T>
+void ExpectRegistered(const char* name) {
+    const auto* entry = engine::ComponentRegistry::Instance().Find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->type, std::type_index(typeid(T))) << name;
+}
+
+TEST(RestaurantRegistrationTest, EveryRestaurantTypeIsCreatedByItsName) {
+    RegisterRestaurantTypes();
+    ExpectRegistered<GameBackground>("Quillory.GameBackground");
+    ExpectRegistered<Plate>("Quillory.Plate");
+    ExpectRegistered<Flag>("Quillory.Flag");
+    ExpectRegistered<HamBurgResourceBase>("Quillory.HamBurgResourceBase");
+    ExpectRegistered<HamburgTop>("Quillory.HamburgTop");
+    ExpectRegistered<HamburgBottom>("Quillory.HamburgBottom");
+    ExpectRegistered<Customer>("Quillory.Customer");
+    ExpectRegistered<LineConveyor>("Quillory.LineConveyor");
+    ExpectRegistered<MainConveyor>("Quillory.MainConveyor");
+    ExpectRegistered<WorkStation>("Quillory.WorkStation");
+}
+
+}  // namespace
+}  // namespace Quillory::testing
