@@ -228,6 +228,16 @@ def splash_background(w=1080, h=1920):
     return d
 
 
+def restaurant_belts():
+    """The restaurant's belts at the sizes the scene draws them (the renderer stretches a sprite, it does not
+    tile it): the line belts, the top belts and the vertical belt."""
+    return [
+        ("Conveyor_Line", belt_horizontal(310, 80), (0.5, 0.5)),
+        ("Conveyor_Top", belt_horizontal(540, 56), (0.5, 0.5)),
+        ("Conveyor_Main", belt_vertical(90, 890), (0.5, 0.5)),
+    ]
+
+
 def make_all(scene_colours):
     names = ["one", "two", "three", "four", "five"]
     scene = [("S_image_%s_star" % n, star_row(i + 1), (0.5, 0.5)) for i, n in enumerate(names)]

@@ -1,0 +1,380 @@
+// The restaurant's shipped templates (assets/Game/Entities): each instantiates from the
+// real assets folder, and every object path, component, sprite, tween id and clip name that the game's code
+// looks up is there; the layout puts belts, stations and seats where the conveyors' rules expect them.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/animation.h"
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/particle_system.h"
+#include "engine/prefab.h"
+#include "engine/sprite_atlas.h"
+#include "engine/sprite_atlas_manager.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
+#include "engine/tween.h"
+#include "engine/type_registry.h"
+#include "engine/ui_button.h"
+#include "engine/ui_registration.h"
+#include "framework/data_table.h"
+#include "game/core/entity_extension.h"
+#include "game/data/dr_assets.h"
+#include "game/data/dr_burger.h"
+#include "game/data/dr_customer.h"
+#include "game/data/dr_materail.h"
+#include "game/data/dr_scene.h"
+
+namespace Quillory {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Transform;
+
+const fs::path kGame = fs::path(QUILLORY_SOURCE_ASSETS) / "Game";
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class Row>
+std::unique_ptr<framework::DataTable<Row>> LoadTable(const std::string& name) {
+    auto table = std::make_unique<framework::DataTable<Row>>(name);
+    const std::string error = table->Parse(name, ReadFile(kGame / "DataTables" / (name + ".txt")), {},
+                                           [] { return std::make_unique<Row>(); });
+    EXPECT_EQ(error, "") << name;
+    return table;
+}
+
+// The template path of an entity asset, by the folder rule of its logic class.
+fs::path EntityTemplate(std::string_view logic, const std::string& assetName) {
+    return kGame / "Entities" / (std::string(EntityExtension::GetPathByLogicType(logic)) + assetName + ".prefab");
+}
+
+class RestaurantContent : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::RegisterPresentationTypes();
+        engine::RegisterComponent<SpriteRenderer>("engine.SpriteRenderer");
+        engine::RegisterComponent<engine::TextMesh>("engine.TextMesh");
+    }
+
+    void SetUp() override {
+        if (!fs::is_directory(kGame / "Entities")) GTEST_SKIP() << "no content folder " << kGame;
+        engine::SpriteAtlasManager::Clear();
+        for (const auto& entry : fs::directory_iterator(kGame / "SpriteAtlas")) {
+            auto parsed = engine::SpriteAtlas::Parse(ReadFile(entry.path()), entry.path().stem().string(),
+                                                     entry.path().string());
+            ASSERT_TRUE(parsed.atlas) << parsed.error;
+            engine::SpriteAtlasManager::Register(parsed.atlas);
+        }
+    }
+    void TearDown() override { engine::SpriteAtlasManager::Clear(); }
+
+    // The template's instance; null (with a failure) when it does not load.
+    GameObject* Instantiate(const fs::path& file) {
+        auto prefab = engine::Prefab::LoadFile(file);
+        if (!prefab.Ok()) {
+            ADD_FAILURE() << prefab.Error();
+            return nullptr;
+        }
+        auto made = engine::Instantiate(*prefab.Value());
+        if (!made.Ok()) {
+            ADD_FAILURE() << made.Error();
+            return nullptr;
+        }
+        return made.Value();
+    }
+
+    static GameObject* Child(GameObject* root, std::string_view path) {
+        Transform* t = root->GetTransform()->Find(path);
+        return t != nullptr ? t->GetGameObject() : nullptr;
+    }
+
+    engine::Application m_App;
+};
+
+struct Box {
+    float left, right, bottom, top;
+};
+
+Box WorldBox(GameObject* object) {
+    const engine::Vector3 p = object->GetTransform()->Position();
+    const engine::Vector2 s = object->GetComponent<SpriteRenderer>()->Size();
+    return {p.x - s.x / 2, p.x + s.x / 2, p.y - s.y / 2, p.y + s.y / 2};
+}
+
+// ---- the restaurant of each scene -----------------------------------------------------------------------
+
+struct StationPlace {
+    const char* station;  // the work table; its parent holds the board
+    const char* line;     // its line belt
+    bool leftToRight;     // the line's direction: the left stations run towards the middle
+};
+
+constexpr StationPlace kStations[] = {
+    {"Line1/Left/WorkTable", "Line1/Left/ConveyorTable/Convoyer", true},
+    {"Line1/Right/WorkTable", "Line1/Right/ConveyorTable/Convoyer", false},
+    {"Line2/Left/WorkTable", "Line2/Left/ConveyorTable/Convoyer", true},
+    {"Line2/Right/WorkTable", "Line2/Right/ConveyorTable/Convoyer", false},
+    {"Line3/Left/WorkTable", "Line3/Left/ConveyorTable/Convoyer", true},
+    {"Line3/Right/WorkTable", "Line3/Right/ConveyorTable/Convoyer", false},
+};
+
+// Below a station's parent: the board.
+constexpr const char* kBoardPaths[] = {
+    "Board/Board_BG", "Board/Board_BG/Canvas/Button_OpenData", "Board/Board_BG/Locked", "Board/Board_BG/Locked/Text",
+    "Board/Board_BG/Open", "Board/Board_BG/Open/Text", "Board/Board_BG/Unlock", "Board/Board_BG/Unlock/Board_Lable",
+    "Board/Board_BG/Unlock/Text_level", "Board/Board_BG/Unlock/Image_Burger", "Board/Tips_LevelUp",
+};
+
+TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutThatFitsTheConveyors) {
+    auto entities = LoadTable<DREntity>("Entity");
+    auto scenes = LoadTable<DRScene>("Scene");
+    ASSERT_EQ(scenes->Count(), 8u);
+    constexpr float kHalfWidth = 5.4f;
+    const float seatX[] = {-3.75f, -2.55f, -1.35f, 0.0f, 1.35f, 2.55f, 3.75f};
+
+    for (const DRScene* scene : scenes->GetAllDataRows()) {
+        SCOPED_TRACE("scene " + std::to_string(scene->Id()));
+        const DREntity* row = entities->GetDataRow(scene->BackgroundId());
+        ASSERT_NE(row, nullptr);
+        GameObject* root = Instantiate(EntityTemplate(EntityExtension::GameBackgroundLogic, row->AssetName()));
+        ASSERT_NE(root, nullptr);
+
+        // The restaurant binds by path below the entity (a path matches the end of an object's path).
+        for (const char* path : {"MainConvoyer/Convoyer_Vertical_Main",
+                                 "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main",
+                                 "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main"}) {
+            GameObject* belt = engine::GameObject::Find(path);
+            ASSERT_NE(belt, nullptr) << path;
+            ASSERT_NE(belt->GetComponent<SpriteRenderer>(), nullptr) << path;
+            EXPECT_NE(belt->GetComponent<SpriteRenderer>()->GetSprite(), nullptr) << path;
+        }
+        GameObject* back = Child(root, "Background/BackImage");
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(back->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+        EXPECT_EQ(back->GetComponent<SpriteRenderer>()->GetSprite()->Name(), "S_Background_" + std::to_string(scene->Id()));
+
+        // The vertical belt lifts plates to the top-left belt's height; plates for seats 0-2 ride the left
+        // belt, 4-6 the right one, seat 3 is served at the middle.
+        const Box vertical = WorldBox(engine::GameObject::Find("MainConvoyer/Convoyer_Vertical_Main"));
+        const Box left = WorldBox(engine::GameObject::Find("Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main"));
+        const Box right =
+            WorldBox(engine::GameObject::Find("Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main"));
+        const float topY = (left.bottom + left.top) / 2;
+        EXPECT_FLOAT_EQ((right.bottom + right.top) / 2, topY);
+        EXPECT_TRUE(vertical.bottom < topY && topY <= vertical.top);
+        EXPECT_LE(vertical.left, 0.0f);
+        EXPECT_GE(vertical.right, 0.0f);
+        for (int seat = 0; seat < 7; ++seat) {
+            if (seat == 3) continue;
+            const Box& belt = seat < 3 ? left : right;
+            EXPECT_TRUE(belt.left <= seatX[seat] && seatX[seat] <= belt.right) << "seat " << seat;
+        }
+
+        const int sceneId = scene->Id();
+        auto chefName = [sceneId](const std::string& name) {
+            return sceneId < 2 ? name : name + "_" + std::to_string(sceneId);
+        };
+        for (std::size_t i = 0; i < std::size(kStations); ++i) {
+            SCOPED_TRACE(kStations[i].station);
+            GameObject* station = engine::GameObject::Find(kStations[i].station);
+            GameObject* line = engine::GameObject::Find(kStations[i].line);
+            ASSERT_NE(station, nullptr);
+            ASSERT_NE(line, nullptr);
+            ASSERT_NE(station->GetComponent<SpriteRenderer>(), nullptr);
+            ASSERT_NE(line->GetComponent<SpriteRenderer>(), nullptr);
+
+            // Parts run to the station end of the belt, next to the work table; the table's plate (0.21 of its
+            // height above it) slides onto the vertical belt; everything stays inside the view's width.
+            const Box table = WorldBox(station);
+            const Box belt = WorldBox(line);
+            if (kStations[i].leftToRight)
+                EXPECT_NEAR(belt.right, table.left, 0.05f);
+            else
+                EXPECT_NEAR(belt.left, table.right, 0.05f);
+            EXPECT_LE(-kHalfWidth - 0.01f, std::min(belt.left, table.left));
+            EXPECT_LE(std::max(belt.right, table.right), kHalfWidth + 0.01f);
+            const float plateY = station->GetTransform()->Position().y + 0.21f * (table.top - table.bottom);
+            EXPECT_TRUE(vertical.bottom < plateY && plateY < topY);
+
+            GameObject* parent = station->GetTransform()->Parent()->GetGameObject();
+            for (const char* path : kBoardPaths) EXPECT_NE(Child(parent, path), nullptr) << path;
+            EXPECT_NE(Child(parent, "Board/Board_BG")->GetComponent<SpriteRenderer>(), nullptr);
+            EXPECT_NE(Child(parent, "Board/Board_BG/Canvas/Button_OpenData")->GetComponent<engine::Button>(), nullptr);
+            EXPECT_NE(Child(parent, "Board/Board_BG/Unlock/Board_Lable")->GetComponent<SpriteRenderer>(), nullptr);
+            for (const char* text : {"Board/Board_BG/Locked/Text", "Board/Board_BG/Open/Text",
+                                     "Board/Board_BG/Unlock/Text_level"})
+                EXPECT_NE(Child(parent, text)->GetComponent<engine::TextMesh>(), nullptr) << text;
+
+            // The chef: "Chief_In" is its first tween (the unlock waits for it), clips by the scene's names.
+            GameObject* chef = Child(station, "Chief");
+            ASSERT_NE(chef, nullptr);
+            ASSERT_NE(chef->GetComponent<engine::Tween>(), nullptr);
+            EXPECT_EQ(chef->GetComponent<engine::Tween>()->Id(), "Chief_In");
+            const struct {
+                const char* object;
+                std::vector<std::string> clips;
+            } chefParts[] = {{"C_makebody", {"C_makebody", "C_hurrybody", "C_freebody"}},
+                             {"C_makeface", {"C_makeface", "C_hurryface", "C_freetime"}}};
+            for (const auto& part : chefParts) {
+                GameObject* object = Child(chef, chefName(part.object));
+                ASSERT_NE(object, nullptr) << chefName(part.object);
+                auto* animation = object->GetComponent<engine::Animation>();
+                ASSERT_NE(animation, nullptr);
+                for (const std::string& clip : part.clips)
+                    EXPECT_NE(animation->GetState(chefName(clip)), nullptr) << chefName(clip);
+            }
+            GameObject* cover = Child(station, "S_WorkTableClosed_BG");
+            ASSERT_NE(cover, nullptr);
+            EXPECT_NE(engine::Tween::Get(*cover, "WorkTable_In"), nullptr);
+            // The first station is always open: its cover is never shown.
+            EXPECT_EQ(cover->ActiveSelf(), i != 0);
+        }
+        engine::Destroy(root);
+        m_App.RunFrame(1.0 / 30);  // the destroyed scene leaves the world before the next one is found by path
+    }
+}
+
+// ---- plate, flag, parts and every entity row's template ------------------------------------------------
+
+TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateWithTheSpriteAndTweensTheItemsUse) {
+    auto entities = LoadTable<DREntity>("Entity");
+    auto materials = LoadTable<DRMaterail>("Materail");
+    // Every material a burger can list is shown through an "Entity" row of the same id.
+    for (const DRMaterail* material : materials->GetAllDataRows())
+        EXPECT_NE(entities->GetDataRow(material->Id()), nullptr) << "material " << material->Id();
+
+    for (const DREntity* row : entities->GetAllDataRows()) {
+        const int id = row->Id();
+        SCOPED_TRACE("entity " + std::to_string(id) + " " + row->AssetName());
+        std::string_view logic;
+        if (id == 12 || (id >= 22 && id <= 28)) logic = EntityExtension::GameBackgroundLogic;
+        else if (id == 13) logic = EntityExtension::FlagLogic;
+        else if (id == 102) logic = EntityExtension::PlateLogic;
+        else if (id >= 30 && id <= 40) logic = EntityExtension::CustomerLogic;
+        else if (id >= 1001 && id <= 1032) continue;  // bosses come with the challenge
+        else logic = EntityExtension::GetHamburgResourceType(id);
+        EXPECT_TRUE(fs::exists(EntityTemplate(logic, row->AssetName()))) << EntityTemplate(logic, row->AssetName());
+    }
+
+    // The plate, the flag and the parts: a sprite renderer each; "Burger_Make" on the plate and on every part
+    // but the top bun kind, which the plate does not restart.
+    const struct {
+        const char* asset;
+        bool burgerMake;
+    } items[] = {{"Plate", true}, {"Flag", false}, {"HamburgBottom", true}, {"HamburgTop", false},
+                 {"BurgerPart", true}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.asset);
+        GameObject* root = Instantiate(kGame / "Entities" / "Item" / (std::string(item.asset) + ".prefab"));
+        ASSERT_NE(root, nullptr);
+        auto* renderer = root->GetComponent<SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->SortingLayerName(), "Default");
+        EXPECT_EQ(engine::Tween::Get(*root, "Burger_Make") != nullptr, item.burgerMake);
+    }
+}
+
+// ---- customers -----------------------------------------------------------------------------------------
+
+TEST_F(RestaurantContent, CustomersHaveTheirLookSlotsTweensAndClipsAndComeFromOutsideTheView) {
+    constexpr const char* kLookSlots[] = {"Head/Face/Eye", "Head/Face", "Head/HairFront", "Head/HairBack",
+                                          "Head/Face/Eyebow", "Head/Face/Mouth", "Body/BodyMain", "Body/Clothes",
+                                          "Body/Trousers", "Body/Neckless", "Head/Face/Glasses",
+                                          "Head/HeadDecoration"};
+    for (const char* asset : {"ShortCustomer", "TallCustomer"}) {
+        SCOPED_TRACE(asset);
+        GameObject* root = Instantiate(EntityTemplate(EntityExtension::CustomerLogic, asset));
+        ASSERT_NE(root, nullptr);
+        for (const char* slot : kLookSlots) {
+            GameObject* part = Child(root, slot);
+            ASSERT_NE(part, nullptr) << slot;
+            EXPECT_NE(part->GetComponent<SpriteRenderer>(), nullptr) << slot;
+        }
+        // It walks in from beyond the side of the view to its seat.
+        EXPECT_GT(std::fabs(root->GetTransform()->Position().x), 5.4f + 0.64f);
+    }
+
+    auto customers = LoadTable<DRCustomer>("Customer");
+    auto entities = LoadTable<DREntity>("Entity");
+    int vips = 0;
+    for (const DRCustomer* row : customers->GetAllDataRows()) {
+        if (!row->IsVip()) continue;
+        ++vips;
+        const DREntity* entity = entities->GetDataRow(row->EntityId());
+        ASSERT_NE(entity, nullptr);
+        SCOPED_TRACE(entity->AssetName());
+        GameObject* root = Instantiate(EntityTemplate(EntityExtension::CustomerLogic, entity->AssetName()));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->GetComponent<SpriteRenderer>(), nullptr);
+        EXPECT_NE(root->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+        engine::Tween* in = engine::Tween::Get(*root, "VIP_In");
+        ASSERT_NE(in, nullptr);
+        auto* animation = root->GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_NE(animation->GetState(row->EatAnimation()), nullptr) << row->EatAnimation();
+        EXPECT_NE(animation->GetState(row->GetPtAnimation()), nullptr) << row->GetPtAnimation();
+        // It comes down from above the view to y 4.5 at 8 units per second; "VIP_In" outlasts the descent,
+        // so the position its completion records (the base line of its walk out) is the seat.
+        const float startY = root->GetTransform()->Position().y;
+        EXPECT_GT(startY - root->GetComponent<SpriteRenderer>()->Size().y / 2, 9.6f);
+        EXPECT_GE(in->Delay() + in->Duration(), (startY - 4.5f) / 8.0f);
+    }
+    EXPECT_EQ(vips, 9);
+}
+
+// ---- board burger models and effects -------------------------------------------------------------------
+
+TEST_F(RestaurantContent, BoardModelsAndEffectsCarryWhatTheSceneAndTheCustomersPlay) {
+    auto models = LoadTable<DRBurgerPrefab>("BurgerPrefab");
+    for (const DRBurgerPrefab* row : models->GetAllDataRows()) {
+        SCOPED_TRACE(row->Prefab());
+        GameObject* root = Instantiate(kGame / "Entities" / "UIBurger" / (row->Prefab() + ".prefab"));
+        ASSERT_NE(root, nullptr);
+        const auto renderers = root->GetComponentsInChildren<SpriteRenderer>();
+        ASSERT_GE(renderers.size(), 2u);  // at least both buns
+        for (const SpriteRenderer* r : renderers) EXPECT_NE(r->GetSprite(), nullptr);
+        engine::Destroy(root);
+    }
+
+    for (const char* effect : {"P_BurgerClear", "P_Touch", "P_Touch_Scene", "P_Release_Plate", "P_Burger_Perfect"}) {
+        GameObject* root = Instantiate(kGame / "Entities" / "Effect" / (std::string(effect) + ".prefab"));
+        ASSERT_NE(root, nullptr) << effect;
+        auto* system = root->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(system, nullptr) << effect;
+        // Pooled and replayed by code: they neither start on their own nor destroy themselves.
+        EXPECT_FALSE(system->IsPlaying()) << effect;
+    }
+
+    GameObject* demand = Instantiate(kGame / "Entities" / "Effect" / "Burger_Demand.prefab");
+    ASSERT_NE(demand, nullptr);
+    EXPECT_NE(engine::Tween::Get(*demand, "Demand_ZoomIn"), nullptr);
+    EXPECT_NE(engine::Tween::GetInChildren(*demand, "Demand_Finish"), nullptr);
+    EXPECT_NE(Child(demand, "Canvas/Panel_Demand"), nullptr);
+
+    GameObject* point = Instantiate(kGame / "Entities" / "Effect" / "Burger_Point.prefab");
+    ASSERT_NE(point, nullptr);
+    EXPECT_NE(engine::Tween::Get(*point, "Point_In"), nullptr);
+    engine::Tween* zoomOut = engine::Tween::Get(*point, "Point_ZoomOut");
+    ASSERT_NE(zoomOut, nullptr);
+    // Nothing else plays it: the label shrinks away (and is destroyed) on its own.
+    EXPECT_TRUE(zoomOut->AutoPlay());
+    EXPECT_NE(point->GetComponentInChildren<engine::TextMesh>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Quillory
