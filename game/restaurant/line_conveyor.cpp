@@ -255,10 +255,12 @@ void LineConveyor::TextureAnimate() {
         }
     }
 
-    const engine::GameObject* front = PartObject(mChildList.front().First());
+    const int frontId = mChildList.front().First();
+    const engine::GameObject* front = PartObject(frontId);
     if (front == nullptr) {
-        // Hidden by someone else: take it off as arrived, so the station still gets the part.
-        RemoveFirstRes();
+        // Hidden by someone else: take it off as arrived, so the station still gets the part. One that is
+        // still being shown just waits.
+        if (!GameEntry::Entity()->IsLoadingEntity(frontId)) RemoveFirstRes();
         return;
     }
     const float x0 = front->GetTransform()->Position().x;
