@@ -79,16 +79,20 @@ engine::Routine GameBackground::StartProductCustomer() {
             co_return;
         }
         if (challenge->SubRoleCount() <= 0) co_return;
+        // Each wait is computed before its co_await: g++ 12 mishandles temporaries that live across a
+        // suspension.
         const DRParam* showParam = FindParam("Challenge_CustomeShow");
-        co_await engine::WaitSeconds(static_cast<float>(
-            RandomWaitSeconds(showParam ? showParam->Value() : std::string(), "Parameter 'Challenge_CustomeShow'")));
+        const float firstWait = static_cast<float>(
+            RandomWaitSeconds(showParam ? showParam->Value() : std::string(), "Parameter 'Challenge_CustomeShow'"));
+        co_await engine::WaitSeconds(firstWait);
         while (Global::ChallengeCommonUserCnt() < challenge->SubRoleCount()) {
             if (!NoRoomForCommonCustomer()) {
                 ShowCustomer(challenge);
                 Global::SetChallengeCommonUserCnt(Global::ChallengeCommonUserCnt() + 1);
             }
-            co_await engine::WaitSeconds(static_cast<float>(
-                RandomWaitSeconds(challenge->SubTargetDuration(), "The challenge's SubTargetDuration")));
+            const float nextWait = static_cast<float>(
+                RandomWaitSeconds(challenge->SubTargetDuration(), "The challenge's SubTargetDuration"));
+            co_await engine::WaitSeconds(nextWait);
         }
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "game/restaurant/game_background.h"
 
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,26 @@ TEST_F(GameBackgroundTest, AVipCustomerWithoutACandidateRowIsNotShown) {
     Step(3);
     EXPECT_TRUE(Log().Contains("No VIP customer can come in scene '1'."));
     EXPECT_EQ(scene.Persons().count(GameBackground::VipSeat), 0u);
+}
+
+// Challenge customers come one to two seconds apart, each with a demand of the current boss, and no more
+// than the boss's SubRoleCount.
+TEST_F(GameBackgroundTest, AChallengeSendsAtMostItsCountOfChallengeCustomers) {
+    LoadTable<DRChallenge>("Challenge", {"1\t1001\tUI\t1\tFalse\t431\t2\t1,3\t1,7180\t60\t\t\t\t\t"});
+    LoadTable<DRChallengeTask>("ChallengeTask", {"1\t1\t1\t101\t3\t10"});
+    Global::SetInChallenge(true);
+    GameBackground& scene = ShowScene();
+    EXPECT_EQ(ShownCount<Customer>(), 0);
+    StepSeconds(30);
+    const std::vector<Customer*> customers = ShownLogics<Customer>();
+    ASSERT_EQ(customers.size(), 2u);
+    for (Customer* customer : customers) {
+        ASSERT_NE(customer->GetChallengeTask(), nullptr);
+        EXPECT_EQ(customer->GetChallengeTask()->Id(), 1);
+        EXPECT_EQ(Global::TaskProductCnt().count(customer), 1u);
+    }
+    EXPECT_EQ(Global::ChallengeCommonUserCnt(), 2);
+    EXPECT_EQ(scene.Persons().size(), 2u);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
+#include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
@@ -97,6 +98,9 @@ protected:
         for (int id : {CommonEvent::EventId(), BurgerCheckOutEvent::EventId(), AchievementSystemEvent::EventId()})
             Services.Event.Unsubscribe(id, {this, &GameBackgroundTest::OnFired});
         Global::SetInChallenge(false);
+        Global::SetChallengeCommonUserCnt(0);
+        Global::SetTaskCommonUserRealCnt(0);
+        Global::TaskProductCnt().clear();
         Global::GameStartEventSent = false;
         BurgerUtility::SetCoinTimes(0);
     }
@@ -119,7 +123,7 @@ protected:
                                           "2\tTrue\tVip\t1000\t2\t6\t31\tVip_Eat\tVip_Leave\t2\t1"});
         LoadRows<DRParam>("Param", {"1\tCustomer_Movement\t100", "2\tDefalut_Customer_Frequency\t5",
                                     "3\tDefalut_Customer_Number\t" + std::to_string(customerPlaces),
-                                    "4\tTouch_SpeedUp\t2"});
+                                    "4\tTouch_SpeedUp\t2", "5\tChallenge_CustomeShow\t1,2"});
         LoadRows<DRVipLevel>("VipLevel", {"1\t2\t0\tI", "2\t3\t80\tI"});
         LoadRows<DREarning>("Earning", {"1\t3\t30\t30\tI"});
         LoadRows<DREntity>("Entity", {"30\tshort\tShortCustomer", "34\ttall\tTallCustomer", "31\tvip\tVipCustomer1",
