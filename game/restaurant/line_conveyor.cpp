@@ -92,8 +92,6 @@ std::optional<int> SpeedUpDuration(bool useProperty) {
 
 }  // namespace
 
-ConveyorDirection LineConveyor::Direction() const { return ConveyorBase::Direction(); }
-
 void LineConveyor::SetDirection(ConveyorDirection direction) {
     ConveyorBase::SetDirection(direction);
     const engine::Vector3 p = BeltPosition();

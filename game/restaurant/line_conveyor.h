@@ -27,7 +27,6 @@ public:
     // Width of one part slot.
     static constexpr float resWidth = 0.75f;
 
-    ConveyorDirection Direction() const override;
     // Stores the direction and computes the station end from the belt's position and width.
     void SetDirection(ConveyorDirection direction) override;
 
