@@ -29,7 +29,6 @@
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
-#include "game/restaurant/customer.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/hamburg_resource_base.h"
 #include "game/restaurant/line_conveyor.h"

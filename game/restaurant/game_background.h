@@ -10,6 +10,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 

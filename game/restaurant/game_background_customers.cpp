@@ -4,7 +4,6 @@
 // when it has walked out.
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/random.h"
