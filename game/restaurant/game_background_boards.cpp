@@ -77,6 +77,11 @@ constexpr std::string_view kTouchSceneEffect = "P_Touch_Scene";
 constexpr int kReviewSceneIds[] = {1, 3, 5};
 constexpr int kReviewStationIndex = 2;
 
+void CheckStationIndex(int index, std::size_t stationCount) {
+    if (index < 0 || static_cast<std::size_t>(index) >= stationCount)
+        throw std::out_of_range("Invalid workstation index");
+}
+
 PersistentDataComponent& SaveData() { return *GameEntry::PersistentData(); }
 
 void PlaySound(int soundId) {
@@ -200,6 +205,7 @@ void CreateEffect(std::string_view effectName, std::function<void(engine::GameOb
 }  // namespace
 
 void GameBackground::InitWorkStationBoards() {
+    if (mScene == nullptr) return;  // no scene row (logged at the show)
     const int sceneId = mScene->Id();
     for (int i = 0; i < static_cast<int>(m_WorkStations.size()); ++i) {
         engine::GameObject* station = m_WorkStations[i]->GetGameObject();
@@ -231,8 +237,7 @@ void GameBackground::InitWorkStationBoards() {
 }
 
 void GameBackground::UpdateWorkstationStatus(int workstationIndex, int status) {
-    if (workstationIndex < 0 || workstationIndex >= static_cast<int>(m_WorkStations.size()))
-        throw std::out_of_range("Invalid workstation index");
+    CheckStationIndex(workstationIndex, m_WorkStations.size());
     engine::GameObject* station = m_WorkStations[workstationIndex]->GetGameObject();
     const std::pair<std::string_view, bool> panels[] = {
         {kLockedPanelPath, status == -1}, {kUnlockPanelPath, status == 1}, {kOpenPanelPath, status == 0}};
@@ -241,7 +246,8 @@ void GameBackground::UpdateWorkstationStatus(int workstationIndex, int status) {
 }
 
 void GameBackground::InitWorkstationUnlockedStatus(int workstationIndex) {
-    engine::GameObject* station = m_WorkStations.at(workstationIndex)->GetGameObject();
+    CheckStationIndex(workstationIndex, m_WorkStations.size());
+    engine::GameObject* station = m_WorkStations[workstationIndex]->GetGameObject();
     if (engine::GameObject* chef = StationChild(station, workstationIndex, kChefPath))
         engine::Tween::PlayById(*chef, kChefInTween);
     if (workstationIndex > 0)
@@ -250,6 +256,7 @@ void GameBackground::InitWorkstationUnlockedStatus(int workstationIndex) {
 }
 
 void GameBackground::UpgradePlayerLevel() {
+    if (mScene == nullptr) return;  // no scene row (logged at the show)
     const int sceneId = mScene->Id();
     for (int i = 1; i < static_cast<int>(m_WorkStations.size()); ++i) {
         if (SaveData().WorkStationCanUnlock(i, sceneId)) {
@@ -260,6 +267,7 @@ void GameBackground::UpgradePlayerLevel() {
 }
 
 void GameBackground::UpdateWorkstationBoard() {
+    if (mScene == nullptr) return;  // no scene row (logged at the show)
     const int sceneId = mScene->Id();
     const BigInteger coins = SaveData().GetCoinCount();
     const int count = static_cast<int>(std::min(m_WorkStations.size(), m_StationBurgers.size()));
@@ -293,7 +301,7 @@ void GameBackground::UpdateBoardBurger() {
 
 void GameBackground::UpdateBoardBurgerAtIndex(int index) {
     if (index < 0 || index >= static_cast<int>(std::min(m_WorkStations.size(), m_StationBurgers.size()))) return;
-    if (index > 0 && !SaveData().WorkStationIsUnlock(index, mScene->Id())) return;
+    if (mScene == nullptr || (index > 0 && !SaveData().WorkStationIsUnlock(index, mScene->Id()))) return;
     engine::GameObject* station = m_WorkStations[index]->GetGameObject();
     const DRBurger& burger = *m_StationBurgers[index];
     const int level = SaveData().GetBurgerLevel(burger.Id());
@@ -360,7 +368,7 @@ void GameBackground::ChangeLanguage() {
 
 void GameBackground::OnBoardButtonClick(engine::Button* button) {
     PlaySound(Constant::Sound::ButtonTap);
-    if (Global::InChallenge() || Global::BurgerFormOpened()) return;
+    if (Global::InChallenge() || Global::BurgerFormOpened() || mScene == nullptr) return;
 
     const auto listed = std::find(buttonList.begin(), buttonList.end(), button);
     const int index = listed == buttonList.end() ? 0 : static_cast<int>(listed - buttonList.begin()) + 1;
