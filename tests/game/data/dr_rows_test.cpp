@@ -1,5 +1,6 @@
 // Row classes reading a line: failures name the column, per-table cell rules (remarks, bool and int
-// flags, the two-image cell) and the row operations that need only the row.
+// flags, the two-image cell) and the row operations that need only the row; then the lookups that read the
+// save data and other tables (stars, neighbours, the next boss, the weighted demand, parameter defaults).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -7,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/random.h"
+#include "framework/log.h"
 #include "game/data/dr_acheive.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
+#include "game/data/dr_materail.h"
+#include "game/data/dr_param.h"
 #include "game/data/dr_parts.h"
+#include "game/data/dr_scene.h"
+#include "game/data/dr_shop.h"
 #include "game/data/dr_task.h"
+#include "game/data/table_lookup.h"
+#include "tests/game/data/save_data_fixture.h"
 
 namespace Quillory {
 namespace {
@@ -180,6 +189,172 @@ TEST(DRChallenge, MalformedRewardsFailWhenRead) {
 TEST(DRChallenge, OnlyAFinalBossHasAShadePicture) {
     EXPECT_EQ(ChallengeRow("True", "1,1").GetBossShadePrefab(), "Boss3_Shade");
     EXPECT_EQ(ChallengeRow("False", "1,1").GetBossShadePrefab(), std::nullopt);
+}
+
+class RowLookupTest : public testing::SaveDataTest {};
+
+template <class Row>
+const Row* RowOf(int id) {
+    return Table<Row>()->GetDataRow(id);
+}
+
+// A Scene row with the diamond unlock range and prices.
+std::string SceneRow(int id, int level, int diamondLevel, const std::string& costs) {
+    return std::to_string(id) + "\t" + std::to_string(level) + "\t0\tP\tF\t12\tN\t" + std::to_string(diamondLevel) +
+           "\t" + costs + "\t0\t0\t0\tB\t#FFF\t#FFF";
+}
+std::string ChallengeRow(int id, int scene) {
+    return std::to_string(id) + "\t50\tBoss\t" + std::to_string(scene) + "\tFalse\t100\t0\t\t1,1\t60\tN\tE\tW\tL\tR";
+}
+
+TEST_F(RowLookupTest, BurgerStarsCountInnerMaterialsUpToTheLastReached) {
+    // Inner materials at levels 1, 5 and 10 between the buns (of the top-bun type, as the data has them);
+    // material 77 has no row.
+    LoadTable<DRMaterail>("Materail", {"100\t0\tBottom\tM\t0\t0", "1\t2\tA\tM\t1\t0", "2\t3\tB\tM\t5\t0",
+                                       "3\t1\tC\tM\t10\t0", "101\t0\tTop\tM\t0\t3"});
+    LoadTable<DRBurger>("Burger", {"11\t0\t1\tB\t100,1,77,2,3,101\t10\t1\t1\t1\t1\t0"});
+    const DRBurger& burger = *RowOf<DRBurger>(11);
+    framework::LogCapture log;
+    std::vector<int> inner;
+    for (const DRMaterail* material : burger.GetInnerMaterials()) inner.push_back(material->Id());
+    EXPECT_EQ(inner, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(log.Contains("Burger '11' names material '77', which has no row in the table Materail."));
+    const std::pair<int, int> stars[] = {{0, 0}, {1, 1}, {4, 1}, {5, 2}, {7, 2}, {10, 3}};
+    for (const auto& [level, count] : stars) {
+        Data->SetBurgerLevel(11, level);
+        EXPECT_EQ(burger.BurgerStar(), count) << level;
+    }
+}
+
+TEST_F(RowLookupTest, BurgerNeighboursStayInTheirScene) {
+    LoadTable<DRBurger>("Burger", {"12\t0\t1\tB\t1\t10\t1\t1\t1\t1\t0", "11\t0\t1\tB\t1\t10\t1\t1\t1\t1\t0",
+                                   "13\t0\t2\tB\t1\t10\t1\t1\t1\t1\t0"});
+    EXPECT_EQ(RowOf<DRBurger>(12)->PreviousBurger(), RowOf<DRBurger>(11));
+    EXPECT_EQ(RowOf<DRBurger>(11)->NextBurger(), RowOf<DRBurger>(12));
+    EXPECT_EQ(RowOf<DRBurger>(12)->NextBurger(), nullptr);
+    EXPECT_EQ(RowOf<DRBurger>(11)->PreviousBurger(), nullptr);
+}
+
+TEST_F(RowLookupTest, SceneDiamondPriceFollowsThePlayerLevelInsideItsRange) {
+    LoadTable<DRScene>("Scene", {SceneRow(4, 10, 7, "300,200,100"), SceneRow(1, 0, 0, "0"), SceneRow(9, 10, 7, "300")});
+    const std::pair<int, int> prices[] = {{6, 0}, {7, 300}, {8, 200}, {9, 100}, {10, 0}};
+    for (const auto& [level, price] : prices) {
+        Data->SetPlayerLevel(level);
+        EXPECT_EQ(RowOf<DRScene>(4)->UnlockDiamondCount(), price) << level;
+    }
+    Data->SetPlayerLevel(8);
+    try {
+        RowOf<DRScene>(9)->UnlockDiamondCount();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Scene 9: DiamondUnlockCost \"300\" has no price for player level 8");
+    }
+    // Neighbours by Id, whatever the table order and the gaps.
+    EXPECT_EQ(RowOf<DRScene>(4)->NextSceneId(), RowOf<DRScene>(9));
+    EXPECT_EQ(RowOf<DRScene>(4)->PreviousSceneId(), RowOf<DRScene>(1));
+    EXPECT_EQ(RowOf<DRScene>(9)->NextSceneId(), nullptr);
+    EXPECT_EQ(RowOf<DRScene>(1)->PreviousSceneId(), nullptr);
+}
+
+TEST_F(RowLookupTest, ChallengesFollowTheLastBeatenBossOfEachScene) {
+    LoadTable<DRScene>("Scene", {SceneRow(1, 0, 0, "0"), SceneRow(2, 0, 0, "0"), SceneRow(3, 0, 0, "0")});
+    LoadTable<DRChallenge>("Challenge", {ChallengeRow(1, 1), ChallengeRow(7, 3), ChallengeRow(8, 3), ChallengeRow(9, 3)});
+    Data->SetCurrentLevel(3);
+    const struct {
+        int Beaten;
+        std::optional<int> Next;
+        std::optional<int> Previous;
+        int Index;
+    } cases[] = {{0, 7, std::nullopt, 0}, {8, 9, 8, 2}, {9, std::nullopt, 9, 3}};
+    for (const auto& c : cases) {
+        Data->SetPrevBossId(c.Beaten, 3);
+        const DRChallenge* next = DRChallenge::CurrentChallenge();
+        EXPECT_EQ(next ? std::optional<int>(next->Id()) : std::nullopt, c.Next) << c.Beaten;
+        EXPECT_EQ(DRChallenge::CurChallengeInScene(3), next);
+        const DRChallenge* previous = DRChallenge::PrevChallenge();
+        EXPECT_EQ(previous ? std::optional<int>(previous->Id()) : std::nullopt, c.Previous) << c.Beaten;
+        int total = 0;
+        EXPECT_EQ(RowOf<DRChallenge>(7)->CurrentChallengeIndex(total), c.Index) << c.Beaten;
+        EXPECT_EQ(total, 3);
+    }
+    // Scene 1's only boss is beaten and scene 2 has none: the next available boss is scene 3's first.
+    Data->SetPrevBossId(1, 1);
+    Data->SetPrevBossId(0, 3);
+    EXPECT_EQ(DRChallenge::NextAvailableChallenge(), RowOf<DRChallenge>(7));
+    Data->SetPrevBossId(9, 3);
+    EXPECT_EQ(DRChallenge::NextAvailableChallenge(), nullptr);
+}
+
+TEST_F(RowLookupTest, ChallengeDemandIsDrawnByWeightAmongTheFittingOnes) {
+    // Boss 1: burger 101 (weight 0), golden burger 102 (5), three stars (5); rows that do not fit in between.
+    LoadTable<DRChallengeTask>("ChallengeTask", {"1\t1\t1\t101\t3\t0", "2\t2\t1\t101\t3\t50", "3\t1\t1\t999\t3\t50",
+                                                 "4\t1\t3\t102\t3\t5", "5\t1\t2\t3\t3\t5", "6\t1\t2\t4\t3\t50"});
+    const std::vector<int> stars{3}, burgers{101, 102};
+    for (std::uint64_t seed = 0; seed < 60; ++seed) {
+        engine::Random::Seed(seed);
+        const int draw = engine::Random::Range(0, 11);
+        engine::Random::Seed(seed);
+        const DRChallengeTask* demand = DRChallengeTask::Pick(1, stars, burgers);
+        ASSERT_NE(demand, nullptr);
+        EXPECT_EQ(demand->Id(), draw == 0 ? 1 : draw <= 5 ? 4 : 5) << "draw " << draw;
+    }
+    EXPECT_EQ(DRChallengeTask::Pick(1, {9}, {7}), nullptr);
+    EXPECT_EQ(DRChallengeTask::Pick(3, stars, burgers), nullptr);
+}
+
+TEST_F(RowLookupTest, TaskChainsAndLaddersStepWithinThemselves) {
+    LoadTable<DRTask>("Task", {"1001\t1\t0\t0\t0\t1\tD\tI\t1\t1\t", "1005\t1\t0\t0\t0\t1\tD\tI\t1\t1\t",
+                               "1003\t1\t0\t0\t0\t1\tD\tI\t1\t1\t", "2000\t2\t0\t0\t11\t1\tD\tI\t1\t1\t"});
+    EXPECT_EQ(RowOf<DRTask>(1001)->NextTask(), RowOf<DRTask>(1003));
+    EXPECT_EQ(RowOf<DRTask>(1003)->NextTask(), RowOf<DRTask>(1005));
+    EXPECT_EQ(RowOf<DRTask>(1005)->NextTask(), nullptr);
+    EXPECT_EQ(RowOf<DRTask>(1005)->PrevTask(), RowOf<DRTask>(1003));
+    EXPECT_EQ(RowOf<DRTask>(1001)->PrevTask(), nullptr);
+    EXPECT_EQ(RowOf<DRTask>(2000)->PrevTask(), nullptr);
+
+    LoadTable<DRSuperBurgerLevel>("SuperBurgerLevel", {"1\t3\t0\tI", "2\t4\t9\tI", "3\t5\t9\tI", "4\t6\t9\tI", "5\t7\t9\tI"});
+    LoadTable<DRVipLevel>("VipLevel", {"1\t2\t0\tI", "2\t3\t9\tI"});
+    EXPECT_EQ(RowOf<DRSuperBurgerLevel>(4)->NextLevel(), RowOf<DRSuperBurgerLevel>(5));
+    EXPECT_EQ(RowOf<DRSuperBurgerLevel>(5)->NextLevel(), nullptr);
+    EXPECT_EQ(RowOf<DRVipLevel>(1)->NextLevel(), RowOf<DRVipLevel>(2));
+    EXPECT_EQ(RowOf<DRVipLevel>(2)->NextLevel(), nullptr);
+}
+
+TEST_F(RowLookupTest, MaterialLockStateIsSavedUnderItsKey) {
+    LoadTable<DRMaterail>("Materail", {"42\t1\tA\tM\t1\t0"});
+    RowOf<DRMaterail>(42)->UpdateLockState(true);
+    EXPECT_TRUE(Store().HasKey("Material_42"));
+    EXPECT_TRUE(Data->GetMaterialLockState(42, false));
+}
+
+TEST_F(RowLookupTest, ParametersFallBackToTheirDefaultsAndNeededRowsReportTheirAbsence) {
+    framework::LogCapture log;
+    LoadTable<DRParam>("Param", {"1\tAdvertisement_Interstitial\t90", "2\tAdvertisement_Interstitial\t30",
+                                 "3\tAdvertisement_Time_Interval\t20,40", "4\tChallenge_ColdTime\tsoon",
+                                 "5\tShop_BuyCoins_Less\t10,20", "6\tShop_BuyCoins_More\t10,20,30",
+                                 "25\tgift\t300", "7\tAdvertisement_Type\t1"});
+    EXPECT_EQ(DRParam::AdvertisementInterstitial(), 90);  // the first row of the name
+    EXPECT_EQ(DRParam::AdvertisementTimeInterval(), (std::pair{20, 40}));
+    EXPECT_EQ(DRParam::AdvertisementType(), (std::pair{10, 10}));  // one number only
+    EXPECT_EQ(DRParam::ChallengeColdTime(), 300);
+    EXPECT_TRUE(log.Contains("Parameter 'Challenge_ColdTime' value 'soon' can not be read"));
+    const std::pair<int (*)(), int> defaults[] = {
+        {DRParam::AdvertisementBurger, 3},       {DRParam::AdvertisementLevelUp, 3},
+        {DRParam::AdvertisementOffline, 3},      {DRParam::AdvertisementTimeDisppear, 10},
+        {DRParam::AdvertisementLevel, 3},        {DRParam::ShopFreeDiamondsColdTime, 10},
+        {DRParam::ShopFreeDiamondsQuantity, 50}, {DRParam::ShopFreeDiamondsTimePerDay, 5},
+        {DRParam::ShopManagerLobbyMultiple, 2},  {DRParam::ShopManagerNightMultiple, 2}};
+    for (const auto& [reader, value] : defaults) EXPECT_EQ(reader(), value);
+    EXPECT_FLOAT_EQ(DRParam::CustomerMovement(), 0.02f);
+
+    EXPECT_EQ(DRParam::FreshGiftDiamonds(), 300);
+    EXPECT_EQ(DRParam::FreshGiftOnlyDiamonds(), std::nullopt);
+    EXPECT_TRUE(log.Contains("Parameter 'row 26' is missing from the table Param."));
+    EXPECT_EQ(DRParam::AdvertisementMultipleAdd(), std::nullopt);
+    EXPECT_TRUE(log.Contains("Parameter 'Advertisement_Multiple_Add' is missing from the table Param."));
+    EXPECT_EQ(DRParam::ShopBuyCoinsLess(), std::nullopt);
+    EXPECT_TRUE(log.Contains("Parameter 'Shop_BuyCoins_Less' value '10,20' can not be read: fewer than three prices."));
+    EXPECT_EQ(DRParam::ShopBuyCoinsMore(), (std::vector<int>{10, 20, 30}));
 }
 
 }  // namespace

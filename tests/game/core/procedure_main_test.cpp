@@ -1,0 +1,246 @@
+// The main phase: what entering shows, the checkout payment, task checks, treasure and unlock checks, the
+// daily login, who spent coins, and the scene switch.
+#include "game/core/procedure_main.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/date_time.h"
+#include "game/core/game_events.h"
+#include "game/data/burger_utility.h"
+#include "game/data/dr_burger.h"
+#include "game/data/save_keys.h"
+#include "game/data/table_lookup.h"
+#include "game/ui/game_form.h"
+#include "tests/game/core/main_phase_fixture.h"
+
+namespace Quillory {
+namespace {
+
+class ProcedureMainTest : public testing::MainPhaseTest {
+protected:
+    ProcedureMainTest() {
+        // Inner materials from level 1 to 5: a station burger at level L (L <= 5) has L stars.
+        LoadTable("Materail", {"100\t0\tBottom\tM\t0\t0", "1\t1\tA\tM\t1\t0", "2\t2\tB\tM\t2\t0", "3\t3\tC\tM\t3\t0",
+                               "4\t1\tD\tM\t4\t0", "5\t2\tE\tM\t5\t0"});
+        std::vector<std::string> burgers;
+        for (int i = 1; i <= 6; ++i)
+            burgers.push_back(std::to_string(100 + i) + "\t0\t1\tBurger\t100,1,2,3,4,5\t10\t1\t1\t10\t10,20,30,40,50\t0");
+        burgers.push_back("190\t0\t1\tSuper\t100,1\t10\t1\t1\t10\t10\t1");
+        LoadTable("Burger", burgers);
+        LoadTable("PlayerLevel", {"1\t100\t0\t0\t50"});
+        BurgerUtility::SetCoinTimes(1);
+    }
+    ~ProcedureMainTest() override { BurgerUtility::SetCoinTimes(0); }
+
+    // Records every BurgerOutEvent from now on in Out.
+    void RecordBurgerOut() { Services.Event.Subscribe(BurgerOutEvent::EventId(), {this, &ProcedureMainTest::OnBurgerOut}); }
+
+    const DRBurger* Burger(int id) const { return Table<DRBurger>()->GetDataRow(id); }
+
+    void OnBurgerOut(void* sender, const framework::GameEventArgs& e) {
+        Out.push_back((sender == Procedure.CurrentProcedure() ? "" : "foreign ") +
+                      static_cast<const BurgerOutEvent&>(e).AddedCoin.ToString());
+    }
+    std::vector<std::string> Out;
+};
+
+TEST_F(ProcedureMainTest, EnteringShowsTheCurrentSceneOpensTheScreenAndTheSplashLeavesOnceItOpens) {
+    const std::string splash = "Assets/Game/Scenes/Splash.scene";
+    Services.Assets->Add(splash, R"({"name": "Splash", "roots": []})");
+    Scenes.LoadScene(splash);
+    Step(2);
+    ASSERT_TRUE(Scenes.SceneIsLoaded(splash));
+
+    ProcedureMain& phase = EnterMainPhase(splash);
+    ASSERT_NE(phase.GetGameForm(), nullptr);
+    const std::vector<testing::SceneStandIn*> scenes = ShownScenes();
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(phase.GetGameBackground(), scenes[0]);
+    EXPECT_FALSE(scenes[0]->StartChallenge);
+    EXPECT_EQ(scenes[0]->GetTransform()->LocalPosition(), engine::Vector3(0, 0, 3));
+    EXPECT_FALSE(Scenes.SceneIsLoaded(splash));
+    EXPECT_EQ(ProcedureBase::GetCurrentSceneName(Procedure), "Assets/Game/Scenes/Main.scene");
+    EXPECT_TRUE(Global::PlayDaySent());
+    for (const std::string& line : Log().Lines()) EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
+}
+
+TEST_F(ProcedureMainTest, CheckoutPaysTheBurgerSavesCoinsAndScoreAndReportsTheCoins) {
+    ProcedureMain& phase = EnterMainPhase();
+    RecordBurgerOut();
+    SaveData.SetCoinCount(100);
+    SaveData.SetPlayerLevel(1);
+    SaveData.SetBurgerLevel(102, 2);
+    const struct {
+        int BurgerId;
+        bool Golden;
+        int Coins;
+    } cases[] = {{101, false, 10}, {102, false, 20}, {102, true, 40}, {190, false, 50}, {190, true, 50}};
+    BigInteger coins = 100;
+    for (const auto& c : cases) {
+        auto* checkOut = framework::ReferencePool::Acquire<BurgerCheckOutEvent>();
+        checkOut->Burger = Burger(c.BurgerId);
+        checkOut->IsGolden = c.Golden;
+        Services.Event.Fire(nullptr, checkOut);
+        Step();
+        coins += c.Coins;
+        EXPECT_EQ(SaveData.GetCoinCount(), coins) << c.BurgerId << " golden " << c.Golden;
+        EXPECT_EQ(Services.Store.GetString(SaveKeys::CoinCount), coins.ToString());
+        EXPECT_EQ(Services.Store.GetString(SaveKeys::TotalScore), (coins - 100).ToString());
+    }
+    EXPECT_EQ(Out, (std::vector<std::string>{"10", "20", "40", "50", "50"}));
+    EXPECT_EQ(phase.BurgersServed(), 5);
+}
+
+TEST_F(ProcedureMainTest, CheckTaskMeasuresEachChainAgainstItsTarget) {
+    LoadTable("Task", {"1001\t1\t0\t0\t0\t5\tD\tI\t1\t10\t", "2001\t2\t0\t0\t22\t3\tD\tI\t1\t10\t",
+                       "3001\t3\t0\t0\t102\t4\tD\tI\t1\t10\t", "4001\t4\t0\t0\t1\t2\tD\tI\t1\t10\t",
+                       "4002\t4\t0\t0\t2\t2\tD\tI\t1\t10\t"});
+    ProcedureMain& phase = EnterMainPhase();
+    EXPECT_FALSE(phase.CheckTask(TaskType::PlayerLevelTask));
+    SaveData.SetPlayerLevel(5);
+    EXPECT_TRUE(phase.CheckTask(TaskType::PlayerLevelTask));
+
+    SaveData.SetSpeedLevel(2, 2);
+    SaveData.SetBurgerPriceLevel(3, 2);  // another line of the scene
+    EXPECT_FALSE(phase.CheckTask(TaskType::FunctionLevelTask));
+    SaveData.SetSpeedLevel(3, 2);
+    EXPECT_TRUE(phase.CheckTask(TaskType::FunctionLevelTask));
+
+    SaveData.SetBurgerLevel(102, 4);
+    EXPECT_TRUE(phase.CheckTask(TaskType::BurgerLevelTask));
+
+    SaveData.SetSuperBurgerShownCnt(2);
+    EXPECT_FALSE(phase.CheckTask(TaskType::SpecialTask));  // task 4001 counts VIP customers
+    SaveData.SetVipShownCount(2);
+    EXPECT_TRUE(phase.CheckTask(TaskType::SpecialTask));
+    SaveData.SetCurrentTaskId(TaskType::SpecialTask, 4002);
+    SaveData.SetSuperBurgerShownCnt(1);
+    EXPECT_FALSE(phase.CheckTask(TaskType::SpecialTask));
+
+    SaveData.SetCurrentTaskId(TaskType::PlayerLevelTask, -1);
+    EXPECT_FALSE(phase.CheckTask(TaskType::PlayerLevelTask));
+}
+
+TEST_F(ProcedureMainTest, TreasureRewardWaitsForTheBoxesTheStarsHaveEarned) {
+    ProcedureMain& phase = EnterMainPhase();
+    // Stars per station in station order; stations after the first locked one do not count.
+    const auto setStars = [&](std::vector<int> levels) {
+        for (int station = 0; station < 6; ++station) {
+            SaveData.SetBurgerLevel(101 + station, station < static_cast<int>(levels.size()) ? levels[station] : 0);
+            if (station > 0)
+                SaveData.SetBoolValue("WorkStationStatus" + std::to_string(station) + "_SceneId1",
+                                      station < static_cast<int>(levels.size()));
+        }
+    };
+    const auto take = [&](TreasureType box) { SaveData.SetBoxReward(box, 1); };
+
+    setStars({5, 1});
+    EXPECT_EQ(Global::StarCount(1), 6);
+    EXPECT_FALSE(phase.HasAnyTreasureReward());
+    setStars({5, 2});
+    EXPECT_TRUE(phase.HasAnyTreasureReward());
+    take(TreasureType::Copper);
+    EXPECT_FALSE(phase.HasAnyTreasureReward());
+    setStars({5, 5, 5});
+    EXPECT_TRUE(phase.HasAnyTreasureReward());
+    take(TreasureType::Silver);
+    EXPECT_FALSE(phase.HasAnyTreasureReward());
+    setStars({5, 5, 5, 5, 3});
+    EXPECT_EQ(Global::StarCount(1), 23);
+    EXPECT_TRUE(phase.HasAnyTreasureReward());
+    take(TreasureType::Golden);
+    EXPECT_FALSE(phase.HasAnyTreasureReward());
+}
+
+TEST_F(ProcedureMainTest, UnlockListsHoldReachableLockedScenesNotYetKnown) {
+    ProcedureMain& phase = EnterMainPhase();
+    SaveData.SetPlayerLevel(10);
+    // Scene 2 is offered from level 5 (diamonds) and 6 (videos), scene 3 from 5 and 20.
+    EXPECT_EQ(phase.CanUnlockSceneByDiamond(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(phase.CanUnlockSceneByAd(), (std::vector<int>{2}));
+    SaveData.SetCanUnlockByDiamondFlag(2);
+    EXPECT_EQ(phase.CanUnlockSceneByDiamond(), (std::vector<int>{3}));
+
+    Fire(CommonEventType::SwitchFormShown, nullptr);
+    EXPECT_TRUE(SaveData.CanUnlockByDiamondFlag(3));
+    EXPECT_TRUE(SaveData.CanUnlcokByAdFlag(2));
+    EXPECT_TRUE(phase.CanUnlockSceneByDiamond().empty());
+
+    // Exactly one scene still locked: both lists are empty, known or not.
+    SaveData.SetLevelLockState(2, false);
+    SaveData.SetLevelLockState(3, true);
+    SaveData.Remove("KnowCanUnlockByDiamond_3");
+    EXPECT_TRUE(phase.CanUnlockSceneByDiamond().empty());
+    EXPECT_TRUE(phase.CanUnlockSceneByAd().empty());
+}
+
+TEST(ProcedureMainLoginKey, KeysOfEveryDayAndEveryOldKeyCompareInDayOrder) {
+    const struct {
+        engine::DateTime Day;
+        int Key;
+    } days[] = {{engine::DateTime(2025, 1, 5, 0, 0, 0), 2025005},
+                {engine::DateTime(2024, 12, 31, 23, 0, 0), 2024366},
+                {engine::DateTime(2025, 4, 10, 8, 0, 0), 2025100}};
+    for (const auto& d : days) EXPECT_EQ(ProcedureMain::LoginDayKey(d.Day), d.Key);
+    // Keys saved as the year's digits followed by the unpadded day.
+    const std::pair<int, int> saved[] = {{20255, 2025005}, {202550, 2025050}, {2024366, 2024366},
+                                         {2025100, 2025100}, {-1, -1}};
+    for (const auto& [old, normalized] : saved) EXPECT_EQ(ProcedureMain::NormalizedLoginDayKey(old), normalized) << old;
+}
+
+TEST_F(ProcedureMainTest, DailyLoginCountsADayOnceAndAfterAnOldKey) {
+    SaveData.SetIntValue(SaveKeys::AchievementLoginSaveKey, 2024366);
+    ProcedureMain& phase = EnterMainPhase();  // the screen opening is a login on 5 January 2025
+    EXPECT_EQ(Services.Store.GetInt(SaveKeys::AchievementLoginSaveKey, 0), 2025005);
+
+    // A key saved in the old form on the same day keeps that day counted.
+    SaveData.SetIntValue(SaveKeys::AchievementLoginSaveKey, 20255);
+    Fire(CommonEventType::GameFormShown, phase.GetGameForm());
+    EXPECT_EQ(Services.Store.GetInt(SaveKeys::AchievementLoginSaveKey, 0), 20255);
+
+    Services.Harness.SetNow(engine::DateTime(2025, 1, 6, 9, 0, 0));
+    Fire(CommonEventType::GameFormShown, phase.GetGameForm());
+    Fire(CommonEventType::GameFormShown, phase.GetGameForm());
+    EXPECT_EQ(Services.Store.GetInt(SaveKeys::AchievementLoginSaveKey, 0), 2025006);
+}
+
+TEST_F(ProcedureMainTest, CoinsSpentOnTheScreenAsksTheInterstitialGateAndElsewhereRefreshesTheTaskTip) {
+    LoadTable("Task", {"2001\t2\t0\t0\t12\t1\tD\tI\t1\t10\t", "3001\t3\t0\t0\t101\t1\tD\tI\t1\t10\t"});
+    ProcedureMain& phase = EnterMainPhase();
+    GameForm* screen = phase.GetGameForm();
+    ASSERT_NE(screen, nullptr);
+    SaveData.SetPlayerLevel(5);   // above the interstitial level 3
+    SaveData.SetSpeedLevel(1, 1);  // the line task is done; the burger task (level 1 of burger 101) too
+    int burgerForm = 0;
+    screen->SwitchTaskTip(false);
+    Fire(CommonEventType::CoinsSpent, &burgerForm);
+    EXPECT_EQ(HostCallCount("ShowInterstitialAD"), 0);
+    EXPECT_TRUE(screen->TaskTipShown());
+
+    screen->SwitchTaskTip(false);
+    SaveData.SetCurrentTaskId(TaskType::FunctionLevelTask, -1);
+    Fire(CommonEventType::CoinsSpent, screen);
+    EXPECT_EQ(HostCallCount("ShowInterstitialAD"), 1);
+    EXPECT_FALSE(screen->TaskTipShown());  // the screen's spending checks the line task, now done
+}
+
+TEST_F(ProcedureMainTest, SwitchSceneSavesTheLevelAndReplacesTheScene) {
+    ProcedureMain& phase = EnterMainPhase();
+    testing::SceneStandIn* first = ShownScenes().at(0);
+
+    Fire(CommonEventType::SwitchScene, nullptr);  // no scene id: nothing changes
+    EXPECT_TRUE(Log().Contains("SwitchScene without a scene id is ignored."));
+    EXPECT_EQ(SaveData.GetCurrentLevel(), 1);
+
+    Fire(CommonEventType::SwitchScene, nullptr, 2);
+    Step(3);
+    EXPECT_EQ(Services.Store.GetInt(SaveKeys::CurrentLevel, 0), 2);
+    const std::vector<testing::SceneStandIn*> scenes = ShownScenes();
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_NE(scenes[0], first);
+    EXPECT_EQ(Entities.GetAllLoadedEntities().at(0)->EntityAssetName(), "Assets/Game/Entities/Restaurant2.prefab");
+    EXPECT_EQ(phase.GetGameBackground(), scenes[0]);
+}
+
+}  // namespace
+}  // namespace Quillory
