@@ -6,6 +6,8 @@
 
 #include "engine/type_registry.h"
 #include "game/core/entity_extension.h"
+#include "game/restaurant/animation_play.h"
+#include "game/restaurant/click_detector.h"
 #include "game/restaurant/customer.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/game_background.h"
@@ -13,6 +15,7 @@
 #include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/main_conveyor.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/way_path.h"
 #include "game/restaurant/work_station.h"
 
 namespace Quillory {
@@ -29,6 +32,9 @@ void RegisterRestaurantTypes() {
     RegisterComponent<LineConveyor>("Quillory.LineConveyor");
     RegisterComponent<MainConveyor>("Quillory.MainConveyor");
     RegisterComponent<WorkStation>("Quillory.WorkStation");
+    RegisterComponent<WayPath>("Quillory.WayPath");
+    RegisterComponent<ClickDetector>("ClickDetector");
+    RegisterComponent<Hamburg::AnimationPlay>("Hamburg.AnimationPlay");
 }
 
 }  // namespace Quillory

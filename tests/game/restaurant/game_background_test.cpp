@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/type_registry.h"
+#include "game/restaurant/animation_play.h"
+#include "game/restaurant/click_detector.h"
 #include "game/restaurant/restaurant_registration.h"
+#include "game/restaurant/way_path.h"
 #include "tests/game/restaurant/game_background_fixture.h"
 
 namespace Quillory::testing {
@@ -162,6 +165,9 @@ TEST(RestaurantRegistrationTest, EveryRestaurantTypeIsCreatedByItsName) {
     ExpectRegistered<LineConveyor>("Quillory.LineConveyor");
     ExpectRegistered<MainConveyor>("Quillory.MainConveyor");
     ExpectRegistered<WorkStation>("Quillory.WorkStation");
+    ExpectRegistered<WayPath>("Quillory.WayPath");
+    ExpectRegistered<ClickDetector>("ClickDetector");
+    ExpectRegistered<Hamburg::AnimationPlay>("Hamburg.AnimationPlay");
 }
 
 }  // namespace
