@@ -30,6 +30,7 @@ CUSTOMER_Y = 4.9          # common customers' base line (behind the counter)
 CUSTOMER_START_X = -6.5   # outside the view; the customer mirrors it to the side of its seat
 VIP_START_Y = 11.0        # above the view; a VIP comes down to y 4.5 at 8 units per second
 VIP_IN_SECONDS = 1.0      # longer than the descent, so the VIP's base line is its seat
+VIP_FIGURE_DY = 0.7
 ROW_Y = [1.3, -1.6, -4.5]  # Line1 (stations 0, 1), Line2 (2, 3), Line3 (4, 5)
 VERTICAL_BOTTOM = -5.0
 VERTICAL_TOP = TOP_BELT_Y + 0.3
@@ -326,15 +327,15 @@ def common_customer(name):
 
 
 def vip_customer(name, eat_clip, leave_clip):
+    # The figure stands above the root, so more of it shows over the counter at the seat (y 4.5).
     return node(name, [0, VIP_START_Y, 0], [
-        sprite("Customer/" + name, ORDER["vip"]),
         tween("VIP_In", "Scale", [1, 1, 1], VIP_IN_SECONDS, frm=[0.7, 0.7, 1], ease="OutBack"),
         animation([
             clip(eat_clip, 0.4, [("Scale", [(0, [1, 1, 1]), (0.2, [1.1, 0.9, 1]), (0.4, [1, 1, 1])])], "Once"),
             clip(leave_clip, 0.5, [("Rotation", [(0, [0, 0, 0]), (0.125, [0, 0, 4]), (0.375, [0, 0, -4]),
                                                  (0.5, [0, 0, 0])])], "Once"),
         ]),
-    ])
+    ], [node("Figure", [0, VIP_FIGURE_DY, 0], [sprite("Customer/" + name, ORDER["vip"])])])
 
 
 # ---- board burger models --------------------------------------------------------------------------------

@@ -320,8 +320,10 @@ TEST_F(RestaurantContent, CustomersHaveTheirLookSlotsTweensAndClipsAndComeFromOu
         SCOPED_TRACE(entity->AssetName());
         GameObject* root = Instantiate(EntityTemplate(EntityExtension::CustomerLogic, entity->AssetName()));
         ASSERT_NE(root, nullptr);
-        ASSERT_NE(root->GetComponent<SpriteRenderer>(), nullptr);
-        EXPECT_NE(root->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+        GameObject* figure = Child(root, "Figure");
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->GetComponent<SpriteRenderer>(), nullptr);
+        EXPECT_NE(figure->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
         engine::Tween* in = engine::Tween::Get(*root, "VIP_In");
         ASSERT_NE(in, nullptr);
         auto* animation = root->GetComponent<engine::Animation>();
@@ -331,7 +333,7 @@ TEST_F(RestaurantContent, CustomersHaveTheirLookSlotsTweensAndClipsAndComeFromOu
         // It comes down from above the view to y 4.5 at 8 units per second; "VIP_In" outlasts the descent,
         // so the position its completion records (the base line of its walk out) is the seat.
         const float startY = root->GetTransform()->Position().y;
-        EXPECT_GT(startY - root->GetComponent<SpriteRenderer>()->Size().y / 2, 9.6f);
+        EXPECT_GT(WorldBox(figure).bottom, 9.6f);
         EXPECT_GE(in->Delay() + in->Duration(), (startY - 4.5f) / 8.0f);
     }
     EXPECT_EQ(vips, 9);
