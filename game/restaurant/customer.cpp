@@ -368,6 +368,9 @@ void Customer::ComeDown(float elapsed) {
         position, engine::Vector3(position.x, tagPos, position.z), VipComingSpeed * elapsed);
     transform->SetPosition(next);
     if (std::fabs(next.y - tagPos) < Arrived) {
+        // The seat is the base line of the bob when the VIP walks out, also when its entrance tween ended
+        // before it got there.
+        orgPos = next;
         goSeat = false;
         FireReady();
     }
