@@ -7,6 +7,7 @@ Reads the data tables (Entity, Scene, Burger, Materail, BurgerPrefab, Customer) 
   assets/Game/Entities/*Customer*.prefab           common and VIP customers
   assets/Game/Entities/UIBurger/*.prefab           the burger models of the station boards
   assets/Game/Entities/Effect/*.prefab             particle effects, the demand bubble and the coin label
+  assets/Game/Materials/BurgerBorder.mat           the golden plate's border, with its glow parameter
 
 World units: 100 pixels per unit; the camera (orthographic size 9.6) shows 10.8 x 19.2 units around 0, 0.
 Every object path, tween id and clip name the game's code looks up is listed in README.md.
@@ -19,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Game"))
 TABLES = os.path.join(GAME, "DataTables")
 ENTITIES = os.path.join(GAME, "Entities")
+MATERIALS = os.path.join(GAME, "Materials")
 
 # ---- layout (world units) -------------------------------------------------------------------------------
 
@@ -445,6 +447,9 @@ def main():
         write(os.path.join(ui_folder, name + ".prefab"), doc, written)
     for name, doc in effects().items():
         write(os.path.join(ENTITIES, "Effect", name + ".prefab"), doc, written)
+    # A golden plate puts this on its renderers and ramps the glow up from 0.05 to 0.5.
+    write(os.path.join(MATERIALS, "BurgerBorder.mat"), {"name": "BurgerBorder", "floats": {"_GlowStrength": 0}},
+          written)
 
     made = {os.path.splitext(os.path.basename(p))[0] for p in written}
     # The bosses belong to the challenge, which has no templates yet.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <any>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,8 +24,13 @@
 #include "engine/tween.h"
 #include "engine/type_registry.h"
 #include "engine/ui_button.h"
+#include "engine/material.h"
 #include "engine/ui_registration.h"
+#include "framework/asset_decoders.h"
 #include "framework/data_table.h"
+#include "framework/event_pool.h"
+#include "framework/framework_registry.h"
+#include "framework/resource_component.h"
 #include "game/core/entity_extension.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
@@ -96,6 +102,35 @@ protected:
             return nullptr;
         }
         return made.Value();
+    }
+
+    // An asset through the resource service over the real assets folder, as the game loads it; empty (with
+    // a failure) when it does not load.
+    std::any LoadAsset(const std::string& assetName, framework::AssetKind kind) {
+        framework::FrameworkRegistry registry;
+        registry.Add<framework::EventPool>();
+        auto& resource = registry.Add<framework::ResourceComponent>();
+        resource.SetAssetSource(std::make_shared<framework::FolderAssetSource>(QUILLORY_SOURCE_ASSETS));
+        framework::RegisterAssetDecoders(resource);
+        m_App.SetFrameworkUpdate([&registry](float e, float r) { registry.Update(e, r); });
+        std::any loaded;
+        bool answered = false;
+        framework::LoadAssetCallbacks callbacks;
+        callbacks.Success = [&](const std::string&, const std::any& asset, float, const std::any&) {
+            loaded = asset;
+            answered = true;
+        };
+        callbacks.Failure = [&](const std::string&, framework::LoadResourceStatus, const std::string& error,
+                                const std::any&) {
+            ADD_FAILURE() << error;
+            answered = true;
+        };
+        resource.LoadAsset(assetName, kind, 0, std::move(callbacks));
+        for (int frame = 0; frame < 10 && !answered; ++frame) m_App.RunFrame(1.0 / 30);
+        m_App.SetFrameworkUpdate({});
+        registry.Shutdown();
+        EXPECT_TRUE(answered) << assetName;
+        return loaded;
     }
 
     static GameObject* Child(GameObject* root, std::string_view path) {
@@ -249,9 +284,9 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
     }
 }
 
-// ---- plate, flag, parts and every entity row's template ------------------------------------------------
+// ---- every entity row's template; plate, flag, parts and the golden border ---------------------------
 
-TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateWithTheSpriteAndTweensTheItemsUse) {
+TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateAndTheItemsHaveTheirSpritesTweensAndBorder) {
     auto entities = LoadTable<DREntity>("Entity");
     auto materials = LoadTable<DRMaterail>("Materail");
     // Every material a burger can list is shown through an "Entity" row of the same id.
@@ -287,6 +322,11 @@ TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateWithTheSpriteAndTweensTheI
         EXPECT_EQ(renderer->SortingLayerName(), "Default");
         EXPECT_EQ(engine::Tween::Get(*root, "Burger_Make") != nullptr, item.burgerMake);
     }
+    // A golden plate's border: a material with the glow parameter the plate ramps.
+    const std::any border = LoadAsset("Assets/Game/Materials/BurgerBorder.mat", framework::AssetKind::Material);
+    const auto* material = std::any_cast<std::shared_ptr<engine::Material>>(&border);
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE((*material)->HasFloat("_GlowStrength"));
 }
 
 // ---- customers -----------------------------------------------------------------------------------------
