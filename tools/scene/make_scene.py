@@ -41,9 +41,9 @@ TABLE_X = 1.45            # work table centre, mirrored for the right stations
 TABLE_SIZE = [1.8, 1.2]
 LINE_X = 3.85             # line belt centre (from the table to the view's edge)
 LINE_SIZE = [3.1, 0.8]
-LINE_BELT_DY = 0.1        # belt centre above the row; parts ride 0.2 below it
+LINE_BELT_DY = 0.4        # belt bottom at the row: the tap area (centred there, table high) is the table
 BOARD_X = 3.85
-BOARD_DY = 1.05
+BOARD_DY = 1.35
 BOARD_SIZE = [2.4, 1.0]
 CHEF_DY = 0.75
 CHEF_SCALE = 0.7
@@ -225,10 +225,10 @@ def board():
 
 def station_side(side, scene, first_station):
     sign = -1 if side == "Left" else 1
-    belt = node("ConveyorTable", [sign * LINE_X, 0, 0], [
+    belt = node("ConveyorTable", [sign * LINE_X, LINE_BELT_DY, 0], [
         sprite("Conveyor/Conveyor_Table", ORDER["line_frame"], [LINE_SIZE[0], LINE_SIZE[1] + 0.16]),
     ], [
-        node("Convoyer", [0, LINE_BELT_DY, 0], [sprite("Conveyor/Conveyor_Line", ORDER["line_belt"], LINE_SIZE)]),
+        node("Convoyer", [0, 0, 0], [sprite("Conveyor/Conveyor_Line", ORDER["line_belt"], LINE_SIZE)]),
     ])
     cover = node("S_WorkTableClosed_BG", [0, 0, 0], [
         sprite("Scene/S_WorkTableClosed_BG", ORDER["table_cover"], TABLE_SIZE),

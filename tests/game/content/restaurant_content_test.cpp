@@ -241,6 +241,8 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
                 EXPECT_NEAR(belt.right, table.left, 0.05f);
             else
                 EXPECT_NEAR(belt.left, table.right, 0.05f);
+            // A tap counts on a rectangle as high as the table, centred on the belt's bottom edge.
+            EXPECT_TRUE(table.bottom <= belt.bottom && belt.bottom <= table.top);
             EXPECT_LE(-kHalfWidth - 0.01f, std::min(belt.left, table.left));
             EXPECT_LE(std::max(belt.right, table.right), kHalfWidth + 0.01f);
             const float plateY = station->GetTransform()->Position().y + 0.21f * (table.top - table.bottom);
