@@ -126,6 +126,7 @@ void Customer::OnShow(const std::any& userData) {
 
     if (m_IsVip) {
         orgPos = transform->Position();
+        m_VipStartPos = orgPos;
         if (engine::Tween* vipIn = engine::Tween::GetInChildren(*GetGameObject(), VipInTween, true)) {
             engine::Ref<Customer> self(this);
             vipIn->SetOnComplete([self] {
@@ -158,8 +159,6 @@ void Customer::OnShow(const std::any& userData) {
         orgPos = position;
         tagPos = BurgerUtility::CustomerIndexToPos(data->SeatIndex);
 
-        // The challenge task panel is filled by the boss challenge's demand display, which is not part of
-        // this game build; the panel itself still shows and zooms.
         const bool withTask = m_ChallengeTask != nullptr;
         LoadPrefabForThisShow(AssetUtility::GetEffectAssets(withTask ? BossDemandEffect : BurgerDemandEffect),
                               [this, withTask](const engine::Prefab& panel) {
@@ -195,7 +194,9 @@ void Customer::OnHide(bool isShutdown, const std::any& userData) {
         tween->Pause();
         tween->Rewind();
     }
-    GetTransform()->SetPosition(orgPos);
+    // A reused object starts where this show started; a VIP's orgPos is its seat by now, and a VIP put back
+    // there would skip its descent in every later show.
+    GetTransform()->SetPosition(m_IsVip ? m_VipStartPos : orgPos);
     // Back to the template's sorting orders, whatever part of the walk this show reached.
     AddToSortingOrders(-m_AppliedSortingOffset);
     setOrderFlag = false;

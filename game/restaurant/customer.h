@@ -136,6 +136,8 @@ private:
     bool m_IsVip = false;
     const Quillory::DRCustomer* m_DRCustomer = nullptr;
     engine::Vector3 orgPos;
+    // Where a VIP stood when its show began.
+    engine::Vector3 m_VipStartPos;
     std::shared_ptr<const engine::Sprite> mouth1;
     std::shared_ptr<const engine::Sprite> mouth2;
     const DRParts* mouthPart = nullptr;

@@ -246,7 +246,7 @@ TEST_F(CustomerTest, BodyBobsByATenthAroundItsBaseLineWhileWalking) {
     EXPECT_NEAR(highest, baseLine + 0.1f, 0.002f);
 }
 
-TEST_F(CustomerTest, VipComesDownAtEightUnitsPerSecondAndLeavesToARandomSide) {
+TEST_F(CustomerTest, VipComesDownAtEightUnitsPerSecondLeavesToARandomSideAndComesDownAgainWhenReused) {
     Customer* vip = Show(31, 3, true);
     ASSERT_NE(vip, nullptr);
     EXPECT_TRUE(vip->IsVip());
@@ -269,6 +269,12 @@ TEST_F(CustomerTest, VipComesDownAtEightUnitsPerSecondAndLeavesToARandomSide) {
     ASSERT_TRUE(StepUntilReady(*vip, 1200));
     EXPECT_NEAR(vip->GetTransform()->Position().x, vip->TargetPosition(), 0.001f);
     EXPECT_NEAR(vip->GetTransform()->Position().y, 4.5f, 0.11f) << "it walks out at its seat's height";
+
+    Entities.HideEntity(vip->Id());
+    Step();
+    Customer* again = Show(31, 3, true);
+    ASSERT_EQ(again, vip) << "the pooled object is shown again";
+    EXPECT_GT(again->GetTransform()->Position().y, 9.0f) << "it comes down from the top again";
 }
 
 TEST_F(CustomerTest, SortingOffsetGrowsWithTheCustomersPresentAndTheHideRestoresTheTemplateOrders) {
