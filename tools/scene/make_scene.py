@@ -261,6 +261,8 @@ def game_background(scene, asset):
     decorations = node("Decorations", None, None, [
         node("Plant_Left", [-4.85, 5.3, 0], [sprite("Scene/S_Deco_Plant", ORDER["deco"])]),
         node("Plant_Right", [4.85, 5.3, 0], [sprite("Scene/S_Deco_Plant", ORDER["deco"])]),
+        # Every press on the flag counts for the flag-click achievement.
+        node("Flag", [4.95, 6.85, 0], [sprite("Scene/S_Deco_Flag", ORDER["deco"]), {"type": "ClickDetector"}]),
     ])
     vertical_length = VERTICAL_TOP - VERTICAL_BOTTOM
     vertical = node("MainConvoyer", None, None, [

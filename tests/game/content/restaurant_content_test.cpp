@@ -37,6 +37,8 @@
 #include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_scene.h"
+#include "game/restaurant/click_detector.h"
+#include "game/restaurant/restaurant_registration.h"
 
 namespace Quillory {
 namespace {
@@ -75,6 +77,7 @@ protected:
         engine::RegisterPresentationTypes();
         engine::RegisterComponent<SpriteRenderer>("engine.SpriteRenderer");
         engine::RegisterComponent<engine::TextMesh>("engine.TextMesh");
+        RegisterRestaurantTypes();
     }
 
     void SetUp() override {
@@ -202,6 +205,11 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
         ASSERT_NE(back, nullptr);
         ASSERT_NE(back->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
         EXPECT_EQ(back->GetComponent<SpriteRenderer>()->GetSprite()->Name(), "S_Background_" + std::to_string(scene->Id()));
+        // The flag decoration takes presses on its sprite.
+        GameObject* flag = Child(root, "Decorations/Flag");
+        ASSERT_NE(flag, nullptr);
+        EXPECT_NE(flag->GetComponent<ClickDetector>(), nullptr);
+        EXPECT_NE(flag->GetComponent<SpriteRenderer>(), nullptr);
 
         // The vertical belt lifts plates to the top-left belt's height; plates for seats 0-2 ride the left
         // belt, 4-6 the right one, seat 3 is served at the middle.
