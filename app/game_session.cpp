@@ -5,6 +5,7 @@
 
 #include "engine/date_time.h"
 #include "engine/game_object.h"
+#include "engine/ui_registration.h"
 #include "framework/asset_decoders.h"
 #include "framework/base_component.h"
 #include "framework/config_component.h"
@@ -22,6 +23,7 @@
 #include "framework/ui_component.h"
 #include "framework/unused_components.h"
 #include "game/core/build_data_component.h"
+#include "game/core/core_registration.h"
 #include "game/core/game_entry.h"
 #include "game/core/global.h"
 #include "game/core/localization/localize_format_helper.h"
@@ -36,6 +38,7 @@
 #include "game/data/data_row_registry.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/restaurant/restaurant_registration.h"
 #include "store/sqlite_preference_store.h"
 
 namespace app {
@@ -58,6 +61,11 @@ std::variant<std::unique_ptr<GameSession>, std::string> GameSession::Create(engi
 GameSession::GameSession(engine::Application& application, std::unique_ptr<framework::IPreferenceStore> store,
                          const std::string& assetsDir)
     : m_Application(application), m_Store(std::move(store)) {
+    // Every component type a template or scene names, before the first one loads.
+    engine::RegisterPresentationTypes();
+    Quillory::RegisterCoreTypes();
+    Quillory::RegisterRestaurantTypes();
+
     auto source = std::make_shared<framework::FolderAssetSource>(assetsDir);
 
     auto& resource = m_Registry.Add<framework::ResourceComponent>();
@@ -71,7 +79,7 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
     Quillory::RegisterDataRowTypes(m_Registry.Add<framework::DataTableComponent>(resource, events));
     m_Registry.Add<framework::DebuggerComponent>();
     m_Registry.Add<framework::DownloadComponent>();
-    m_Registry.Add<framework::EntityComponent>(resource, events, objectPools);
+    auto& entities = m_Registry.Add<framework::EntityComponent>(resource, events, objectPools);
     m_Registry.Add<framework::FsmComponent>();
     m_Registry.Add<framework::LocalizationComponent>(resource, events).SetLocalizationHelper(&m_LocalizationHelper);
     m_Registry.Add<framework::NetworkComponent>();
@@ -79,7 +87,7 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
     m_Registry.Add<framework::SettingComponent>().SetPreferenceStore(m_Store.get());
     auto& sound = m_Registry.Add<framework::SoundComponent>(resource);
     for (const char* group : {"Music", "Sound", "UISound"}) sound.AddSoundGroup(group);
-    m_Registry.Add<framework::UIComponent>(resource, events, objectPools);
+    Quillory::AddGameGroups(entities, m_Registry.Add<framework::UIComponent>(resource, events, objectPools));
     m_Registry.Add<framework::WebRequestComponent>();
 
     // The build info is a text asset of the entry object, there before the first phase reads it.
@@ -161,6 +169,10 @@ void GameSession::Report(RunReport& report) const {
     report.SetText("score", saveData->GetScore().ToString());
     report.SetInteger("diamonds", saveData->GetDiamondCount());
     report.SetInteger("player_level", saveData->GetPlayerLevel());
+    // Checkouts of this run; 0 until the main phase is reached.
+    const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
+    const auto* main = dynamic_cast<const Quillory::ProcedureMain*>(procedure ? procedure->CurrentProcedure() : nullptr);
+    report.SetInteger("burgers_served", main ? main->BurgersServed() : 0);
 }
 
 std::string GameSession::CurrentPhase() const {

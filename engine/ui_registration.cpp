@@ -1,10 +1,14 @@
-// Type names of the presentation components.
+// Type names of the components that templates and scenes may name: cameras, world-space renderers and the
+// presentation components.
 #include "engine/ui_registration.h"
 
 #include "engine/animation.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/particle_system.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_mesh.h"
 #include "engine/tween.h"
 #include "engine/type_registry.h"
 #include "engine/ui_button.h"
@@ -19,6 +23,9 @@
 namespace engine {
 
 void RegisterPresentationTypes() {
+    RegisterComponent<Camera>("engine.Camera");
+    RegisterComponent<SpriteRenderer>("engine.SpriteRenderer");
+    RegisterComponent<TextMesh>("engine.TextMesh");
     RegisterComponent<Canvas>("engine.Canvas");
     RegisterComponent<CanvasGroup>("engine.CanvasGroup");
     RegisterComponent<Image>("engine.Image");

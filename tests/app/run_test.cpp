@@ -8,14 +8,19 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,7 +59,7 @@ TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
     EXPECT_TRUE(fs::is_directory(data));
     // A new player starts with the shipped "Defalut_Resource" balances.
     EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":"ProcedureMain","coins":"500","score":"0",)"
-                           R"("diamonds":20,"player_level":0})"
+                           R"("diamonds":20,"player_level":0,"burgers_served":0})"
                            "\n");
 }
 
@@ -74,6 +79,81 @@ TEST_F(RunTest, ASecondRunReadsBackWhatIsSaved)
     const nlohmann::json report = nlohmann::json::parse(second.out);
     EXPECT_EQ(report["coins"], "123456789012345678901234567890");
     EXPECT_EQ(report["diamonds"], 77);
+}
+
+// The saved coin text of a store file; empty when none is saved. Read-only, so it never takes a lock that
+// could get in the way of a running game's writes.
+std::string SavedCoins(const fs::path& data)
+{
+    sqlite3* db = nullptr;
+    std::string coins;
+    const std::string path = (data / store::SqlitePreferenceStore::FileName).string();
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'CoinCount'", -1, &select, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(select) == SQLITE_ROW)
+            coins = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return coins;
+}
+
+TEST_F(RunTest, TenMinutesOfPlayServeBurgersAndTheNextRunContinuesFromTheSavedAmounts)
+{
+    const std::string dataArg = (m_Dir / "data").string();
+    const Outcome first = Main({"--headless", "--seconds", "600", "--seed", "3", "--data-dir", dataArg});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const nlohmann::json played = nlohmann::json::parse(first.out);
+    EXPECT_GT(played["burgers_served"].get<int>(), 10) << first.out;
+    const std::string coins = played["coins"];
+    EXPECT_GT(coins.size(), 3u) << "more than the 500 coins of a new player: " << first.out;
+    EXPECT_NE(played["score"], "0");
+
+    const Outcome second = Main({"--headless", "--seconds", "1", "--seed", "3", "--data-dir", dataArg});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const nlohmann::json resumed = nlohmann::json::parse(second.out);
+    EXPECT_EQ(resumed["score"], played["score"]);
+    EXPECT_GE(resumed["coins"].get<std::string>().size(), coins.size());
+}
+
+TEST_F(RunTest, AKilledRunKeepsEveryCoinItHadSaved)
+{
+    const std::string binary = std::string(QUILLORY_BINARY_DIR) + "/app/quillory";
+    const fs::path data = m_Dir / "data";
+    fs::create_directories(data);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string dataArg = data.string();
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        ::execl(binary.c_str(), binary.c_str(), "--headless", "--seconds", "100000", "--seed", "4", "--data-dir",
+                dataArg.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Wait until checkouts have been saved (a new player starts with the three digits of 500), read what is
+    // committed while the game keeps playing, then kill it without warning.
+    std::string beforeKill;
+    for (int i = 0; i < 600 && beforeKill.size() < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        beforeKill = SavedCoins(data);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(beforeKill.size(), 4u) << "no checkout was saved before the kill";
+
+    const std::string afterKill = SavedCoins(data);
+    ASSERT_FALSE(afterKill.empty());
+    // Coins only grow while nobody spends them: the kept balance is at least what was read before the kill.
+    EXPECT_TRUE(afterKill.size() > beforeKill.size() || (afterKill.size() == beforeKill.size() && afterKill >= beforeKill))
+        << beforeKill << " then " << afterKill;
+    const Outcome next = Main({"--headless", "--seconds", "1", "--data-dir", data.string()});
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_GE(nlohmann::json::parse(next.out)["coins"].get<std::string>().size(), afterKill.size());
 }
 
 TEST_F(RunTest, AHeadlessRunTalksToTheStandInHostWhichReportsTheAbsenceSinceTheLastRun)
