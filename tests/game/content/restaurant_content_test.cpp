@@ -1,10 +1,10 @@
-// The restaurant's shipped templates (assets/Game/Entities): each instantiates from the
-// real assets folder, and every object path, component, sprite, tween id and clip name that the game's code
-// looks up is there; the layout puts belts, stations and seats where the conveyors' rules expect them.
+// The restaurant's shipped templates (assets/Game/Entities) and the golden border material: each loads from
+// the real assets folder, and every object path, component, sprite, tween id and clip name that the game's
+// code looks up is there; the layout puts belts, stations and seats where the conveyors' rules expect them.
+#include <any>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <any>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/animation.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
+#include "engine/material.h"
 #include "engine/particle_system.h"
 #include "engine/prefab.h"
 #include "engine/sprite_atlas.h"
@@ -24,7 +25,6 @@
 #include "engine/tween.h"
 #include "engine/type_registry.h"
 #include "engine/ui_button.h"
-#include "engine/material.h"
 #include "engine/ui_registration.h"
 #include "framework/asset_decoders.h"
 #include "framework/data_table.h"
@@ -32,6 +32,7 @@
 #include "framework/framework_registry.h"
 #include "framework/resource_component.h"
 #include "game/core/entity_extension.h"
+#include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_customer.h"
@@ -183,7 +184,6 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
     auto scenes = LoadTable<DRScene>("Scene");
     ASSERT_EQ(scenes->Count(), 8u);
     constexpr float kHalfWidth = 5.4f;
-    const float seatX[] = {-3.75f, -2.55f, -1.35f, 0.0f, 1.35f, 2.55f, 3.75f};
 
     for (const DRScene* scene : scenes->GetAllDataRows()) {
         SCOPED_TRACE("scene " + std::to_string(scene->Id()));
@@ -225,7 +225,8 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
         for (int seat = 0; seat < 7; ++seat) {
             if (seat == 3) continue;
             const Box& belt = seat < 3 ? left : right;
-            EXPECT_TRUE(belt.left <= seatX[seat] && seatX[seat] <= belt.right) << "seat " << seat;
+            const float x = BurgerUtility::CustomerIndexToPos(seat);
+            EXPECT_TRUE(belt.left <= x && x <= belt.right) << "seat " << seat;
         }
 
         const int sceneId = scene->Id();
