@@ -1,4 +1,4 @@
-"""Generates the restaurant's object templates.
+"""Generates the restaurant's object templates and the main scene.
 
 Reads the data tables (Entity, Scene, Burger, Materail, BurgerPrefab, Customer) and writes:
 
@@ -8,6 +8,7 @@ Reads the data tables (Entity, Scene, Burger, Materail, BurgerPrefab, Customer) 
   assets/Game/Entities/UIBurger/*.prefab           the burger models of the station boards
   assets/Game/Entities/Effect/*.prefab             particle effects, the demand bubble and the coin label
   assets/Game/Materials/BurgerBorder.mat           the golden plate's border, with its glow parameter
+  assets/Game/Scenes/Main.scene                    camera, event system and interface root
 
 World units: 100 pixels per unit; the camera (orthographic size 9.6) shows 10.8 x 19.2 units around 0, 0.
 Every object path, tween id and clip name the game's code looks up is listed in README.md.
@@ -21,6 +22,7 @@ GAME = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Game"))
 TABLES = os.path.join(GAME, "DataTables")
 ENTITIES = os.path.join(GAME, "Entities")
 MATERIALS = os.path.join(GAME, "Materials")
+SCENES = os.path.join(GAME, "Scenes")
 
 # ---- layout (world units) -------------------------------------------------------------------------------
 
@@ -409,6 +411,21 @@ def effects():
     }
 
 
+# ---- main scene -----------------------------------------------------------------------------------------
+
+def main_scene():
+    """The camera (orthographic size 9.6: 19.2 units of height; widened on narrow screens), the event system
+    that turns taps into clicks, and the root the interface was loaded under."""
+    return {"name": "Main", "roots": [
+        node("Main Camera", [0, 0, -10], [
+            {"type": "engine.Camera", "fields": {"orthographicSize": 9.6}},
+            {"type": "Quillory.QVCamera"},
+        ]),
+        node("EventSystem", None, [{"type": "engine.EventSystem"}]),
+        node("Canvas"),
+    ]}
+
+
 # ---- output ---------------------------------------------------------------------------------------------
 
 def entity_assets():
@@ -416,9 +433,22 @@ def entity_assets():
     return {int(r[1]): r[3] for r in read_table("Entity")}
 
 
+def to_json(value, indent=0):
+    """JSON with every object or array that fits in 100 columns on one line, the rest one entry a line."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if len(flat) + indent <= 100 or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (pad, json.dumps(k), to_json(v, indent + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + to_json(v, indent + 1) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
 def write(path, document, written):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(document, indent=1, ensure_ascii=False) + "\n"
+    text = to_json(document) + "\n"
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     written.append(path)
@@ -452,6 +482,7 @@ def main():
     # A golden plate puts this on its renderers and ramps the glow up from 0.05 to 0.5.
     write(os.path.join(MATERIALS, "BurgerBorder.mat"), {"name": "BurgerBorder", "floats": {"_GlowStrength": 0}},
           written)
+    write(os.path.join(SCENES, "Main.scene"), main_scene(), written)
 
     made = {os.path.splitext(os.path.basename(p))[0] for p in written}
     # The bosses belong to the challenge, which has no templates yet.

@@ -1,6 +1,7 @@
-// The restaurant's shipped templates (assets/Game/Entities) and the golden border material: each loads from
-// the real assets folder, and every object path, component, sprite, tween id and clip name that the game's
-// code looks up is there; the layout puts belts, stations and seats where the conveyors' rules expect them.
+// The restaurant's shipped templates (assets/Game/Entities), the golden border material and the main scene:
+// each loads from the real assets folder, and every object path, component, sprite, tween id and clip name
+// that the game's code looks up is there; the layout puts belts, stations and seats where the conveyors'
+// rules expect them.
 #include <any>
 #include <cmath>
 #include <filesystem>
@@ -14,23 +15,27 @@
 
 #include "engine/animation.h"
 #include "engine/application.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/material.h"
 #include "engine/particle_system.h"
 #include "engine/prefab.h"
+#include "engine/scene.h"
 #include "engine/sprite_atlas.h"
 #include "engine/sprite_atlas_manager.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/tween.h"
-#include "engine/type_registry.h"
 #include "engine/ui_button.h"
+#include "engine/ui_event_system.h"
 #include "engine/ui_registration.h"
+#include "engine/world.h"
 #include "framework/asset_decoders.h"
 #include "framework/data_table.h"
 #include "framework/event_pool.h"
 #include "framework/framework_registry.h"
 #include "framework/resource_component.h"
+#include "game/core/core_registration.h"
 #include "game/core/entity_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
@@ -76,8 +81,7 @@ class RestaurantContent : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::RegisterPresentationTypes();
-        engine::RegisterComponent<SpriteRenderer>("engine.SpriteRenderer");
-        engine::RegisterComponent<engine::TextMesh>("engine.TextMesh");
+        RegisterCoreTypes();
         RegisterRestaurantTypes();
     }
 
@@ -427,6 +431,20 @@ TEST_F(RestaurantContent, BoardModelsAndEffectsCarryWhatTheSceneAndTheCustomersP
     // Nothing else plays it: the label shrinks away (and is destroyed) on its own.
     EXPECT_TRUE(zoomOut->AutoPlay());
     EXPECT_NE(point->GetComponentInChildren<engine::TextMesh>(), nullptr);
+}
+
+// ---- main scene ----------------------------------------------------------------------------------------
+
+TEST_F(RestaurantContent, TheMainSceneHasTheCameraOfTheDesignViewAndTheEventSystem) {
+    auto scene = engine::Prefab::LoadFile(kGame / "Scenes" / "Main.scene");
+    ASSERT_TRUE(scene.Ok()) << scene.Error();
+    auto loaded = m_App.GetWorld().LoadScene(*scene.Value());
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    m_App.RunFrame(1.0 / 30);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), 9.6f);
+    // Taps reach the interface and the station boards only through an event system.
+    EXPECT_NE(engine::EventSystem::Current(), nullptr);
 }
 
 }  // namespace
