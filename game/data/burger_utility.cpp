@@ -31,20 +31,6 @@ bool InChallenge() { return s_Links.InChallenge && s_Links.InChallenge(); }
 
 PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
 
-// The parameter read by `parse`; none when the row is missing or its value does not read (logged).
-template <class Parse>
-auto ReadParam(std::string_view name, Parse parse) -> std::optional<decltype(parse(std::string_view{}))> {
-    const DRParam* param = FindParam(name);
-    if (!param) return std::nullopt;
-    try {
-        return parse(param->Value());
-    } catch (const std::invalid_argument& e) {
-        framework::Log::Warning("Parameter '{0}' value '{1}' can not be read: {2}; its default is used.", name,
-                                param->Value(), e.what());
-        return std::nullopt;
-    }
-}
-
 std::optional<float> FloatParam(std::string_view name) { return ReadParam(name, ParseFloatCell); }
 std::optional<int> IntParam(std::string_view name) { return ReadParam(name, ParseIntCell); }
 

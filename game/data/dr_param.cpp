@@ -21,21 +21,7 @@ std::pair<int, int> IntPair(std::string_view text) {
     return {values[0], values[1]};
 }
 
-// The parameter read by `parse`, or none: a missing row silently, an unreadable value with a warning.
-template <class Parse>
-auto ReadOptional(std::string_view name, Parse parse) -> std::optional<decltype(parse(std::string_view{}))> {
-    const DRParam* param = FindParam(name);
-    if (param == nullptr) return std::nullopt;
-    try {
-        return parse(param->Value());
-    } catch (const std::invalid_argument& e) {
-        framework::Log::Warning("Parameter '{0}' value '{1}' can not be read: {2}; its default is used.", name,
-                                param->Value(), e.what());
-        return std::nullopt;
-    }
-}
-
-int IntOr(std::string_view name, int defaultValue) { return ReadOptional(name, ParseIntCell).value_or(defaultValue); }
+int IntOr(std::string_view name, int defaultValue) { return ReadParam(name, ParseIntCell).value_or(defaultValue); }
 
 // A parameter row the data must hold; none, logged as an error, when it is missing or does not read.
 template <class Parse>
@@ -81,14 +67,14 @@ int DRParam::AdvertisementLevelUp() { return IntOr("Advertisement_LevelUp", 3); 
 int DRParam::AdvertisementOffline() { return IntOr("Advertisement_Offline", 3); }
 int DRParam::AdvertisementTimeDisppear() { return IntOr("Advertisement_Time_Disppear", 10); }
 std::pair<int, int> DRParam::AdvertisementTimeInterval() {
-    return ReadOptional("Advertisement_Time_Interval", IntPair).value_or(std::pair{45, 60});
+    return ReadParam("Advertisement_Time_Interval", IntPair).value_or(std::pair{45, 60});
 }
 std::pair<int, int> DRParam::AdvertisementType() {
-    return ReadOptional("Advertisement_Type", IntPair).value_or(std::pair{10, 10});
+    return ReadParam("Advertisement_Type", IntPair).value_or(std::pair{10, 10});
 }
 int DRParam::AdvertisementLevel() { return IntOr("Advertisement_level", 3); }
 int DRParam::ChallengeColdTime() { return IntOr("Challenge_ColdTime", 300); }
-float DRParam::CustomerMovement() { return ReadOptional("Customer_Movement", ParseFloatCell).value_or(0.02f); }
+float DRParam::CustomerMovement() { return ReadParam("Customer_Movement", ParseFloatCell).value_or(0.02f); }
 int DRParam::ShopFreeDiamondsColdTime() { return IntOr("Shop_FreeDiamonds_ColdTime", 10); }
 int DRParam::ShopFreeDiamondsQuantity() { return IntOr("Shop_FreeDiamonds_Quantity", 50); }
 int DRParam::ShopFreeDiamondsTimePerDay() { return IntOr("Shop_FreeDiamonds_TimePerDay", 5); }

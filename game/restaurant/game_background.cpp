@@ -76,17 +76,6 @@ engine::GameObject* FindSceneObject(std::string_view path) {
     return object;
 }
 
-int ParamInt(std::string_view name, int fallback) {
-    const DRParam* row = FindParam(name);
-    if (row == nullptr) return fallback;
-    try {
-        return std::stoi(row->Value());
-    } catch (const std::exception&) {
-        framework::Log::Warning("Parameter '{0}' is not an integer: '{1}'.", name, row->Value());
-        return fallback;
-    }
-}
-
 }  // namespace
 
 void GameBackground::OnInit(const std::any& userData) {
@@ -130,7 +119,7 @@ void GameBackground::OnShow(const std::any& userData) {
     UpdateAdvBurgerCount();
 
     Global::SetIntAdShowTime(engine::Clock::Now());
-    IntAdInterval = ParamInt("Advertisement_Interstitial", 60);
+    IntAdInterval = DRParam::AdvertisementInterstitial();
 
     StartRoutine(PlayTimeRoutine());
 

@@ -166,25 +166,14 @@ protected:
         }
         // Burger 101 changes its picture at level 5.
         pictures.push_back("1015\t101\t5\tBurger_B");
-        LoadTableRows<DRScene>("Scene", scenes);
-        LoadTableRows<DRBurger>("Burger", burgers);
-        LoadTableRows<DRBurgerPrefab>("BurgerPrefab", pictures);
+        LoadTable<DRScene>("Scene", scenes);
+        LoadTable<DRBurger>("Burger", burgers);
+        LoadTable<DRBurgerPrefab>("BurgerPrefab", pictures);
         // Inner materials unlock at levels 1, 3 and 6; 9 is the top bun.
         LoadTable<DRMaterail>("Materail", {"1\t1\tBottom\tB\t1\t0", "2\t1\tMeat\tM\t3\t0", "3\t2\tSalad\tS\t6\t0",
                                            "9\t0\tTop\tT\t1\t0"});
         LoadTable<DRParam>("Param", {"1\tAdvertisement_level\t3"});
         LoadTable<DRUIForm>("UIForm", {"2\tBurger\tBurgerForm\tDialog\tFalse", "9\tReview\tReviewForm\tDialog\tFalse"});
-    }
-
-    template <class Row>
-    void LoadTableRows(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        AddAsset(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        for (int i = 0; i < 3 && !Services.DataTable.HasDataTable<Row>(); ++i) Step();
-        ASSERT_TRUE(Services.DataTable.HasDataTable<Row>()) << name;
     }
 
     void UnlockInSave(int station, int scene = 1) {

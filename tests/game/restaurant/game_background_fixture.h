@@ -113,20 +113,20 @@ protected:
                 burgers.push_back(std::to_string(scene * 100 + i) + "\t0\t" + std::to_string(scene) +
                                   "\tBurger\t100,10301,20101,101\t10\t1\t1000\t10,20,30\t1,2,3,4\t0");
         burgers.push_back(std::to_string(SuperBurgerId) + "\t0\t1\tSuper\t100,10301,90001\t10\t1\t1000\t10\t5\t1");
-        LoadRows<DRBurger>("Burger", burgers);
-        LoadRows<DRScene>("Scene", {"1\t1\t0\tPlate\tFlag\t12\tScene\t0\t\t0\t0\t0\tBg\t#FFFFFF\t#FFFFFF",
+        LoadTable<DRBurger>("Burger", burgers);
+        LoadTable<DRScene>("Scene", {"1\t1\t0\tPlate\tFlag\t12\tScene\t0\t\t0\t0\t0\tBg\t#FFFFFF\t#FFFFFF",
                                     "2\t1\t0\tPlate\tFlag\t12\tScene\t0\t\t0\t0\t0\tBg\t#FFFFFF\t#FFFFFF"});
-        LoadRows<DRMaterail>("Materail", {"100\t0\tBottom\tM_Bottom\t0\t0", "101\t0\tTop\tM_Top\t0\t0",
+        LoadTable<DRMaterail>("Materail", {"100\t0\tBottom\tM_Bottom\t0\t0", "101\t0\tTop\tM_Top\t0\t0",
                                           "10301\t1\tBeef\tM_Beef\t1\t0", "20101\t2\tCheese\tM_Cheese\t5\t0",
                                           "90001\t0\tSuperTop\tM_SuperTop\t0\t0"});
-        LoadRows<DRCustomer>("Customer", {"1\tFalse\t\t1\t1\t1\t30\t\t\t1\t0",
+        LoadTable<DRCustomer>("Customer", {"1\tFalse\t\t1\t1\t1\t30\t\t\t1\t0",
                                           "2\tTrue\tVip\t1000\t2\t6\t31\tVip_Eat\tVip_Leave\t2\t1"});
-        LoadRows<DRParam>("Param", {"1\tCustomer_Movement\t100", "2\tDefalut_Customer_Frequency\t5",
+        LoadTable<DRParam>("Param", {"1\tCustomer_Movement\t100", "2\tDefalut_Customer_Frequency\t5",
                                     "3\tDefalut_Customer_Number\t" + std::to_string(customerPlaces),
                                     "4\tTouch_SpeedUp\t2", "5\tChallenge_CustomeShow\t1,2"});
-        LoadRows<DRVipLevel>("VipLevel", {"1\t2\t0\tI", "2\t3\t80\tI"});
-        LoadRows<DREarning>("Earning", {"1\t3\t30\t30\tI"});
-        LoadRows<DREntity>("Entity", {"30\tshort\tShortCustomer", "34\ttall\tTallCustomer", "31\tvip\tVipCustomer1",
+        LoadTable<DRVipLevel>("VipLevel", {"1\t2\t0\tI", "2\t3\t80\tI"});
+        LoadTable<DREarning>("Earning", {"1\t3\t30\t30\tI"});
+        LoadTable<DREntity>("Entity", {"30\tshort\tShortCustomer", "34\ttall\tTallCustomer", "31\tvip\tVipCustomer1",
                                       "102\tplate\tPlate", "13\tflag\tFlag", "100\tbottom\tHamburgBottom",
                                       "101\ttop\tHamburgTop", "10301\tbeef\tBeef", "20101\tcheese\tCheese",
                                       "90001\tsuper top\tSuperTop"});
@@ -243,17 +243,6 @@ protected:
     std::vector<std::string> Fired;
 
 private:
-    template <class Row>
-    void LoadRows(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        AddAsset(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        for (int i = 0; i < 3 && !Services.DataTable.HasDataTable<Row>(); ++i) Step();
-        ASSERT_TRUE(Services.DataTable.HasDataTable<Row>()) << name;
-    }
-
     void AddTemplates() {
         AddEntityTemplate("Restaurant", R"({"name": "GameBackground", "children": [{"name": "Background",
             "children": [{"name": "BackImage"}]}]})");

@@ -64,7 +64,7 @@ protected:
 
     // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
     template <class Row>
-    void LoadTable(const std::string& name, std::initializer_list<std::string> rows) {
+    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
         std::string text = "#\t" + name + "\n";
         for (const std::string& row : rows) text += "\t" + row + "\n";
         const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
