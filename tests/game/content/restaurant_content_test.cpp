@@ -197,9 +197,10 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
         ASSERT_NE(root, nullptr);
 
         // The restaurant binds by path below the entity (a path matches the end of an object's path).
-        for (const char* path : {"MainConvoyer/Convoyer_Vertical_Main",
-                                 "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main",
-                                 "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main"}) {
+        for (const char* path :
+             {"MainConvoyer/Convoyer_Vertical_Main",
+              "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main",
+              "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main"}) {
             GameObject* belt = engine::GameObject::Find(path);
             ASSERT_NE(belt, nullptr) << path;
             ASSERT_NE(belt->GetComponent<SpriteRenderer>(), nullptr) << path;
@@ -207,8 +208,10 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
         }
         GameObject* back = Child(root, "Background/BackImage");
         ASSERT_NE(back, nullptr);
-        ASSERT_NE(back->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
-        EXPECT_EQ(back->GetComponent<SpriteRenderer>()->GetSprite()->Name(), "S_Background_" + std::to_string(scene->Id()));
+        auto* backImage = back->GetComponent<SpriteRenderer>();
+        ASSERT_NE(backImage, nullptr);
+        ASSERT_NE(backImage->GetSprite(), nullptr);
+        EXPECT_EQ(backImage->GetSprite()->Name(), "S_Background_" + std::to_string(scene->Id()));
         // The flag decoration takes presses on its sprite.
         GameObject* flag = Child(root, "Decorations/Flag");
         ASSERT_NE(flag, nullptr);
