@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "framework/log.h"
+#include "game/core/item_resource_helper.h"
 
 namespace Quillory {
 
@@ -23,6 +24,7 @@ void Entity::OnInit(const std::any& userData) {
 }
 
 void Entity::OnShow(const std::any& userData) {
+    ++m_ShowSerial;
     framework::EntityLogic::OnShow(userData);
     const auto* data = std::any_cast<std::shared_ptr<EntityData>>(&userData);
     m_EntityData = data != nullptr ? *data : nullptr;
@@ -35,6 +37,22 @@ void Entity::OnShow(const std::any& userData) {
     if (!m_EntityData->UseNativePosition) transform->SetLocalPosition(m_EntityData->Position());
     transform->SetLocalRotation(m_EntityData->Rotation());
     transform->SetLocalScale(engine::Vector3::One());
+}
+
+void Entity::OnHide(bool isShutdown, const std::any& userData) {
+    ++m_ShowSerial;
+    framework::EntityLogic::OnHide(isShutdown, userData);
+}
+
+void Entity::LoadPrefabForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded) {
+    ItemResourceHelper::SharedInstance().LoadPrefab(
+        assetPath,
+        ForThisShow(this, [onLoaded = std::move(onLoaded)](Entity&, std::shared_ptr<const engine::Prefab> prefab) {
+            if (prefab != nullptr) onLoaded(*prefab);
+        }),
+        [assetPath](const std::string& errorMessage) {
+            framework::Log::Error("Can not load template '{0}' with error message '{1}'.", assetPath, errorMessage);
+        });
 }
 
 }  // namespace Quillory

@@ -90,7 +90,6 @@ void PlayTweenInChildren(const engine::GameObject& object, const char* id) {
 
 void Customer::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
-    ++m_ShowSerial;
 
     sortingOrderCnt = 0;
     goSeat = false;
@@ -178,7 +177,6 @@ void Customer::OnShow(const std::any& userData) {
 }
 
 void Customer::OnHide(bool isShutdown, const std::any& userData) {
-    ++m_ShowSerial;
     Entity::OnHide(isShutdown, userData);
     if (engine::GameObject* panel = burgerPanel.Get()) {
         for (const auto& icon : wantBurgerList) engine::Destroy(icon.Get());
@@ -284,32 +282,15 @@ void Customer::SetChildSprite(const std::string& childPath, const std::string& s
 
 void Customer::LoadSpriteForThisShow(const std::string& spriteName,
                                      std::function<void(std::shared_ptr<const engine::Sprite>)> onLoaded) {
-    engine::Ref<Customer> self(this);
-    const std::uint64_t serial = m_ShowSerial;
     ItemResourceHelper::SharedInstance().LoadSpriteFromCustomer(
-        spriteName, [self, serial, spriteName, onLoaded = std::move(onLoaded)](std::shared_ptr<const engine::Sprite> sprite) {
-            if (!self || self->m_ShowSerial != serial) return;
+        spriteName, ForThisShow(this, [spriteName, onLoaded = std::move(onLoaded)](Customer&, std::shared_ptr<const engine::Sprite> sprite) {
             if (sprite == nullptr) {
                 framework::Log::Warning("Customer: the sprite '{0}' is not in the atlas '{1}'.", spriteName,
                                         AssetUtility::SpriteAtlas_Customer);
                 return;
             }
             onLoaded(std::move(sprite));
-        });
-}
-
-void Customer::LoadPrefabForThisShow(const std::string& assetPath,
-                                     std::function<void(const engine::Prefab&)> onLoaded) {
-    engine::Ref<Customer> self(this);
-    const std::uint64_t serial = m_ShowSerial;
-    ItemResourceHelper::SharedInstance().LoadPrefab(
-        assetPath,
-        [self, serial, onLoaded = std::move(onLoaded)](std::shared_ptr<const engine::Prefab> prefab) {
-            if (prefab != nullptr && self && self->m_ShowSerial == serial) onLoaded(*prefab);
-        },
-        [assetPath](const std::string& errorMessage) {
-            framework::Log::Error("Can not load template '{0}' with error message '{1}'.", assetPath, errorMessage);
-        });
+        }));
 }
 
 void Customer::SetFace(const std::shared_ptr<const engine::Sprite>& mouth,
@@ -380,11 +361,7 @@ void Customer::ComeDown(float elapsed) {
 void Customer::OnArrivedAtSeat() {
     if (engine::GameObject* panel = burgerPanel.Get()) {
         if (engine::Tween* zoomIn = engine::Tween::GetInChildren(*panel, DemandZoomInTween, true)) {
-            engine::Ref<Customer> self(this);
-            const std::uint64_t serial = m_ShowSerial;
-            zoomIn->SetOnComplete([self, serial] {
-                if (self && self->m_ShowSerial == serial) self->ShowDemandIcons();
-            });
+            zoomIn->SetOnComplete(ForThisShow(this, [](Customer& customer) { customer.ShowDemandIcons(); }));
             zoomIn->Play();
         }
     }

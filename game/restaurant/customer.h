@@ -105,7 +105,6 @@ private:
     // Loads a "Customer" atlas sprite and hands it over unless the customer was hidden or shown again since.
     void LoadSpriteForThisShow(const std::string& spriteName,
                                std::function<void(std::shared_ptr<const engine::Sprite>)> onLoaded);
-    void LoadPrefabForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded);
     // Sets the sprite on the child's renderer; an empty name clears it.
     void SetChildSprite(const std::string& childPath, const std::string& spriteName);
     void SetFace(const std::shared_ptr<const engine::Sprite>& mouth, const std::shared_ptr<const engine::Sprite>& eye);
@@ -154,8 +153,6 @@ private:
     bool m_CountedOnScreen = false;
     // Coin labels still showing; they go with the customer when it is hidden.
     std::vector<engine::Ref<engine::GameObject>> m_CoinLabels;
-    // Bumped by every show and hide; answers of requests made under another value are dropped.
-    std::uint64_t m_ShowSerial = 0;
 };
 
 }  // namespace Quillory

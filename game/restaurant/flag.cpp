@@ -18,7 +18,6 @@
 namespace Quillory {
 
 void Flag::OnShow(const std::any& userData) {
-    ++m_ShowSerial;
     Entity::OnShow(userData);
     const auto data = std::dynamic_pointer_cast<FlagData>(m_EntityData);
     if (data == nullptr) {
@@ -37,19 +36,10 @@ void Flag::OnShow(const std::any& userData) {
         framework::Log::Warning("Can not load scene id '{0}' from data table.", sceneId);
         return;
     }
-    engine::Ref<Flag> self(this);
-    const std::uint64_t serial = m_ShowSerial;
     ItemResourceHelper::SharedInstance().LoadSpriteFromBurger(
-        scene->FlagImage(), [self, serial](std::shared_ptr<const engine::Sprite> sprite) {
-            Flag* flag = self.Get();
-            if (flag == nullptr || flag->m_ShowSerial != serial) return;
-            if (auto* renderer = flag->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(std::move(sprite));
-        });
-}
-
-void Flag::OnHide(bool isShutdown, const std::any& userData) {
-    ++m_ShowSerial;
-    Entity::OnHide(isShutdown, userData);
+        scene->FlagImage(), ForThisShow(this, [](Flag& flag, std::shared_ptr<const engine::Sprite> sprite) {
+            if (auto* renderer = flag.GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(std::move(sprite));
+        }));
 }
 
 }  // namespace Quillory

@@ -22,11 +22,6 @@ class Flag : public Entity {
 public:
     // userData must hold a std::shared_ptr<EntityData> that is a FlagData.
     void OnShow(const std::any& userData) override;
-    void OnHide(bool isShutdown, const std::any& userData) override;
-
-private:
-    // Bumped by every show and hide, so a picture requested for an earlier show is dropped.
-    std::uint64_t m_ShowSerial = 0;
 };
 
 }  // namespace Quillory

@@ -26,7 +26,6 @@ HamburgResourceDataBase::HamburgResourceDataBase(int entityId, int typeId, int p
 int HamBurgResourceBase::ResourceTypeId() const { return m_Data != nullptr ? m_Data->TypeId() : 0; }
 
 void HamBurgResourceBase::OnShow(const std::any& userData) {
-    ++m_ShowSerial;
     Entity::OnShow(userData);
     m_Data = std::dynamic_pointer_cast<HamburgResourceDataBase>(m_EntityData);
     if (m_Data == nullptr) {
@@ -42,11 +41,6 @@ void HamBurgResourceBase::OnShow(const std::any& userData) {
     GetTransform()->SetLocalScale({1.1f, 1.1f, 1.0f});
 }
 
-void HamBurgResourceBase::OnHide(bool isShutdown, const std::any& userData) {
-    ++m_ShowSerial;
-    Entity::OnHide(isShutdown, userData);
-}
-
 void HamBurgResourceBase::LoadTexture(int resTypeId) {
     const auto* materials = Table<DRMaterail>();
     const DRMaterail* row = materials != nullptr ? materials->GetDataRow(resTypeId) : nullptr;
@@ -54,19 +48,15 @@ void HamBurgResourceBase::LoadTexture(int resTypeId) {
         framework::Log::Warning("Can not load material id '{0}' from data table.", resTypeId);
         return;
     }
-    engine::Ref<HamBurgResourceBase> self(this);
-    const std::uint64_t serial = m_ShowSerial;
     const std::string image = row->Image();
     ItemResourceHelper::SharedInstance().LoadSpriteFromBurger(
-        image, [self, serial, image, resTypeId](std::shared_ptr<const engine::Sprite> sprite) {
-            HamBurgResourceBase* part = self.Get();
-            if (part == nullptr || part->m_ShowSerial != serial) return;
+        image, ForThisShow(this, [image, resTypeId](HamBurgResourceBase& part, std::shared_ptr<const engine::Sprite> sprite) {
             if (sprite == nullptr)
                 framework::Log::Warning("Sprite atlas 'Burger' has no sprite '{0}' for material id '{1}'.", image,
                                         resTypeId);
-            if (auto* renderer = part->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(std::move(sprite));
-            if (LineConveyor* line = part->m_Data->Conveyor.Get()) line->ChildResLoaded();
-        });
+            if (auto* renderer = part.GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(std::move(sprite));
+            if (LineConveyor* line = part.m_Data->Conveyor.Get()) line->ChildResLoaded();
+        }));
 }
 
 }  // namespace Quillory

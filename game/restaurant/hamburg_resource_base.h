@@ -39,7 +39,6 @@ public:
     // userData must hold a std::shared_ptr<EntityData> that is a HamburgResourceDataBase. Sets the picture,
     // and a part on a plate announces itself to its plate (PlateChildShownArgs). Local scale (1.1, 1.1, 1).
     void OnShow(const std::any& userData) override;
-    void OnHide(bool isShutdown, const std::any& userData) override;
 
 protected:
     // Loads the material's picture from the "Burger" atlas and sets it; a part on a line then tells its line
@@ -49,8 +48,6 @@ protected:
     std::shared_ptr<HamburgResourceDataBase> m_Data;
 
 private:
-    // Bumped by every show and hide, so a picture requested for an earlier show is dropped.
-    std::uint64_t m_ShowSerial = 0;
 };
 
 // The top bun 101 and the bottom bun 100: their behaviour is the base's; the plate stacks them by type.

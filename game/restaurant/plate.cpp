@@ -73,7 +73,6 @@ void Plate::OnInit(const std::any& userData) {
 }
 
 void Plate::OnShow(const std::any& userData) {
-    ++m_ShowSerial;
     Entity::OnShow(userData);
     const auto data = std::dynamic_pointer_cast<PlateData>(m_EntityData);
     if (data == nullptr) {
@@ -91,13 +90,10 @@ void Plate::OnShow(const std::any& userData) {
     if (engine::SpriteRenderer* renderer = RendererOf(this)) {
         renderer->SetSprite(nullptr);
         if (const DRScene* scene = CurrentScene()) {
-            engine::Ref<Plate> self(this);
-            const std::uint64_t serial = m_ShowSerial;
             ItemResourceHelper::SharedInstance().LoadSpriteFromBurger(
-                scene->PlateImage(), [self, serial](std::shared_ptr<const engine::Sprite> sprite) {
-                    if (self && self->m_ShowSerial == serial)
-                        if (engine::SpriteRenderer* r = RendererOf(self.Get())) r->SetSprite(std::move(sprite));
-                });
+                scene->PlateImage(), ForThisShow(this, [](Plate& plate, std::shared_ptr<const engine::Sprite> sprite) {
+                    if (engine::SpriteRenderer* r = RendererOf(&plate)) r->SetSprite(std::move(sprite));
+                }));
         }
     }
 
@@ -116,7 +112,7 @@ void Plate::OnShow(const std::any& userData) {
     addedGlowMat = false;
     m_IsGolden = data->IsGolden;
 
-    LoadForThisShow(AssetUtility::GetEffectAssets(ReleaseEffectName), [this](const engine::Prefab& effect) {
+    LoadPrefabForThisShow(AssetUtility::GetEffectAssets(ReleaseEffectName), [this](const engine::Prefab& effect) {
         auto instance = engine::Instantiate(effect, GetTransform());
         if (!instance) {
             framework::Log::Error("Can not instantiate effect '{0}': {1}", ReleaseEffectName, instance.Error());
@@ -199,7 +195,7 @@ void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {
                 framework::Log::Error("Can not load material '{0}' with error message '{1}'.", assetName, errorText);
             };
             GameEntry::Resource()->LoadAsset(BorderMaterialAsset, framework::AssetKind::Material,
-                                             Constant::AssetPriority::CommonAsset, std::move(callbacks), m_ShowSerial);
+                                             Constant::AssetPriority::CommonAsset, std::move(callbacks), ShowSerial());
         }
     }
 }
@@ -231,7 +227,7 @@ void Plate::OnUpdate(float elapsed, float realElapsed) {
     flagPlayAnim = false;
     pressCor = StartRoutine(PressCo(0.1f, 0.1f));
     if (m_IsGolden) {
-        LoadForThisShow(AssetUtility::GetEffectAssets(PerfectEffectName), [this](const engine::Prefab& effect) {
+        LoadPrefabForThisShow(AssetUtility::GetEffectAssets(PerfectEffectName), [this](const engine::Prefab& effect) {
             Quillory::Flag* landed = flag.Get();
             if (landed == nullptr || !landed->Available()) return;
             auto instance = engine::Instantiate(effect);
@@ -272,7 +268,7 @@ engine::Routine Plate::PressCo(float d1, float d2) {
 void Plate::MatLoadSuccess(const std::string& assetName, const std::any& asset, float /*duration*/,
                            const std::any& userData) {
     const auto* serial = std::any_cast<std::uint64_t>(&userData);
-    if (!IsActiveAndEnabled() || serial == nullptr || *serial != m_ShowSerial) return;
+    if (!IsActiveAndEnabled() || serial == nullptr || *serial != ShowSerial()) return;
     const auto* loaded = std::any_cast<std::shared_ptr<engine::Material>>(&asset);
     if (loaded == nullptr || *loaded == nullptr) {
         framework::Log::Error("Asset '{0}' is not a material.", assetName);
@@ -332,7 +328,7 @@ void Plate::PlayReleaseEffect() {
 }
 
 void Plate::LoadVipBurger(const std::string& path) {
-    LoadForThisShow(AssetUtility::GetVipBurgerAsset(path), [this, path](const engine::Prefab& burger) {
+    LoadPrefabForThisShow(AssetUtility::GetVipBurgerAsset(path), [this, path](const engine::Prefab& burger) {
         auto instance = engine::Instantiate(burger, GetTransform());
         if (!instance) {
             framework::Log::Error("Can not instantiate VIP burger '{0}': {1}", path, instance.Error());
@@ -342,21 +338,7 @@ void Plate::LoadVipBurger(const std::string& path) {
     });
 }
 
-void Plate::LoadForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded) {
-    engine::Ref<Plate> self(this);
-    const std::uint64_t serial = m_ShowSerial;
-    ItemResourceHelper::SharedInstance().LoadPrefab(
-        assetPath,
-        [self, serial, onLoaded = std::move(onLoaded)](std::shared_ptr<const engine::Prefab> prefab) {
-            if (prefab != nullptr && self && self->m_ShowSerial == serial) onLoaded(*prefab);
-        },
-        [assetPath](const std::string& errorMessage) {
-            framework::Log::Error("Can not load template '{0}' with error message '{1}'.", assetPath, errorMessage);
-        });
-}
-
 void Plate::OnHide(bool isShutdown, const std::any& userData) {
-    ++m_ShowSerial;
     Entity::OnHide(isShutdown, userData);
     StopRoutine(pressCor);
     StopRoutine(glowCor);

@@ -114,7 +114,6 @@ private:
     void ResetPlate();
     // Loads a template through the asset cache and calls onLoaded with it, unless the plate was hidden or
     // shown again since the request.
-    void LoadForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded);
     // Resource-service answer of the border material.
     void MatLoadSuccess(const std::string& assetName, const std::any& asset, float duration, const std::any& userData);
     void ResetMat();
@@ -145,8 +144,6 @@ private:
     engine::RoutineHandle glowCor;
     engine::Ref<engine::GameObject> m_VipBurgerObject;
     const DRBurger* m_Burger = nullptr;
-    // Bumped by every show and hide; answers of requests made under another value are dropped.
-    std::uint64_t m_ShowSerial = 0;
 };
 
 }  // namespace Quillory
