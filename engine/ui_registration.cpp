@@ -14,6 +14,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_image.h"
+#include "engine/ui_layout_group.h"
 #include "engine/ui_raycaster.h"
 #include "engine/ui_scroll_rect.h"
 #include "engine/ui_slider.h"
@@ -34,6 +35,7 @@ void RegisterPresentationTypes() {
     RegisterComponent<Toggle>("engine.Toggle");
     RegisterComponent<Slider>("engine.Slider");
     RegisterComponent<ScrollRect>("engine.ScrollRect");
+    RegisterComponent<HorizontalLayoutGroup>("engine.HorizontalLayoutGroup");
     RegisterComponent<GraphicRaycaster>("engine.GraphicRaycaster");
     RegisterComponent<EventSystem>("engine.EventSystem");
     RegisterComponent<Tween>("engine.Tween");

@@ -199,9 +199,8 @@ def bubble(kind, w=150, h=130):
     d = Doc(w, h)
     d.add(path("M20 10 L130 10 Q144 10 144 24 L144 90 Q144 104 130 104 L88 104 L72 124 L64 104 L20 104 "
                "Q6 104 6 90 L6 24 Q6 10 20 10 Z", "#ffffff"))
-    if kind == "Demand":
-        d.add(burger_icon(d, 75, 60, 0.9))
-    elif kind == "Finish":
+    # The demand bubble stays empty: the customer puts one burger icon in it per wanted burger.
+    if kind == "Finish":
         d.add(path("M46 58 L66 78 L106 36", None, "#3fbf4a", 14))
     elif kind == "Heart":
         d.add(path("M75 90 Q36 62 44 40 Q54 22 75 40 Q96 22 106 40 Q114 62 75 90 Z", "#ff5a7a"))

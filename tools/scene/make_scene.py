@@ -23,6 +23,7 @@ TABLES = os.path.join(GAME, "DataTables")
 ENTITIES = os.path.join(GAME, "Entities")
 MATERIALS = os.path.join(GAME, "Materials")
 SCENES = os.path.join(GAME, "Scenes")
+UI_ITEMS = os.path.join(GAME, "UI", "UIItems")
 
 # ---- layout (world units) -------------------------------------------------------------------------------
 
@@ -380,13 +381,14 @@ def burger_sprite_heights():
 def effects():
     demand = node("Burger_Demand", [0, 2.55, 0], [
         tween("Demand_ZoomIn", "Scale", [1, 1, 1], 0.3, frm=[0, 0, 1], ease="OutBack"),
+        # The bubble and its icons shrink away together once every wanted burger is served.
+        tween("Demand_Finish", "Scale", [0, 0, 1], 0.3, frm=[1, 1, 1], ease="InBack"),
     ], [
-        node("Bubble", [0, 0, 0], [
-            sprite("CustomerUi/CU_Bubble_Demand", ORDER["bubble"], [1.5, 1.3]),
-            tween("Demand_Finish", "Scale", [0, 0, 1], 0.3, frm=[1, 1, 1], ease="InBack"),
-        ]),
+        node("Bubble", [0, 0, 0], [sprite("CustomerUi/CU_Bubble_Demand", ORDER["bubble"], [1.5, 1.3])]),
         node("Canvas", [0, 0.1, 0], [{"type": "engine.Canvas", "fields": {"renderMode": "WorldSpace"}}], [
-            node("Panel_Demand", None, None, rect={"sizeDelta": [130, 70]}),
+            # One "Panel_Item" icon per wanted burger, laid out in a row.
+            node("Panel_Demand", None, [{"type": "engine.HorizontalLayoutGroup", "fields": {"spacing": 2}}],
+                 rect={"sizeDelta": [130, 70]}),
         ], scale=[0.01, 0.01, 1], rect={"sizeDelta": [150, 130]}),
     ], scale=[0, 0, 1])
     point = node("Burger_Point", [0, 2.1, 0], [
@@ -409,6 +411,14 @@ def effects():
         "Burger_Demand": demand,
         "Burger_Point": point,
     }
+
+
+def ui_items():
+    """Icons made at run time: a wanted burger in a customer's demand bubble, checked once it is served."""
+    icon = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [56, 56]}
+    return {"Panel_Item": node("Panel_Item", None, [{"type": "engine.Image", "fields": {"sprite": "UI/U_Icon_Burger"}}], [
+        node("Image_Finish", None, [{"type": "engine.Image", "fields": {"sprite": "UI/U_Icon_Check"}}], rect=icon),
+    ], rect=icon)}
 
 
 # ---- main scene -----------------------------------------------------------------------------------------
@@ -479,6 +489,8 @@ def main():
         write(os.path.join(ui_folder, name + ".prefab"), doc, written)
     for name, doc in effects().items():
         write(os.path.join(ENTITIES, "Effect", name + ".prefab"), doc, written)
+    for name, doc in ui_items().items():
+        write(os.path.join(UI_ITEMS, name + ".prefab"), doc, written)
     # A golden plate puts this on its renderers and ramps the glow up from 0.05 to 0.5.
     write(os.path.join(MATERIALS, "BurgerBorder.mat"), {"name": "BurgerBorder", "floats": {"_GlowStrength": 0}},
           written)

@@ -425,6 +425,9 @@ TEST_F(RestaurantContent, BoardModelsAndEffectsCarryWhatTheSceneAndTheCustomersP
     EXPECT_NE(engine::Tween::Get(*demand, "Demand_ZoomIn"), nullptr);
     EXPECT_NE(engine::Tween::GetInChildren(*demand, "Demand_Finish"), nullptr);
     EXPECT_NE(Child(demand, "Canvas/Panel_Demand"), nullptr);
+    GameObject* icon = Instantiate(kGame / "UI" / "UIItems" / "Panel_Item.prefab");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(Child(icon, "Image_Finish"), nullptr);
 
     GameObject* point = Instantiate(kGame / "Entities" / "Effect" / "Burger_Point.prefab");
     ASSERT_NE(point, nullptr);
