@@ -37,6 +37,12 @@ float Fraction(float v) { return v - std::floor(v); }
 float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // World units to target pixels (y down).
+// Below a canvas whose root draws over the screen: positions are screen pixels.
+bool IsScreenSpace(const engine::Canvas* canvas)
+{
+    return canvas != nullptr && canvas->RootCanvas()->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
+}
+
 SDL_FPoint WorldToTarget(const engine::Vector3& world)
 {
     engine::Vector3 screen;
@@ -74,6 +80,7 @@ struct SceneRenderer::Scene {
     std::vector<SpriteItem> sprites;
     std::vector<const engine::TextMesh*> texts;
     std::vector<const engine::ParticleSystem*> particles;
+    std::vector<const engine::ParticleSystem*> screenParticles;
     std::vector<GraphicItem> graphics;
     int index = 0;
 };
@@ -102,11 +109,10 @@ void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene) cons
         } else if (const auto* text = dynamic_cast<const engine::TextMesh*>(component)) {
             scene.texts.push_back(text);
         } else if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(component)) {
-            scene.particles.push_back(system);
+            (IsScreenSpace(engine::Canvas::Of(object)) ? scene.screenParticles : scene.particles).push_back(system);
         } else if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component)) {
             if (const engine::Canvas* canvas = graphic->GetCanvas()) {
-                const bool screenSpace = canvas->RootCanvas()->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
-                scene.graphics.push_back({screenSpace, canvas->EffectiveSortingOrder(), index, graphic});
+                scene.graphics.push_back({IsScreenSpace(canvas), canvas->EffectiveSortingOrder(), index, graphic});
             }
         }
     }
@@ -147,7 +153,7 @@ void SceneRenderer::Draw(const engine::World& world)
     for (const engine::TextMesh* text : scene.texts)
         DrawTextMesh(*text);
     for (const engine::ParticleSystem* system : scene.particles)
-        DrawParticles(*system);
+        DrawParticles(*system, false);
     for (const auto& item : scene.graphics) {
         engine::RectTransform* rect = engine::RectTransform::Find(item.graphic->GetGameObject());
         if (rect == nullptr)
@@ -168,6 +174,8 @@ void SceneRenderer::Draw(const engine::World& world)
         else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
             DrawText(*text, quad, ToSdl(color));
     }
+    for (const engine::ParticleSystem* system : scene.screenParticles)
+        DrawParticles(*system, true);
     m_Text.EndFrame();
 }
 
@@ -250,8 +258,11 @@ void SceneRenderer::DrawTextMesh(const engine::TextMesh& text)
     DrawPiece(label.texture, quad, 0, 1, 0, 1, 0, 1, 1, 0, ToSdl(text.GetColor()));
 }
 
-void SceneRenderer::DrawParticles(const engine::ParticleSystem& system)
+void SceneRenderer::DrawParticles(const engine::ParticleSystem& system, bool screenSpace)
 {
+    auto toTarget = [screenSpace](const engine::Vector3& point) {
+        return screenSpace ? SDL_FPoint{point.x, engine::Screen::Height() - point.y} : WorldToTarget(point);
+    };
     m_ParticleBuffer.resize(static_cast<std::size_t>(system.ParticleCount()));
     const int count = system.GetParticles(m_ParticleBuffer);
     const engine::Transform* transform = system.GetTransform();
@@ -260,10 +271,10 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& system)
         const engine::Particle& particle = m_ParticleBuffer[static_cast<std::size_t>(i)];
         const engine::Vector3 world = local ? transform->TransformPoint(particle.position) : particle.position;
         const float half = particle.size / 2.0f;
-        const Quad quad{WorldToTarget(world + engine::Vector3{-half, -half, 0}),
-                        WorldToTarget(world + engine::Vector3{half, -half, 0}),
-                        WorldToTarget(world + engine::Vector3{half, half, 0}),
-                        WorldToTarget(world + engine::Vector3{-half, half, 0})};
+        const Quad quad{toTarget(world + engine::Vector3{-half, -half, 0}),
+                        toTarget(world + engine::Vector3{half, -half, 0}),
+                        toTarget(world + engine::Vector3{half, half, 0}),
+                        toTarget(world + engine::Vector3{-half, half, 0})};
         DrawPiece(nullptr, quad, 0, 1, 0, 1, 0, 0, 0, 0, ToSdl(particle.color));
     }
 }

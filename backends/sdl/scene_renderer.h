@@ -5,9 +5,10 @@
 //      rotated with their transform; the material's main-texture offset scrolls the image within the sprite,
 //      wrapping around (belts);
 //   2. world texts (TextMesh), centred on their object;
-//   3. particles, as squares of their size and colour;
+//   3. particles in the world, as squares of their size and colour;
 //   4. UI graphics (Image, Text) of every canvas: world-space canvases, then screen-space ones, each by the
-//      sorting order of its sorting canvas, then hierarchy order; alpha includes the canvas groups.
+//      sorting order of its sorting canvas, then hierarchy order; alpha includes the canvas groups;
+//   5. particles below a screen-space canvas (effects over the interface), in screen pixels.
 // World space maps to the screen through the main camera (without one: the design camera at the origin).
 // A sprite whose image cannot be loaded draws as a neutral grey box (the cache logs the image once).
 #pragma once
@@ -63,7 +64,8 @@ private:
 
     void DrawSprite(const engine::SpriteRenderer& sprite);
     void DrawTextMesh(const engine::TextMesh& text);
-    void DrawParticles(const engine::ParticleSystem& system);
+    // screenSpace: positions and sizes are screen pixels (origin bottom-left), not world units.
+    void DrawParticles(const engine::ParticleSystem& system, bool screenSpace);
     void DrawImage(const engine::Image& image, const Quad& quad, SDL_Color color);
     void DrawText(const engine::Text& text, const Quad& quad, SDL_Color color);
 

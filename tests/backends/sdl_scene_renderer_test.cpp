@@ -16,6 +16,7 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/particle_system.h"
 #include "engine/rect_transform.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
@@ -182,6 +183,33 @@ TEST_F(SdlSceneRendererTest, DrawsSpritesByLayerAndOrderThenTheUiOnTop)
     EXPECT_GT(shot.WhiteCount(40, 540, 160, 360), 500);
     EXPECT_EQ(shot.WhiteCount(700, 1040, 160, 360), 0);
     EXPECT_EQ(shot.WhiteCount(40, 1040, 370, 600), 0);
+}
+
+TEST_F(SdlSceneRendererTest, ParticlesOverTheInterfaceAreInScreenPixelsAndDrawOverItsImages)
+{
+    GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    MakeWidget(canvas, "Panel", {1080, 1920}, {0, 0})->AddComponent<engine::Image>()->SetColor(Color(0, 0, 1));
+    // A touch effect under the dialog: one particle of 40 pixels at (100, 1820), 100 pixels below the top.
+    GameObject* touch = GameObject::Create("P_Touch", canvas->GetTransform());
+    auto* effect = touch->AddComponent<engine::ParticleSystem>();
+    effect->SetPlayOnAwake(false);
+    effect->SetSimulationSpace(engine::SimulationSpace::World);
+    engine::Particle particle;
+    particle.position = {100, 1820, 0};
+    particle.remainingLifetime = particle.startLifetime = 1.0f;
+    particle.size = 40.0f;
+    particle.color = Color(1, 0, 0);
+    effect->SetParticles({&particle, 1}, 1);
+
+    const framework::FolderAssetSource assets(m_Folder);
+    backends::OffscreenTarget target(1080, 1920);
+    backends::SceneRenderer scene(target.Renderer(), assets);
+    const Png shot(Shoot(scene, target));
+    ASSERT_TRUE(shot.Loaded()) << IMG_GetError();
+    EXPECT_EQ(shot.At(100, 100), (Rgb{255, 0, 0}));
+    EXPECT_EQ(shot.At(100, 140), (Rgb{0, 0, 255}));
 }
 
 TEST_F(SdlSceneRendererTest, ASpriteWithAMissingImageDrawsAGreyBoxAndIsLoggedOnce)
