@@ -71,7 +71,6 @@ std::string ScaleTween(const std::string& id, float duration, const std::string&
 class CustomerTest : public testing::RestaurantTest {
 protected:
     void SetUp() override {
-        engine::RegisterComponent<engine::TextMesh>("engine.TextMesh");
         RegisterLogic<Customer>(EntityExtension::CustomerLogic);
         RegisterLogic<SeatingScene>(SceneLogic);
         LoadTable<DREntity>("Entity", {"30\tshort\tFromRight", "34\ttall\tFromLeft", "31\tvip\tVipCustomer1"});

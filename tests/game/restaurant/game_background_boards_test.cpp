@@ -45,7 +45,7 @@
 #include "game/data/guide_events.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/plate.h"
-#include "tests/game/restaurant/restaurant_fixture.h"
+#include "tests/game/restaurant/game_background_fixture.h"
 
 namespace Quillory::testing {
 namespace {
@@ -108,18 +108,9 @@ struct FormRequest {
     std::any UserData;
 };
 
-class GameBackgroundBoardsTest : public RestaurantTest {
+class GameBackgroundBoardsTest : public RestaurantSceneTest {
 protected:
     GameBackgroundBoardsTest() {
-        engine::RegisterPresentationTypes();
-        engine::RegisterComponent<engine::TextMesh>("engine.TextMesh");
-        RegisterLogic<GameBackground>(EntityExtension::GameBackgroundLogic);
-        GameEntry::InitBuiltinComponents(Services.Registry);
-        GameEntry::InitCustomComponents(CustomRegistry);
-        Sdk.InitAndroidSDK();
-        engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Services.Harness.SetNow(engine::DateTime(2024, 3, 10, 12, 0, 0));
         Global::SetBurgerFormOpened(false);
 
         Services.Event.Subscribe(framework::OpenUIFormFailureEventArgs::EventId(),
@@ -254,11 +245,6 @@ protected:
         }
     }
 
-    backends::StandInHost Host{Services.Harness.App(), {}};
-    // The dialogs are opened through it; it has no UI group, so each request fails and is recorded.
-    framework::UIComponent& UI =
-        Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
-    MobileSDKComponent& Sdk = CustomRegistry.Add<MobileSDKComponent>();
     std::vector<FormRequest> Forms;
     std::vector<std::string> Fired;
 };

@@ -1,4 +1,6 @@
-// Fixture of the restaurant scene's tests: a small restaurant (the conveyors, stations and boards at the
+// Fixtures of the restaurant scene's tests. RestaurantSceneTest: the actor services plus what the scene
+// entity itself needs (the form manager, the host bridge over the stand-in host, the design screen and its
+// camera, a fixed date). GameBackgroundTest: a small restaurant (the conveyors, stations and boards at the
 // paths the scene binds) as a root of the world, the scene entity with the real actors (customers, plates,
 // parts, flags) on the real services, small data tables, the stand-in host for the analytics, and a
 // recorder of the events the scene fires. Scene 1 has six station burgers (rows listed out of Id order)
@@ -54,7 +56,27 @@
 
 namespace Quillory::testing {
 
-class GameBackgroundTest : public RestaurantTest {
+class RestaurantSceneTest : public RestaurantTest {
+protected:
+    RestaurantSceneTest() {
+        RegisterLogic<GameBackground>(EntityExtension::GameBackgroundLogic);
+        // Again, now that the form manager and the bridge exist.
+        GameEntry::InitBuiltinComponents(Services.Registry);
+        GameEntry::InitCustomComponents(CustomRegistry);
+        Sdk.InitAndroidSDK();
+        engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
+        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        Services.Harness.SetNow(engine::DateTime(2024, 3, 10, 12, 0, 0));
+    }
+
+    backends::StandInHost Host{Services.Harness.App(), {}};
+    // No UI group exists, so every dialog the scene opens fails its open (a test can see the request).
+    framework::UIComponent& UI =
+        Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
+    MobileSDKComponent& Sdk = CustomRegistry.Add<MobileSDKComponent>();
+};
+
+class GameBackgroundTest : public RestaurantSceneTest {
 protected:
     static constexpr int SceneEntityId = -1000;
     static constexpr int SuperBurgerId = 190;
@@ -64,21 +86,12 @@ protected:
                                                     "Line3/Left/WorkTable",  "Line3/Right/WorkTable"};
 
     GameBackgroundTest() {
-        engine::RegisterPresentationTypes();
-        engine::RegisterComponent<engine::TextMesh>("engine.TextMesh");
-        RegisterLogic<GameBackground>(EntityExtension::GameBackgroundLogic);
         RegisterLogic<Customer>(EntityExtension::CustomerLogic);
         RegisterLogic<Plate>(EntityExtension::PlateLogic);
         RegisterLogic<Flag>(EntityExtension::FlagLogic);
         RegisterLogic<HamBurgResourceBase>(EntityExtension::HamBurgResourceBaseLogic);
         RegisterLogic<HamburgTop>(EntityExtension::HamburgTopLogic);
         RegisterLogic<HamburgBottom>(EntityExtension::HamburgBottomLogic);
-        GameEntry::InitBuiltinComponents(Services.Registry);
-        GameEntry::InitCustomComponents(CustomRegistry);
-        Sdk.InitAndroidSDK();
-        engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Services.Harness.SetNow(engine::DateTime(2024, 3, 10, 12, 0, 0));
         Services.Harness.Seed(7);
         Global::GameStartEventSent = false;
         Global::SetIntAdShowTime(engine::DateTime());
@@ -236,10 +249,6 @@ protected:
         return static_cast<int>(std::count(Fired.begin(), Fired.end(), what));
     }
 
-    backends::StandInHost Host{Services.Harness.App(), {}};
-    framework::UIComponent& UI =
-        Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
-    MobileSDKComponent& Sdk = CustomRegistry.Add<MobileSDKComponent>();
     std::vector<std::string> Fired;
 
 private:

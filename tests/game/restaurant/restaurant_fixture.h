@@ -36,7 +36,6 @@ protected:
         ItemResourceHelper::SharedInstance().ClearAllCachedAssets();
         Global::SetInChallenge(false);
         engine::RegisterPresentationTypes();
-        engine::RegisterComponent<engine::SpriteRenderer>("engine.SpriteRenderer");
     }
 
     ~RestaurantTest() override {
