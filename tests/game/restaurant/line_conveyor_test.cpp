@@ -16,6 +16,7 @@
 #include "engine/ui_raycaster.h"
 #include "framework/event_pool.h"
 #include "game/core/common_event.h"
+#include "game/core/entity_extension.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"
@@ -57,6 +58,9 @@ struct Arrival {
 class LineConveyorTest : public testing::ConveyorTest {
 protected:
     LineConveyorTest() {
+        RegisterLogic<ProbePart>(EntityExtension::HamBurgResourceBaseLogic);
+        RegisterLogic<ProbePart>(EntityExtension::HamburgTopLogic);
+        RegisterLogic<ProbePart>(EntityExtension::HamburgBottomLogic);
         ProbePart::HoldPictures = false;
         ProbePart::Held.clear();
         AddItemEntities({{100, "HamburgBottom"}, {101, "HamburgTop"}, {10301, "Beef"}, {20201, "Lettuce"}});
@@ -113,9 +117,6 @@ protected:
 
     std::vector<Arrival> Arrivals;
     std::vector<void*> SpeedUpSenders;
-    testing::ScopedLogicRegistration Part = testing::ScopedLogicRegistration::Of<ProbePart>(EntityExtension::HamBurgResourceBaseLogic);
-    testing::ScopedLogicRegistration Top = testing::ScopedLogicRegistration::Of<ProbePart>(EntityExtension::HamburgTopLogic);
-    testing::ScopedLogicRegistration Bottom = testing::ScopedLogicRegistration::Of<ProbePart>(EntityExtension::HamburgBottomLogic);
 };
 
 // With the parameters and the VIP row the line reads.

@@ -10,6 +10,7 @@
 
 #include "engine/object.h"
 #include "framework/event_pool.h"
+#include "game/core/entity_extension.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"
 #include "game/data/table_lookup.h"
@@ -29,8 +30,9 @@ struct Report {
 class MainConveyorTest : public testing::ConveyorTest {
 protected:
     MainConveyorTest() {
+        RegisterLogic<Plate>(EntityExtension::PlateLogic);
         AddItemEntities({{102, "Plate"}});
-        Services.Assets->Add("Assets/Game/Entities/Effect/P_Release_Plate.prefab", R"({"name": "P_Release_Plate"})");
+        AddEntityTemplate("Effect/P_Release_Plate", R"({"name": "P_Release_Plate"})");
         // Speed 2 x 1 per second; gap 10 x 10 / 100 = 1.
         LoadTable<DRParam>("Param", {"1\tConveyer_Speed\t2", "2\tDefalut_Speed_Conveyer\t1", "3\tConveyer_Spacing\t10",
                                      "4\tDefalut_Speed_Spacing\t10"});
@@ -71,7 +73,6 @@ protected:
     static engine::Vector3 At(const Plate* plate) { return plate->GetTransform()->Position(); }
 
     std::vector<Report> Reports;
-    testing::ScopedLogicRegistration PlateLogic = testing::ScopedLogicRegistration::Of<Plate>(EntityExtension::PlateLogic);
 };
 
 TEST_F(MainConveyorTest, PlateRisesBySpeedTimesFixedTickAndFastModeReplacesTheSpeed) {
