@@ -4,15 +4,8 @@
 
 namespace Quillory {
 
-bool DREntity::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                            const std::any&) {
-    DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
-    m_Id = reader.Id();
-    m_AssetName = reader.String("AssetName");
-    return true;
-}
-
-bool DRMusic::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
+bool DRNamedAsset::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
+                                const std::any&) {
     DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
     m_Id = reader.Id();
     m_AssetName = reader.String("AssetName");

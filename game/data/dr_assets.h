@@ -11,13 +11,14 @@
 
 namespace Quillory {
 
-class DREntity : public framework::DataRowBase {
+// A row that only names its asset.
+class DRNamedAsset : public framework::DataRowBase {
 public:
     int Id() const override { return m_Id; }
     bool ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
                       const std::any& userData) override;
 
-    // Object template name, without folder and extension.
+    // Asset name, without folder and extension.
     const std::string& AssetName() const { return m_AssetName; }
 
 private:
@@ -25,18 +26,10 @@ private:
     std::string m_AssetName;
 };
 
-class DRMusic : public framework::DataRowBase {
-public:
-    int Id() const override { return m_Id; }
-    bool ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                      const std::any& userData) override;
+// An entity type's object template.
+class DREntity final : public DRNamedAsset {};
 
-    const std::string& AssetName() const { return m_AssetName; }
-
-private:
-    int m_Id = 0;
-    std::string m_AssetName;
-};
+class DRMusic final : public DRNamedAsset {};
 
 class DRSound : public framework::DataRowBase {
 public:

@@ -35,7 +35,8 @@ bool DREarning::ParseDataRow(std::string_view dataTableText, std::size_t offset,
     return true;
 }
 
-bool DRSuperBurgerLevel::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
+template <class Row>
+bool DRLadderLevel<Row>::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
                                       const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
@@ -45,15 +46,14 @@ bool DRSuperBurgerLevel::ParseDataRow(std::string_view dataTableText, std::size_
     return true;
 }
 
-bool DRVipLevel::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                              const std::any&) {
-    DataRowReader reader(dataTableText, offset, length);
-    m_Id = reader.Id();
-    m_Quantity = reader.Int("Quantity");
-    m_Cost = reader.Int("Cost");
-    m_Icon = reader.String("Icon");
-    return true;
+template <class Row>
+const Row* DRLadderLevel<Row>::NextLevel() const {
+    const auto* table = Table<Row>();
+    return table ? table->GetDataRow(m_Id + 1) : nullptr;
 }
+
+template class DRLadderLevel<DRSuperBurgerLevel>;
+template class DRLadderLevel<DRVipLevel>;
 
 bool DRIAP::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
@@ -74,16 +74,6 @@ bool DRDiamond::ParseDataRow(std::string_view dataTableText, std::size_t offset,
     m_FreeLabel = reader.String("FreeLabel");
     m_Times = reader.Int("Times");
     return true;
-}
-
-const DRSuperBurgerLevel* DRSuperBurgerLevel::NextLevel() const {
-    const auto* table = Table<DRSuperBurgerLevel>();
-    return table ? table->GetDataRow(m_Id + 1) : nullptr;
-}
-
-const DRVipLevel* DRVipLevel::NextLevel() const {
-    const auto* table = Table<DRVipLevel>();
-    return table ? table->GetDataRow(m_Id + 1) : nullptr;
 }
 
 }  // namespace Quillory

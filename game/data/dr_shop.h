@@ -75,20 +75,22 @@ private:
     std::string m_Icon;
 };
 
-// One bought level of the super-burger ladder; the id is the level.
-class DRSuperBurgerLevel : public framework::DataRowBase {
+// One bought level of a ladder bought with diamonds; the id is the level. Each ladder is its own row class
+// (Row), so each has its own table.
+template <class Row>
+class DRLadderLevel : public framework::DataRowBase {
 public:
     int Id() const override { return m_Id; }
     bool ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
                       const std::any& userData) override;
 
-    // Super burgers one super-burger offer makes at this level.
+    // What one level gives (see the ladder's class).
     int Quantity() const { return m_Quantity; }
     // Diamonds to buy this level.
     int Cost() const { return m_Cost; }
     const std::string& Icon() const { return m_Icon; }
     // The row of the level above (Id + 1), or none at the top of the ladder.
-    const DRSuperBurgerLevel* NextLevel() const;
+    const Row* NextLevel() const;
 
 private:
     int m_Id = 0;
@@ -97,27 +99,11 @@ private:
     std::string m_Icon;
 };
 
-// One bought level of the VIP-customer ladder; the id is the level.
-class DRVipLevel : public framework::DataRowBase {
-public:
-    int Id() const override { return m_Id; }
-    bool ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                      const std::any& userData) override;
+// The super-burger ladder: Quantity is the super burgers one super-burger offer makes at this level.
+class DRSuperBurgerLevel final : public DRLadderLevel<DRSuperBurgerLevel> {};
 
-    // Burgers each work station makes for a VIP customer at this level.
-    int Quantity() const { return m_Quantity; }
-    // Diamonds to buy this level.
-    int Cost() const { return m_Cost; }
-    const std::string& Icon() const { return m_Icon; }
-    // The row of the level above (Id + 1), or none at the top of the ladder.
-    const DRVipLevel* NextLevel() const;
-
-private:
-    int m_Id = 0;
-    int m_Quantity = 0;
-    int m_Cost = 0;
-    std::string m_Icon;
-};
+// The VIP-customer ladder: Quantity is the burgers each work station makes for a VIP customer at this level.
+class DRVipLevel final : public DRLadderLevel<DRVipLevel> {};
 
 class DRIAP : public framework::DataRowBase {
 public:
