@@ -168,8 +168,7 @@ void ProcedureMain::OnBurgerCheckOut(void*, const framework::GameEventArgs& e) {
         return;
     }
     PersistentDataComponent& save = Save();
-    const BigInteger coins = checkOut.Burger->IsAdvBurger() == 1 ? BurgerUtility::AdvBurgerCoin()
-                                                                 : BurgerUtility::BurgerCoin(*checkOut.Burger, checkOut.IsGolden);
+    const BigInteger coins = BurgerUtility::CheckOutCoin(*checkOut.Burger, checkOut.IsGolden);
     const BigInteger total = save.GetCoinCount() + coins;
     save.SetScore(save.GetScore() + coins);
     SoundExtension::PlaySound(*GameEntry::Sound(), Constant::Sound::GotCoin);

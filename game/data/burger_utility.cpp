@@ -165,6 +165,10 @@ BigInteger BurgerUtility::AdvBurgerCoin() {
     return InChallenge() ? row->SuperBurger() : Boosted(row->SuperBurger());
 }
 
+BigInteger BurgerUtility::CheckOutCoin(const DRBurger& burger, bool isGolden) {
+    return burger.IsAdvBurger() == 1 ? AdvBurgerCoin() : BurgerCoin(burger, isGolden);
+}
+
 BigInteger BurgerUtility::GetDeactiveRewardCoinCount(int interval) {
     PersistentDataComponent& save = Save();
     int boost = 1;

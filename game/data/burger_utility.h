@@ -36,6 +36,8 @@ public:
 
     static BigInteger BurgerCoin(const DRBurger& burger, bool isGolden);
     static BigInteger AdvBurgerCoin();
+    // The coins a customer pays for a delivered burger: AdvBurgerCoin for a super burger, else BurgerCoin.
+    static BigInteger CheckOutCoin(const DRBurger& burger, bool isGolden);
     // Coins earned while the game was closed for `interval` whole seconds.
     static BigInteger GetDeactiveRewardCoinCount(int interval);
     static float BurgerPriceFactor();

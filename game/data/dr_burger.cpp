@@ -1,5 +1,6 @@
 #include "game/data/dr_burger.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -73,6 +74,15 @@ const DRBurger* DRBurger::PreviousBurger() const {
     const auto* table = Table<DRBurger>();
     return table ? table->GetDataRow([&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id - 1; })
                  : nullptr;
+}
+
+std::vector<const DRBurger*> DRBurger::StationBurgers(int sceneId) {
+    const auto* table = Table<DRBurger>();
+    if (table == nullptr) return {};
+    std::vector<const DRBurger*> burgers =
+        table->GetDataRows([sceneId](const DRBurger& row) { return row.SceneId() == sceneId && row.IsAdvBurger() == 0; });
+    std::sort(burgers.begin(), burgers.end(), [](const DRBurger* a, const DRBurger* b) { return a->Id() < b->Id(); });
+    return burgers;
 }
 
 const DRBurger* DRBurger::NextBurger() const {

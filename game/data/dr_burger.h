@@ -50,6 +50,9 @@ public:
     int BurgerStar() const;
     // The materials other than the top bun, in MaterailIds order; ids without a row are logged and left out.
     std::vector<const DRMaterail*> GetInnerMaterials() const;
+    // The station burgers of a scene: its rows that are not super burgers, by ascending Id; station i makes
+    // the i-th.
+    static std::vector<const DRBurger*> StationBurgers(int sceneId);
     // The burger of the same scene whose Id is one less (one more), or none.
     const DRBurger* PreviousBurger() const;
     const DRBurger* NextBurger() const;

@@ -346,11 +346,8 @@ bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId)
 bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId) {
     if (stationIndex == 0) throw std::invalid_argument("Invalid station index");
     if (WorkStationIsUnlock(stationIndex, sceneId)) return false;
-    const auto* table = Table<DRBurger>();
-    if (!table || stationIndex < 0) return false;
-    std::vector<const DRBurger*> burgers = table->GetDataRows(
-        [&](const DRBurger& burger) { return burger.SceneId() == sceneId && burger.IsAdvBurger() == 0; });
-    std::stable_sort(burgers.begin(), burgers.end(), [](const DRBurger* a, const DRBurger* b) { return a->Id() < b->Id(); });
+    if (stationIndex < 0) return false;
+    const std::vector<const DRBurger*> burgers = DRBurger::StationBurgers(sceneId);
     return static_cast<std::size_t>(stationIndex) < burgers.size() &&
            GetPlayerLevel() >= burgers[static_cast<std::size_t>(stationIndex)]->NeedPlayerLevel();
 }

@@ -449,9 +449,7 @@ engine::Routine Customer::ChangeImageCo() {
 
 void Customer::ShowCoinLabel(const DRBurger* burger, bool isGolden) {
     if (burger == nullptr) return;
-    const std::string text =
-        (burger->IsAdvBurger() == 1 ? BurgerUtility::AdvBurgerCoin() : BurgerUtility::BurgerCoin(*burger, isGolden))
-            .CustomString();
+    const std::string text = BurgerUtility::CheckOutCoin(*burger, isGolden).CustomString();
     LoadPrefabForThisShow(AssetUtility::GetEffectAssets(BurgerPointEffect), [this, text](const engine::Prefab& point) {
         auto instance = engine::Instantiate(point, GetTransform());
         if (!instance) {

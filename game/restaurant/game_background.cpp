@@ -2,7 +2,6 @@
 // of the main-game controller.
 #include "game/restaurant/game_background.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -155,24 +154,21 @@ void GameBackground::ResetData() {
     Global::SetBurgerFormOpened(false);
 }
 
+std::vector<std::pair<int, framework::EventHandler>> GameBackground::EventHandlers() {
+    return {{WorkStationIdleEvent::EventId(), {this, &GameBackground::OnWorkStationIdle}},
+            {HRGotEndPoint::EventId(), {this, &GameBackground::OnResGotEnd}},
+            {WantQueueEvent::EventId(), {this, &GameBackground::OnWantQueue}},
+            {CustomerReadyEvent::EventId(), {this, &GameBackground::OnCustomerReady}},
+            {PlateGotTargetEvent::EventId(), {this, &GameBackground::OnPlateGotTarget}},
+            {BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged}}};
+}
+
 void GameBackground::SubscribeEvents() {
-    framework::EventPool* events = GameEntry::Event();
-    events->Subscribe(WorkStationIdleEvent::EventId(), {this, &GameBackground::OnWorkStationIdle});
-    events->Subscribe(HRGotEndPoint::EventId(), {this, &GameBackground::OnResGotEnd});
-    events->Subscribe(WantQueueEvent::EventId(), {this, &GameBackground::OnWantQueue});
-    events->Subscribe(CustomerReadyEvent::EventId(), {this, &GameBackground::OnCustomerReady});
-    events->Subscribe(PlateGotTargetEvent::EventId(), {this, &GameBackground::OnPlateGotTarget});
-    events->Subscribe(BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged});
+    for (const auto& [id, handler] : EventHandlers()) GameEntry::Event()->Subscribe(id, handler);
 }
 
 void GameBackground::UnsubscribeEvents() {
-    framework::EventPool* events = GameEntry::Event();
-    events->Unsubscribe(WorkStationIdleEvent::EventId(), {this, &GameBackground::OnWorkStationIdle});
-    events->Unsubscribe(HRGotEndPoint::EventId(), {this, &GameBackground::OnResGotEnd});
-    events->Unsubscribe(WantQueueEvent::EventId(), {this, &GameBackground::OnWantQueue});
-    events->Unsubscribe(CustomerReadyEvent::EventId(), {this, &GameBackground::OnCustomerReady});
-    events->Unsubscribe(PlateGotTargetEvent::EventId(), {this, &GameBackground::OnPlateGotTarget});
-    events->Unsubscribe(BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged});
+    for (const auto& [id, handler] : EventHandlers()) GameEntry::Event()->Unsubscribe(id, handler);
 }
 
 void GameBackground::InitConveyor() {
@@ -205,13 +201,7 @@ void GameBackground::InitConveyor() {
 
 void GameBackground::InitWorkStation() {
     if (mScene != nullptr) {
-        if (const auto* burgers = Table<DRBurger>()) {
-            const int sceneId = mScene->Id();
-            m_StationBurgers = burgers->GetDataRows(
-                [sceneId](const DRBurger& row) { return row.SceneId() == sceneId && row.IsAdvBurger() == 0; });
-            std::sort(m_StationBurgers.begin(), m_StationBurgers.end(),
-                      [](const DRBurger* a, const DRBurger* b) { return a->Id() < b->Id(); });
-        }
+        m_StationBurgers = DRBurger::StationBurgers(mScene->Id());
         if (m_StationBurgers.size() < static_cast<std::size_t>(WorkStationCount))
             framework::Log::Error("Scene '{0}' has {1} station burgers; its six stations need six.", mScene->Id(),
                                   m_StationBurgers.size());

@@ -12,11 +12,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "framework/event_pool.h"
 #include "framework/game_event_args.h"
 #include "game/core/entity.h"
 #include "game/core/entity_data.h"
@@ -123,6 +125,8 @@ public:
 private:
     // ---- binding and lifecycle ----
     void ResetData();
+    // The scene's event handlers, by event id, in subscription order.
+    std::vector<std::pair<int, framework::EventHandler>> EventHandlers();
     void SubscribeEvents();
     void UnsubscribeEvents();
     void InitConveyor();
