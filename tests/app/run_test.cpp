@@ -213,22 +213,29 @@ TEST_F(RunTest, HelpGoesToStandardOutput)
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
+// Runs the built executable with ARGS and a fresh data folder; returns its standard output and exit status.
+Outcome RunBinary(const std::string& args, const fs::path& dataDir)
 {
     const std::string binary = std::string(QUILLORY_BINARY_DIR) + "/app/quillory";
-    ASSERT_TRUE(fs::exists(binary)) << binary;
-    const std::string command = "'" + binary + "' --headless --seconds 10 --seed 1 --data-dir '" +
-                                (m_Dir / "data").string() + "' 2>/dev/null";
+    if (!fs::exists(binary))
+        return {-1, "", binary + " does not exist"};
+    const std::string command = "'" + binary + "' " + args + " --data-dir '" + dataDir.string() + "' 2>/dev/null";
     std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (pipe == nullptr)
+        return {-1, "", "popen failed"};
     std::string out;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
         out += buffer;
     const int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+}
 
+TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
+{
+    const Outcome outcome = RunBinary("--headless --seconds 10 --seed 1", m_Dir / "data");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const std::string& out = outcome.out;
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
     const nlohmann::json report = nlohmann::json::parse(out);
@@ -237,6 +244,17 @@ TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
     ASSERT_TRUE(report["frames"].is_number_integer()) << out;
     EXPECT_EQ(report["frames"].get<int>(), 300);
     EXPECT_TRUE(report["phase"].is_string()) << out;
+}
+
+// The golden run: ten minutes of a new player's game with a fixed seed. Any change to the game's rules or
+// timing shows here as a changed line; update the expectation only when the change is meant.
+TEST_F(RunTest, SeededTenMinuteRunPrintsTheExpectedReport)
+{
+    const Outcome outcome = RunBinary("--headless --seconds 600 --seed 3", m_Dir / "golden");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, R"({"game_seconds":600.0,"frames":18000,"phase":"ProcedureMain","coins":"1512","score":"1012",)"
+                           R"("diamonds":20,"player_level":0,"burgers_served":40})"
+                           "\n");
 }
 
 }  // namespace
