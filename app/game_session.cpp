@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "engine/date_time.h"
 #include "engine/game_object.h"
 #include "engine/ui_registration.h"
 #include "framework/asset_decoders.h"
@@ -12,7 +11,6 @@
 #include "framework/data_table_component.h"
 #include "framework/entity_component.h"
 #include "framework/event_pool.h"
-#include "framework/log.h"
 #include "framework/localization_component.h"
 #include "framework/object_pool_component.h"
 #include "framework/procedure.h"
@@ -23,22 +21,13 @@
 #include "framework/ui_component.h"
 #include "framework/unused_components.h"
 #include "game/core/build_data_component.h"
-#include "game/core/core_registration.h"
 #include "game/core/game_entry.h"
-#include "game/core/global.h"
-#include "game/core/localization/localize_format_helper.h"
-#include "game/core/procedure_change_scene.h"
-#include "game/core/procedure_check_version.h"
-#include "game/core/procedure_launch.h"
-#include "game/core/procedure_main.h"
-#include "game/core/procedure_menu.h"
-#include "game/core/procedure_preload.h"
-#include "game/core/procedure_splash.h"
-#include "game/data/burger_utility.h"
 #include "game/data/data_row_registry.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
-#include "game/restaurant/restaurant_registration.h"
+#include "game/phases/game_registration.h"
+#include "game/phases/procedure_launch.h"
+#include "game/phases/procedure_main.h"
 #include "store/sqlite_preference_store.h"
 
 namespace app {
@@ -63,8 +52,7 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
     : m_Application(application), m_Store(std::move(store)) {
     // Every component type a template or scene names, before the first one loads.
     engine::RegisterPresentationTypes();
-    Quillory::RegisterCoreTypes();
-    Quillory::RegisterRestaurantTypes();
+    Quillory::RegisterGameTypes();
 
     auto source = std::make_shared<framework::FolderAssetSource>(assetsDir);
 
@@ -98,19 +86,9 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
         buildData.SetBuildInfoTextAsset(std::move(buildInfo), BuildInfoAssetName);
     else
         buildData.SetBuildInfoTextAsset(std::nullopt, BuildInfoAssetName);
-    auto& saveData = m_Registry.Add<Quillory::PersistentDataComponent>(*m_Store);
-    auto& mobileSdk = m_Registry.Add<Quillory::MobileSDKComponent>();
-    ConnectHostBridge(saveData, mobileSdk);
-
-    std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
-    procedures.push_back(std::make_unique<Quillory::ProcedureChangeScene>());
-    procedures.push_back(std::make_unique<Quillory::ProcedureCheckVersion>());
-    procedures.push_back(std::make_unique<Quillory::ProcedureLaunch>());
-    procedures.push_back(std::make_unique<Quillory::ProcedureMain>());
-    procedures.push_back(std::make_unique<Quillory::ProcedureMenu>());
-    procedures.push_back(std::make_unique<Quillory::ProcedurePreload>());
-    procedures.push_back(std::make_unique<Quillory::ProcedureSplash>());
-    m_Registry.Add<framework::ProcedureComponent>().Initialize(std::move(procedures));
+    m_Registry.Add<Quillory::PersistentDataComponent>(*m_Store);
+    Quillory::ConnectHostHooks(m_Registry.Add<Quillory::MobileSDKComponent>());
+    m_Registry.Add<framework::ProcedureComponent>().Initialize(Quillory::CreateProcedures());
 
     engine::GameObject::Create("Game Framework")->AddComponent<Quillory::GameEntry>(m_Registry);
 
@@ -130,35 +108,6 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
 GameSession::~GameSession() {
     m_Application.SetFrameworkUpdate({});
     m_Registry.Shutdown();
-    Quillory::BurgerUtility::SetLinks({});
-}
-
-void GameSession::ConnectHostBridge(Quillory::PersistentDataComponent& saveData,
-                                    Quillory::MobileSDKComponent& mobileSdk) {
-    using Quillory::MobileSDKComponent;
-    saveData.SetPlayerLevelHook([&mobileSdk](const std::string& level) { mobileSdk.SendPlayerLevelMessage(level); });
-    Quillory::BurgerUtility::SetLinks({
-        [] { return Quillory::Global::InChallenge(); },
-        [&mobileSdk](int time, int level) { mobileSdk.SendEvent_OfflineReward(time, level); },
-        {},
-    });
-    mobileSdk.SetGameHooks({
-        [&saveData] { return saveData.GetPlayerLevel(); },
-        [] { Quillory::Global::SetIntAdShowTime(engine::Clock::Now()); },
-        [](const std::string& key) {
-            framework::Log::Info("Tip: {0}", Quillory::LocalizeFormatHelper::GetLocalizedString(key));
-        },
-        [](int interval) { Quillory::Global::CheckOfflineReward(interval); },
-        [&saveData](MobileSDKComponent::RestoredFlag flag) {
-            switch (flag) {
-            case MobileSDKComponent::RestoredFlag::NewPlayerGift: saveData.SetNewPlayerGiftFlag(true); break;
-            case MobileSDKComponent::RestoredFlag::NoAdvertisement: saveData.SetNoAdFlag(true); break;
-            case MobileSDKComponent::RestoredFlag::LobbyManager: saveData.SetLobbyFlag(true); break;
-            case MobileSDKComponent::RestoredFlag::DutyManager: saveData.SetDutyFlag(true); break;
-            }
-        },
-        {},
-    });
 }
 
 void GameSession::Report(RunReport& report) const {

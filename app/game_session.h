@@ -13,11 +13,6 @@
 #include "framework/preference_store.h"
 #include "game/core/localization/xml_localization_helper.h"
 
-namespace Quillory {
-class MobileSDKComponent;
-class PersistentDataComponent;
-}  // namespace Quillory
-
 namespace app {
 
 class GameSession {
@@ -39,8 +34,6 @@ public:
 private:
     GameSession(engine::Application& application, std::unique_ptr<framework::IPreferenceStore> store,
                 const std::string& assetsDir);
-    // The bridge's links into the game: save data, run state, tips and the economy's offline analytics.
-    static void ConnectHostBridge(Quillory::PersistentDataComponent& saveData, Quillory::MobileSDKComponent& mobileSdk);
 
     engine::Application& m_Application;
     std::unique_ptr<framework::IPreferenceStore> m_Store;

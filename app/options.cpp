@@ -7,14 +7,13 @@
 #include <set>
 #include <system_error>
 
+#include "engine/text_quote.h"
+
 namespace app {
 
 namespace {
 
-std::string Quote(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
+using engine::Quote;
 
 std::optional<double> ParseSeconds(std::string_view text)
 {

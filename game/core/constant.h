@@ -1,7 +1,9 @@
 // The game's fixed numbers and keys: asset load priorities, sound ids, setting keys, store product ids,
-// layer names and the keys of the phase machine's named data.
+// layer names and numbers, and the keys of the phase machine's named data.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace Quillory::Constant {
@@ -64,6 +66,22 @@ namespace Layer {
 inline constexpr std::string_view DefaultLayerName = "Default";
 inline constexpr std::string_view UILayerName = "UI";
 inline constexpr std::string_view TargetableObjectLayerName = "Targetable Object";
+
+// The engine keeps no table of named layers, so the game's layers are listed here in layer order: a
+// layer's number is its place in this list.
+inline constexpr std::array<std::string_view, 3> LayerNames = {DefaultLayerName, UILayerName,
+                                                               TargetableObjectLayerName};
+
+// The number of the layer with exactly this name; -1 when no layer has it.
+constexpr int NameToLayer(std::string_view layerName) {
+    for (std::size_t i = 0; i < LayerNames.size(); ++i)
+        if (LayerNames[i] == layerName) return static_cast<int>(i);
+    return -1;
+}
+
+inline constexpr int DefaultLayerId = NameToLayer(DefaultLayerName);
+inline constexpr int UILayerId = NameToLayer(UILayerName);
+inline constexpr int TargetableObjectLayerId = NameToLayer(TargetableObjectLayerName);
 }  // namespace Layer
 
 // Keys and scene names of the phase machine's named data.

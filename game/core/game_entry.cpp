@@ -16,10 +16,7 @@
 #include "framework/sound_component.h"
 #include "framework/ui_component.h"
 #include "framework/unused_components.h"
-#include "game/core/build_data_component.h"
 #include "game/core/item_resource_helper.h"
-#include "game/data/persistent_data_component.h"
-#include "game/host/mobile_sdk_component.h"
 
 namespace Quillory {
 
@@ -66,12 +63,6 @@ void GameEntry::InitBuiltinComponents(const framework::FrameworkRegistry& regist
     s_Sound = registry.GetComponent<framework::SoundComponent>();
     s_UI = registry.GetComponent<framework::UIComponent>();
     s_WebRequest = registry.GetComponent<framework::WebRequestComponent>();
-}
-
-void GameEntry::InitCustomComponents(const framework::FrameworkRegistry& registry) {
-    s_BuildData = registry.GetComponent<BuildDataComponent>();
-    s_PersistentData = registry.GetComponent<PersistentDataComponent>();
-    s_MobileSDK = registry.GetComponent<MobileSDKComponent>();
 }
 
 void GameEntry::Start() {

@@ -13,21 +13,19 @@
 #include "framework/log.h"
 #include "game/core/game_entry.h"
 #include "game/core/pair.h"
+#include "game/host/mobile_sdk_component.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_shop.h"
 #include "game/data/dr_upgrades.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 
 namespace Quillory {
 namespace {
-
-BurgerUtility::Links s_Links;
-
-bool InChallenge() { return s_Links.InChallenge && s_Links.InChallenge(); }
 
 PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
 
@@ -85,7 +83,6 @@ BigInteger Boosted(const BigInteger& coins) {
 
 }  // namespace
 
-void BurgerUtility::SetLinks(Links links) { s_Links = std::move(links); }
 
 float BurgerUtility::BurgerPriceFactor() {
     const int level = Save().GetBurgerPriceLevel(0);
@@ -153,16 +150,16 @@ float BurgerUtility::OperationSpeedUp() { return FloatParam("Operation_SpeedUp")
 
 BigInteger BurgerUtility::BurgerCoin(const DRBurger& burger, bool isGolden) {
     const BigInteger price = BurgerPrice(burger);
-    if (!isGolden) return InChallenge() ? price : Boosted(price);
+    if (!isGolden) return Global::InChallenge() ? price : Boosted(price);
     const int thousandths = ReadParam("GoldenBurger", ThousandthsOf).value_or(2000);
-    if (InChallenge()) return price * thousandths / 1000;
+    if (Global::InChallenge()) return price * thousandths / 1000;
     return Boosted(BigInteger(thousandths) * price) / 1000;
 }
 
 BigInteger BurgerUtility::AdvBurgerCoin() {
     const DRPlayerLevel* row = PlayerLevelRow(Save().GetPlayerLevel());
     if (!row) return 0;
-    return InChallenge() ? row->SuperBurger() : Boosted(row->SuperBurger());
+    return Global::InChallenge() ? row->SuperBurger() : Boosted(row->SuperBurger());
 }
 
 BigInteger BurgerUtility::CheckOutCoin(const DRBurger& burger, bool isGolden) {
@@ -185,7 +182,7 @@ BigInteger BurgerUtility::GetDeactiveRewardCoinCount(int interval) {
         }
     }
     if (interval < 61) return 0;
-    if (s_Links.SendOfflineRewardEvent) s_Links.SendOfflineRewardEvent(interval, save.GetPlayerLevel());
+    if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendEvent_OfflineReward(interval, save.GetPlayerLevel());
 
     const std::optional<int> minutes = IntParam("Offline_Reward");
     const std::int64_t cap = minutes ? static_cast<std::int64_t>(*minutes) * 60 : 3600;
@@ -195,7 +192,6 @@ BigInteger BurgerUtility::GetDeactiveRewardCoinCount(int interval) {
     }
     std::int64_t seconds = interval;
     if (seconds >= cap) {
-        if (s_Links.AddOfflineCapReached) s_Links.AddOfflineCapReached();
         seconds = cap;
     }
     const int playerLevel = save.GetPlayerLevel();

@@ -4,8 +4,6 @@
 // tables and the save data, read on each call, with a fixed default for each missing row.
 #pragma once
 
-#include <functional>
-
 #include "game/core/big_integer.h"
 
 namespace Quillory {
@@ -15,17 +13,6 @@ class DRBurger;
 class BurgerUtility {
 public:
     BurgerUtility() = delete;
-
-    // Links to the run state, the analytics of the host bridge and the achievement system, set when those
-    // start. Unset: not in a challenge, and nothing is reported.
-    struct Links {
-        std::function<bool()> InChallenge;
-        // SendEvent_OfflineReward(time, level).
-        std::function<void(int time, int level)> SendOfflineRewardEvent;
-        // +1 on the TotalGetOfflineCount counter.
-        std::function<void()> AddOfflineCapReached;
-    };
-    static void SetLinks(Links links);
 
     static int CoinTimes() { return s_CoinTimes; }
     static void SetCoinTimes(int value) { s_CoinTimes = value; }

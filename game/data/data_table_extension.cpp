@@ -1,10 +1,14 @@
 #include "game/data/data_table_extension.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "framework/log.h"
 #include "game/core/asset_utility.h"
@@ -206,6 +210,81 @@ void DataTableExtension::LoadDataTable(framework::DataTableComponent& dataTableC
     dataTableComponent.LoadDataTable(dataRowClassName, dataTableName, name,
                                      AssetUtility::GetDataTableAsset(dataTableName),
                                      Constant::AssetPriority::DataTableAsset, std::move(userData));
+}
+
+namespace {
+
+// The parts of an engine-value cell cut at ",", each read by parse. layouts names the accepted forms, such
+// as "x,y,z,w"; a form accepts as many parts as it names.
+template <typename Parse>
+auto ReadParts(std::string_view cell, std::initializer_list<std::string_view> layouts, Parse parse) {
+    const std::vector<std::string_view> parts = SplitCell(cell, ',');
+    const auto fits = [&](std::string_view layout) {
+        return static_cast<std::size_t>(std::count(layout.begin(), layout.end(), ',')) + 1 == parts.size();
+    };
+    if (std::none_of(layouts.begin(), layouts.end(), fits))
+        throw std::invalid_argument(fmt::format("cell \"{}\": {} part{}, expected {}", cell, parts.size(),
+                                                parts.size() == 1 ? "" : "s", fmt::join(layouts, " or ")));
+    std::vector<decltype(parse(cell))> values;
+    values.reserve(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        try {
+            values.push_back(parse(parts[i]));
+        } catch (const std::exception& e) {
+            throw std::invalid_argument(fmt::format("cell \"{}\": part {} \"{}\": {}", cell, i + 1, parts[i], e.what()));
+        }
+    }
+    return values;
+}
+
+std::uint8_t ParseByte(std::string_view part) {
+    const int value = ParseIntCell(part);
+    if (value < 0 || value > 255) throw std::invalid_argument("outside the byte range 0 to 255");
+    return static_cast<std::uint8_t>(value);
+}
+
+// A colour component written from 0 to 255, as a fraction of 255.
+float ParseColorComponent(std::string_view part) {
+    const float value = ParseFloatCell(part);
+    if (value < 0.0f || value > 255.0f) throw std::invalid_argument("outside 0 to 255");
+    return value / 255.0f;
+}
+
+}  // namespace
+
+engine::Color32 DataTableExtension::ParseColor32(std::string_view value) {
+    const std::vector<std::uint8_t> c = ReadParts(value, {"r,g,b,a"}, ParseByte);
+    return {c[0], c[1], c[2], c[3]};
+}
+
+engine::Color DataTableExtension::ParseColor(std::string_view value) {
+    const std::vector<float> c = ReadParts(value, {"r,g,b", "r,g,b,a"}, ParseColorComponent);
+    return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
+}
+
+engine::Quaternion DataTableExtension::ParseQuaternion(std::string_view value) {
+    const std::vector<float> q = ReadParts(value, {"x,y,z,w"}, ParseFloatCell);
+    return {q[0], q[1], q[2], q[3]};
+}
+
+engine::Rect DataTableExtension::ParseRect(std::string_view value) {
+    const std::vector<float> r = ReadParts(value, {"x,y,width,height"}, ParseFloatCell);
+    return {r[0], r[1], r[2], r[3]};
+}
+
+engine::Vector2 DataTableExtension::ParseVector2(std::string_view value) {
+    const std::vector<float> v = ReadParts(value, {"x,y"}, ParseFloatCell);
+    return {v[0], v[1]};
+}
+
+engine::Vector3 DataTableExtension::ParseVector3(std::string_view value) {
+    const std::vector<float> v = ReadParts(value, {"x,y,z"}, ParseFloatCell);
+    return {v[0], v[1], v[2]};
+}
+
+engine::Vector4 DataTableExtension::ParseVector4(std::string_view value) {
+    const std::vector<float> v = ReadParts(value, {"x,y,z,w"}, ParseFloatCell);
+    return {v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace Quillory

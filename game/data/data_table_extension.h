@@ -1,5 +1,6 @@
 // The data-table text format shared by every row class: the cell separators, the cell readers of each cell
-// type and DataRowReader, which cuts one table line into cells and reads its columns in order.
+// type (and of the engine's colours, vectors, quaternions and rectangles) and DataRowReader, which cuts
+// one table line into cells and reads its columns in order.
 #pragma once
 
 #include <any>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math.h"
 #include "framework/data_table_component.h"
 #include "game/core/big_integer.h"
 
@@ -26,6 +28,21 @@ public:
     // folder. A bad name or an unknown row class is logged as a warning and nothing is loaded.
     static void LoadDataTable(framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
                               std::any userData);
+
+    // Cells of engine values: the parts cut at ",", each read as a float (a byte in ParseColor32). A cell
+    // with another number of parts, or an unreadable part, throws std::invalid_argument naming the cell
+    // text and the cause.
+    // r,g,b,a, each 0 to 255.
+    static engine::Color32 ParseColor32(std::string_view value);
+    // r,g,b or r,g,b,a, each 0 to 255, divided by 255; alpha is 1 when left out.
+    static engine::Color ParseColor(std::string_view value);
+    // x,y,z,w as written.
+    static engine::Quaternion ParseQuaternion(std::string_view value);
+    // x,y,width,height.
+    static engine::Rect ParseRect(std::string_view value);
+    static engine::Vector2 ParseVector2(std::string_view value);
+    static engine::Vector3 ParseVector3(std::string_view value);
+    static engine::Vector4 ParseVector4(std::string_view value);
 };
 
 // Cell readers. Each takes the cell text after the quote trim and returns its value, or throws

@@ -18,6 +18,7 @@
 #include "game/data/dr_scene.h"
 #include "game/data/save_keys.h"
 #include "game/data/table_lookup.h"
+#include "game/host/mobile_sdk_component.h"
 
 namespace Quillory {
 namespace {
@@ -273,7 +274,8 @@ int PersistentDataComponent::GetPlayerLevel() { return GetIntValue(SaveKeys::Pla
 
 void PersistentDataComponent::SetPlayerLevel(int level) {
     SetIntValue(SaveKeys::PlayerLevel, level);
-    if (m_PlayerLevelHook) m_PlayerLevelHook(std::to_string(level));
+    // The host learns every new level (as decimal text).
+    if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendPlayerLevelMessage(std::to_string(level));
 }
 
 int PersistentDataComponent::GetCurrentLevel() { return GetIntValue(SaveKeys::CurrentLevel, 1); }

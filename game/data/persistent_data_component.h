@@ -29,14 +29,8 @@ public:
     static constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
     static constexpr const char* kDateFormatShort = "yyyy-MM-dd";
 
-    // The new player level as decimal text, for the host.
-    using PlayerLevelHook = std::function<void(const std::string& level)>;
-
     // The store outlives the component.
     explicit PersistentDataComponent(framework::IPreferenceStore& store) : m_Store(store) {}
-
-    // Set by the host bridge when it starts; unset, nothing is reported.
-    void SetPlayerLevelHook(PlayerLevelHook hook) { m_PlayerLevelHook = std::move(hook); }
 
     const std::unordered_map<std::string, int>& CachedIntData() const { return m_CachedIntData; }
     const std::unordered_map<std::string, bool>& CachedBoolData() const { return m_CachedBoolData; }
@@ -219,7 +213,6 @@ private:
     std::unordered_map<std::string, std::string> m_CachedStringData;
     std::vector<std::string> m_OnlyInMemoryKeys;
     std::set<std::string> m_ReportedBadKeys;
-    PlayerLevelHook m_PlayerLevelHook;
 };
 
 }  // namespace Quillory

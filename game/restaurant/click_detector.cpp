@@ -10,7 +10,7 @@
 #include "framework/event_pool.h"
 #include "framework/reference_pool.h"
 #include "game/core/game_entry.h"
-#include "game/core/global.h"
+#include "game/data/global.h"
 #include "game/data/achievement_events.h"
 
 void ClickDetector::ReadFields(const nlohmann::json& /*fields*/, engine::PrefabReader& /*reader*/) {}

@@ -21,7 +21,7 @@
 #include "game/core/asset_utility.h"
 #include "game/core/constant_entity_data.h"
 #include "game/core/game_entry.h"
-#include "game/core/global.h"
+#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"

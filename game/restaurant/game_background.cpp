@@ -20,7 +20,7 @@
 #include "game/core/common_event.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/core/global.h"
+#include "game/data/global.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_scene.h"

@@ -31,11 +31,11 @@
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/core/global.h"
+#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
 #include "game/core/localization/localize_format_helper.h"
 #include "game/core/pair.h"
-#include "game/core/sound_extension.h"
+#include "game/data/sound_extension.h"
 #include "game/data/achievement_events.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
@@ -47,7 +47,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/plate.h"
 #include "game/restaurant/work_station.h"
-#include "game/ui/ui_extension.h"
+#include "game/data/ui_form_opener.h"
 
 namespace Quillory {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/type_registry.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/restaurant/animation_play.h"
 #include "game/restaurant/click_detector.h"
 #include "game/restaurant/customer.h"

@@ -5,13 +5,13 @@
 #include "framework/reference_pool.h"
 #include "game/core/common_event.h"
 #include "game/core/game_entry.h"
-#include "game/core/procedure_main.h"
+#include "game/ui/main_game_controller.h"
 
 namespace Quillory {
 
 void GameForm::OnOpen(const std::any& userData) {
     framework::UIFormLogic::OnOpen(userData);
-    const auto* procedure = std::any_cast<ProcedureMain*>(&userData);
+    const auto* procedure = std::any_cast<IMainGameController*>(&userData);
     m_ProcedureMain = procedure ? *procedure : nullptr;
 
     auto* shown = framework::ReferencePool::Acquire<CommonEvent>();

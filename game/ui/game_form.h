@@ -1,5 +1,5 @@
 // GameForm: the main game screen, open over the restaurant scene for the whole main phase. It is opened
-// by the main-game controller with itself as user data and holds the refresh operations the controller
+// by the main-game controller with itself (as IMainGameController) as user data and holds the refresh operations the controller
 // calls. The screen's areas (top bar, upgrade lines, ad offer, boosts, boss panel) are not built yet: on
 // open it announces itself (GameFormShown) and asks the controller to unload the splash scene, keeps the
 // two tip badges' states, and the challenge transitions run their continuation at once.
@@ -12,7 +12,7 @@
 
 namespace Quillory {
 
-class ProcedureMain;
+class IMainGameController;
 
 class GameForm : public framework::UIFormLogic {
 public:
@@ -43,7 +43,7 @@ public:
     void OnOpen(const std::any& userData) override;
 
 private:
-    ProcedureMain* m_ProcedureMain = nullptr;
+    IMainGameController* m_ProcedureMain = nullptr;
     bool m_SwitchTipShown = false;
     bool m_TaskTipShown = false;
 };

@@ -35,8 +35,8 @@
 #include "framework/event_pool.h"
 #include "framework/framework_registry.h"
 #include "framework/resource_component.h"
-#include "game/core/core_registration.h"
-#include "game/core/entity_extension.h"
+#include "game/phases/game_registration.h"
+#include "game/data/entity_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
@@ -44,7 +44,6 @@
 #include "game/data/dr_materail.h"
 #include "game/data/dr_scene.h"
 #include "game/restaurant/click_detector.h"
-#include "game/restaurant/restaurant_registration.h"
 
 namespace Quillory {
 namespace {
@@ -81,8 +80,7 @@ class RestaurantContent : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::RegisterPresentationTypes();
-        RegisterCoreTypes();
-        RegisterRestaurantTypes();
+        RegisterGameTypes();
     }
 
     void SetUp() override {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_shop.h"
 #include "game/data/dr_upgrades.h"
+#include "game/data/global.h"
 #include "tests/game/data/save_data_fixture.h"
 
 namespace Quillory {
@@ -20,15 +22,12 @@ class BurgerUtilityTest : public testing::SaveDataTest {
 protected:
     void SetUp() override {
         SaveDataTest::SetUp();
-        BurgerUtility::SetLinks({[this] { return InChallenge; },
-                                 [this](int time, int level) { Events.push_back({time, level}); },
-                                 [this] { ++CapsReached; }});
         BurgerUtility::SetCoinTimes(1);
         BurgerUtility::SetLobbyFactor(1);
         BurgerUtility::SetAdEarning(1);
     }
     void TearDown() override {
-        BurgerUtility::SetLinks({});
+        Global::SetInChallenge(false);
         SaveDataTest::TearDown();
     }
     void LoadEconomy(std::initializer_list<std::string> params) {
@@ -44,9 +43,16 @@ protected:
     }
     const DRBurger& Burger() { return *GameEntry::DataTable()->GetDataTable<DRBurger>()->GetDataRow(101); }
 
-    bool InChallenge = false;
-    std::vector<std::pair<int, int>> Events;
-    int CapsReached = 0;
+    // The offline-reward analytics events sent to the host, as (time, level).
+    std::vector<std::pair<int, int>> OfflineRewardEvents() const {
+        std::vector<std::pair<int, int>> events;
+        for (const auto& arguments : Host.ArgumentsOf("SendCustomEvent")) {
+            if (arguments.at(0) != MobileSDKComponent::kEvent_OfflineReward) continue;
+            const auto json = nlohmann::json::parse(arguments.at(1));
+            events.emplace_back(json.at("time").get<int>(), json.at("level").get<int>());
+        }
+        return events;
+    }
 };
 
 TEST_F(BurgerUtilityTest, OfflineRewardFollowsThresholdCapAndNightManager) {
@@ -58,28 +64,26 @@ TEST_F(BurgerUtilityTest, OfflineRewardFollowsThresholdCapAndNightManager) {
         bool Duty;
         int Expected;
         bool EventSent;
-        int CapsReached;
     } cases[] = {
-        {"60 s pays nothing and reports nothing", 60, 1, false, 0, false, 0},
-        {"61 s pays its share", 61, 1, false, 61, true, 0},
-        {"exactly the cap is a full cap", 7200, 1, false, 7200, true, 1},
-        {"10 hours pay as the cap", 36000, 1, false, 7200, true, 1},
-        {"night manager multiplies", 3600, 1, true, 10800, true, 0},
-        {"level 0 pays nothing but counts", 36000, 0, false, 0, true, 1},
-        {"a level without row pays nothing", 3600, 9, false, 0, true, 0},
+        {"60 s pays nothing and reports nothing", 60, 1, false, 0, false},
+        {"61 s pays its share", 61, 1, false, 61, true},
+        {"exactly the cap is a full cap", 7200, 1, false, 7200, true},
+        {"10 hours pay as the cap", 36000, 1, false, 7200, true},
+        {"night manager multiplies", 3600, 1, true, 10800, true},
+        {"level 0 pays nothing but reports", 36000, 0, false, 0, true},
+        {"a level without row pays nothing", 3600, 9, false, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Events.clear();
-        CapsReached = 0;
         Data->SetPlayerLevel(c.PlayerLevel);
         Data->SetDutyFlag(c.Duty);
+        Host.Calls.clear();
         EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(c.Interval), BigInteger(c.Expected));
-        EXPECT_EQ(Events.size(), c.EventSent ? 1u : 0u);
+        const auto events = OfflineRewardEvents();
+        EXPECT_EQ(events.size(), c.EventSent ? 1u : 0u);
         if (c.EventSent) {
-            EXPECT_EQ(Events[0], std::make_pair(c.Interval, c.PlayerLevel));
+            EXPECT_EQ(events[0], std::make_pair(c.Interval, c.PlayerLevel));
         }
-        EXPECT_EQ(CapsReached, c.CapsReached);
     }
 }
 
@@ -110,7 +114,6 @@ TEST_F(BurgerUtilityTest, NonPositiveOfflineCapPaysNothing) {
     LoadEconomy({"1\tOffline_Reward\t0"});
     Data->SetPlayerLevel(1);
     EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(3600), BigInteger(0));
-    EXPECT_EQ(CapsReached, 0);
 }
 
 TEST_F(BurgerUtilityTest, BurgerCoinsApplyMultipliersOutsideChallengesOnly) {
@@ -124,14 +127,14 @@ TEST_F(BurgerUtilityTest, BurgerCoinsApplyMultipliersOutsideChallengesOnly) {
     EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), true), BigInteger(2400));
     Data->SetPlayerLevel(2);
     EXPECT_EQ(BurgerUtility::AdvBurgerCoin(), BigInteger(600));
-    InChallenge = true;
+    Global::SetInChallenge(true);
     EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), false), BigInteger(100));
     EXPECT_EQ(BurgerUtility::AdvBurgerCoin(), BigInteger(50));
 }
 
 TEST_F(BurgerUtilityTest, GoldenFactorIsReadAsAnExactDecimal) {
     LoadEconomy({"1\tGoldenBurger\t1.5"});
-    InChallenge = true;
+    Global::SetInChallenge(true);
     EXPECT_EQ(BurgerUtility::BurgerCoin(Burger(), true), BigInteger(4));  // 3 x 1500 / 1000
 }
 

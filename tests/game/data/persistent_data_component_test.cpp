@@ -76,15 +76,13 @@ TEST_F(PersistentDataTest, OnlyRisesOfTheBalancesAreReported) {
 
 TEST_F(PersistentDataTest, EveryWriteIsReadBackByTheNextRun) {
     const BigInteger coins("123456789012345678901234567890");
-    std::vector<std::string> hostLevels;
-    Data->SetPlayerLevelHook([&](const std::string& level) { hostLevels.push_back(level); });
     Data->SetCoinCount(coins);
     Data->SetScore(coins * 2);
     Data->SetDiamondCount(77);
     Data->SetPlayerLevel(12);
     Data->SetLobbyFlag(true);
     Data->SetShouldShowTargetTip(true);
-    EXPECT_EQ(hostLevels, std::vector<std::string>{"12"});
+    EXPECT_EQ(Host.ArgumentsOf("GotPlayerLevel"), std::vector<std::vector<std::string>>{{"12"}});
 
     Reopen();
     EXPECT_EQ(Data->GetCoinCount(), coins);

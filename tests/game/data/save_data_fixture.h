@@ -1,5 +1,6 @@
 // The services the save data and the economy calculator read: data tables loaded from in-memory texts, a
-// durable store in a temporary folder, the save-data component registered for GameEntry, a fixed clock.
+// durable store in a temporary folder, the save-data component and the host bridge registered for GameEntry
+// (the bridge talks to a recording host), a fixed clock.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +19,9 @@
 #include "game/core/game_entry.h"
 #include "game/data/data_row_registry.h"
 #include "game/data/persistent_data_component.h"
+#include "game/host/mobile_sdk_component.h"
 #include "store/sqlite_preference_store.h"
+#include "tests/support/recording_host.h"
 
 namespace Quillory::testing {
 
@@ -58,6 +61,7 @@ protected:
         m_Store = std::move(std::get<0>(opened));
         m_Runs.push_back(std::make_unique<framework::FrameworkRegistry>());
         Data = &m_Runs.back()->Add<PersistentDataComponent>(*m_Store);
+        m_Runs.back()->Add<MobileSDKComponent>().InitAndroidSDK();
         GameEntry::InitBuiltinComponents(m_Registry);
         GameEntry::InitCustomComponents(*m_Runs.back());
     }
@@ -77,6 +81,8 @@ protected:
     }
 
     PersistentDataComponent* Data = nullptr;
+    // Installed before the first run's bridge starts.
+    testsupport::RecordingHost Host;
 
 private:
     std::filesystem::path m_Folder;

@@ -16,7 +16,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"

@@ -11,7 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/plate.h"
 #include "tests/game/restaurant/restaurant_fixture.h"

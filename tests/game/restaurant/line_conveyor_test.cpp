@@ -16,7 +16,7 @@
 #include "engine/ui_raycaster.h"
 #include "framework/event_pool.h"
 #include "game/core/common_event.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"

@@ -10,7 +10,7 @@
 
 #include "engine/object.h"
 #include "framework/event_pool.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"
 #include "game/data/table_lookup.h"

@@ -15,7 +15,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
 #include "game/data/dr_burger.h"
 #include "game/restaurant/flag.h"

@@ -19,7 +19,7 @@
 #include "engine/ui_registration.h"
 #include "framework/entity_component.h"
 #include "framework/object_pool_component.h"
-#include "game/core/global.h"
+#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
 #include "game/data/persistent_data_component.h"
 #include "tests/game/core/core_services.h"

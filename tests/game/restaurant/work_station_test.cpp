@@ -15,7 +15,7 @@
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"

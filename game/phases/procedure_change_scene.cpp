@@ -1,5 +1,5 @@
 // The scene change to the main scene.
-#include "game/core/procedure_change_scene.h"
+#include "game/phases/procedure_change_scene.h"
 
 #include <fmt/format.h>
 
@@ -13,9 +13,9 @@
 #include "game/core/asset_utility.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
-#include "game/core/procedure_main.h"
-#include "game/core/procedure_menu.h"
-#include "game/core/sound_extension.h"
+#include "game/phases/procedure_main.h"
+#include "game/phases/procedure_menu.h"
+#include "game/data/sound_extension.h"
 
 namespace Quillory {
 namespace {

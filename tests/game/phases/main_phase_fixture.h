@@ -25,10 +25,11 @@
 #include "framework/scene_component.h"
 #include "framework/ui_component.h"
 #include "game/core/common_event.h"
-#include "game/core/core_registration.h"
-#include "game/core/entity_extension.h"
-#include "game/core/global.h"
-#include "game/core/procedure_main.h"
+#include "game/phases/game_registration.h"
+#include "game/ui/ui_registration.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
+#include "game/phases/procedure_main.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/game_background.h"
@@ -64,7 +65,7 @@ protected:
         auto& registry = engine::ComponentRegistry::Instance();
         if (const auto* entry = registry.Find(EntityExtension::GameBackgroundLogic)) m_PreviousScene = *entry;
         engine::RegisterComponent<SceneStandIn>(std::string(EntityExtension::GameBackgroundLogic));
-        RegisterCoreTypes();
+        RegisterUITypes();
         AddGameGroups(Entities, UI);
         GameEntry::InitBuiltinComponents(Services.Registry);
         GameEntry::InitCustomComponents(CustomRegistry);

@@ -1,7 +1,7 @@
 // Records the splash scene as the current scene and moves to the preload phase on its first update.
 #pragma once
 
-#include "game/core/procedure_base.h"
+#include "game/phases/procedure_base.h"
 
 namespace Quillory {
 

@@ -1,13 +1,13 @@
 // The run state: challenge resets, the customer count that never goes below 0, the duration format and
 // hit tests without an interface; on the real services, the super-burger count, the star count, the
 // current task and the offline-earnings check.
-#include "game/core/global.h"
+#include "game/data/global.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/application.h"
 #include "game/data/dr_task.h"
-#include "tests/game/core/main_phase_fixture.h"
+#include "tests/game/phases/main_phase_fixture.h"
 
 namespace Quillory {
 namespace {

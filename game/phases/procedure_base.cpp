@@ -1,5 +1,5 @@
 // Named data access and the deferred unloading of the previous scene.
-#include "game/core/procedure_base.h"
+#include "game/phases/procedure_base.h"
 
 #include "framework/scene_component.h"
 #include "game/core/constant.h"

@@ -1,5 +1,5 @@
 // Music and sounds by table id, and the sound settings kept through the settings service.
-#include "game/core/sound_extension.h"
+#include "game/data/sound_extension.h"
 
 #include <gtest/gtest.h>
 

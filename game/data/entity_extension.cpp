@@ -1,5 +1,5 @@
 // Entity shows by type id: the "Entity" row, the template folder of the logic class, group and priority.
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The run state's shared functions.
-#include "game/core/global.h"
+#include "game/data/global.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@
 #include "game/data/dr_task.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
-#include "game/ui/ui_extension.h"
+#include "game/data/ui_form_opener.h"
 
 namespace Quillory {
 

@@ -1,9 +1,9 @@
 // The splash phase.
-#include "game/core/procedure_splash.h"
+#include "game/phases/procedure_splash.h"
 
 #include "game/core/asset_utility.h"
 #include "game/core/constant.h"
-#include "game/core/procedure_preload.h"
+#include "game/phases/procedure_preload.h"
 
 namespace Quillory {
 

@@ -1,5 +1,5 @@
 // The version-check phase.
-#include "game/core/procedure_check_version.h"
+#include "game/phases/procedure_check_version.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "game/core/build_info.h"
 #include "game/core/game_entry.h"
 #include "game/core/localization/json_helper.h"
-#include "game/core/procedure_preload.h"
+#include "game/phases/procedure_preload.h"
 
 namespace Quillory {
 

@@ -1,10 +1,10 @@
 // The menu phase.
-#include "game/core/procedure_menu.h"
+#include "game/phases/procedure_menu.h"
 
 #include "framework/event_pool.h"
 #include "framework/ui_component.h"
 #include "game/core/game_entry.h"
-#include "game/core/procedure_change_scene.h"
+#include "game/phases/procedure_change_scene.h"
 
 namespace Quillory {
 

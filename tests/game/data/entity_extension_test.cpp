@@ -1,6 +1,6 @@
 // Entity shows by type id: the "Entity" row and the template folder of the logic class make the path, the
 // wrappers pick group and logic, and serial ids count down.
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,5 @@
 // Start-up settings and the splash scene load.
-#include "game/core/procedure_launch.h"
+#include "game/phases/procedure_launch.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,8 @@
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
 #include "game/core/item_resource_helper.h"
-#include "game/core/procedure_splash.h"
-#include "game/core/sound_extension.h"
+#include "game/phases/procedure_splash.h"
+#include "game/data/sound_extension.h"
 
 namespace Quillory {
 namespace {

@@ -10,8 +10,9 @@
 
 #include "engine/ref.h"
 #include "framework/game_event_args.h"
-#include "game/core/procedure_base.h"
+#include "game/phases/procedure_base.h"
 #include "game/data/dr_types.h"
+#include "game/ui/main_game_controller.h"
 
 namespace engine {
 class DateTime;
@@ -23,7 +24,7 @@ class DRChallenge;
 class GameBackground;
 class GameForm;
 
-class ProcedureMain : public ProcedureBase {
+class ProcedureMain : public ProcedureBase, public IMainGameController {
 public:
     // Shows a new scene entity of the saved current level; the scene reports BackgroundReady once shown.
     void ShowBackground(bool startChallenge);
@@ -33,7 +34,8 @@ public:
     GameForm* GetGameForm();
     // The logic of the scene that reported BackgroundReady last; null before the first.
     GameBackground* GetGameBackground() const { return mBackground.Get(); }
-    void UpdateWorkstationBoard();
+    void UpdateWorkstationBoard() override;
+    void UnloadPreviousScene() override { ProcedureBase::UnloadPreviousScene(); }
 
     // Whether the current task of the chain has reached its target (false without a current task).
     bool CheckTask(TaskType type);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/game_event_args.h"
-#include "game/core/procedure_base.h"
+#include "game/phases/procedure_base.h"
 
 namespace Quillory {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "framework/game_event_args.h"
-#include "game/core/procedure_base.h"
+#include "game/phases/procedure_base.h"
 
 namespace Quillory {
 

@@ -1,6 +1,6 @@
 // The main phase: the scene and the screen it shows, the checkout payment, the task tips, the treasure and
 // unlock checks, the daily login and the challenge cycle.
-#include "game/core/procedure_main.h"
+#include "game/phases/procedure_main.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,11 +16,11 @@
 #include "game/core/asset_utility.h"
 #include "game/core/common_event.h"
 #include "game/core/constant.h"
-#include "game/core/entity_extension.h"
+#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/core/global.h"
-#include "game/core/sound_extension.h"
+#include "game/data/global.h"
+#include "game/data/sound_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
@@ -32,7 +32,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/game_background.h"
 #include "game/ui/game_form.h"
-#include "game/ui/ui_extension.h"
+#include "game/data/ui_form_opener.h"
 
 namespace Quillory {
 namespace {
@@ -91,7 +91,8 @@ void ProcedureMain::ShowBackground(bool startChallenge) {
 }
 
 void ProcedureMain::ShowMainForm() {
-    m_GameFormId = UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::GameForm, this);
+    m_GameFormId = UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::GameForm,
+                                             static_cast<IMainGameController*>(this));
 }
 
 GameForm* ProcedureMain::GetGameForm() {

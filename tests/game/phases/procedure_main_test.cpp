@@ -1,6 +1,6 @@
 // The main phase: what entering shows, the checkout payment, task checks, treasure and unlock checks, the
 // daily login, who spent coins, and the scene switch.
-#include "game/core/procedure_main.h"
+#include "game/phases/procedure_main.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "game/data/save_keys.h"
 #include "game/data/table_lookup.h"
 #include "game/ui/game_form.h"
-#include "tests/game/core/main_phase_fixture.h"
+#include "tests/game/phases/main_phase_fixture.h"
 
 namespace Quillory {
 namespace {

@@ -1,5 +1,5 @@
 // Sound playing by table id and the sound settings.
-#include "game/core/sound_extension.h"
+#include "game/data/sound_extension.h"
 
 #include "framework/data_table_component.h"
 #include "framework/log.h"

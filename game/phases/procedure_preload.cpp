@@ -1,5 +1,5 @@
 // The preload requests, their results and the wait for all of them.
-#include "game/core/procedure_preload.h"
+#include "game/phases/procedure_preload.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "game/core/item_resource_helper.h"
 #include "game/core/localization/localization_extension.h"
 #include "game/core/localization/localize_format_helper.h"
-#include "game/core/procedure_change_scene.h"
+#include "game/phases/procedure_change_scene.h"
 #include "game/data/data_table_extension.h"
 
 namespace Quillory {

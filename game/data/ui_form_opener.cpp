@@ -1,24 +1,24 @@
 // Opening forms by their row in the form table.
-#include "game/ui/ui_extension.h"
+#include "game/data/ui_form_opener.h"
 
 #include "framework/log.h"
 #include "framework/ui_component.h"
 #include "game/core/asset_utility.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
-#include "game/core/sound_extension.h"
+#include "game/data/sound_extension.h"
 #include "game/data/dr_assets.h"
 #include "game/data/table_lookup.h"
 
-namespace Quillory {
+namespace Quillory::UIExtension {
 
-std::optional<int> UIExtension::OpenUIForm(framework::UIComponent& ui, UIFormId uiFormId, std::any userData) {
+std::optional<int> OpenUIForm(framework::UIComponent& ui, UIFormId uiFormId, std::any userData) {
     if (framework::SoundComponent* sound = GameEntry::Sound())
         SoundExtension::PlaySound(*sound, Constant::Sound::FormOpen);
     return OpenUIForm(ui, static_cast<int>(uiFormId), std::move(userData));
 }
 
-std::optional<int> UIExtension::OpenUIForm(framework::UIComponent& ui, int uiFormId, std::any userData) {
+std::optional<int> OpenUIForm(framework::UIComponent& ui, int uiFormId, std::any userData) {
     const auto* table = Table<DRUIForm>();
     const DRUIForm* row = table ? table->GetDataRow(uiFormId) : nullptr;
     if (row == nullptr) {
@@ -29,4 +29,4 @@ std::optional<int> UIExtension::OpenUIForm(framework::UIComponent& ui, int uiFor
                          Constant::AssetPriority::UIFormAsset, row->PauseCoveredUIForm(), std::move(userData));
 }
 
-}  // namespace Quillory
+}  // namespace Quillory::UIExtension
