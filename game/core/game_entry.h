@@ -70,8 +70,8 @@ public:
 
     // The nineteen framework services, by type; a service the registry lacks stays null.
     static void InitBuiltinComponents(const framework::FrameworkRegistry& registry);
-    // The game's own components, the same way. Defined with the game's registration (game/phases), the one
-    // folder that sees the three component types; the entry object stays at the bottom of the game.
+    // The game's own components, the same way. Defined with the game's start-up wiring (game/phases), as
+    // this folder cannot see the component types.
     static void InitCustomComponents(const framework::FrameworkRegistry& registry);
 
 protected:

@@ -1,5 +1,6 @@
-// The entry object's look-up of the game's own components. It lives here rather than beside the rest of
-// GameEntry because only this folder may see the types of the save data and the host bridge.
+// The entry object's look-up of the game's own components. GameEntry sits at the bottom of the game and
+// cannot see the types of the save data and the host bridge, so their look-up lives here, with the rest of
+// the start-up wiring.
 #include "framework/framework_registry.h"
 #include "game/core/build_data_component.h"
 #include "game/core/game_entry.h"
