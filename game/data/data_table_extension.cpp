@@ -231,7 +231,8 @@ auto ReadParts(std::string_view cell, std::initializer_list<std::string_view> la
         try {
             values.push_back(parse(parts[i]));
         } catch (const std::exception& e) {
-            throw std::invalid_argument(fmt::format("cell \"{}\": part {} \"{}\": {}", cell, i + 1, parts[i], e.what()));
+            throw std::invalid_argument(
+                fmt::format("cell \"{}\": part {} \"{}\": {}", cell, i + 1, parts[i], e.what()));
         }
     }
     return values;

@@ -1,4 +1,5 @@
-// The cell readers of each cell type and DataRowReader's cutting of a line into cells and columns.
+// The cell readers of each cell type, the readers of engine values and DataRowReader's cutting of a line
+// into cells and columns.
 #include "game/data/data_table_extension.h"
 
 #include <limits>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Quillory {
@@ -123,6 +125,91 @@ TEST(CellReaders, SplitCellKeepsEmptyItems) {
     EXPECT_EQ(SplitCell("1,,3", ','), (Items{"1", "", "3"}));
     EXPECT_EQ(SplitCell("", ','), (Items{""}));
     EXPECT_EQ(SplitCell("a,", ','), (Items{"a", ""}));
+}
+
+// An engine-value parser with its result as a list of components, so that one table covers them all.
+struct EngineValueParser {
+    const char* Name;
+    std::vector<float> (*Components)(std::string_view cell);
+};
+
+const EngineValueParser Color32{"ParseColor32", [](std::string_view cell) -> std::vector<float> {
+    const engine::Color32 c = DataTableExtension::ParseColor32(cell);
+    return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)};
+}};
+const EngineValueParser Color{"ParseColor", [](std::string_view cell) -> std::vector<float> {
+    const engine::Color c = DataTableExtension::ParseColor(cell);
+    return {c.r, c.g, c.b, c.a};
+}};
+const EngineValueParser Quaternion{"ParseQuaternion", [](std::string_view cell) -> std::vector<float> {
+    const engine::Quaternion q = DataTableExtension::ParseQuaternion(cell);
+    return {q.x, q.y, q.z, q.w};
+}};
+const EngineValueParser Rect{"ParseRect", [](std::string_view cell) -> std::vector<float> {
+    const engine::Rect r = DataTableExtension::ParseRect(cell);
+    return {r.x, r.y, r.width, r.height};
+}};
+const EngineValueParser Vector2{"ParseVector2", [](std::string_view cell) -> std::vector<float> {
+    const engine::Vector2 v = DataTableExtension::ParseVector2(cell);
+    return {v.x, v.y};
+}};
+const EngineValueParser Vector3{"ParseVector3", [](std::string_view cell) -> std::vector<float> {
+    const engine::Vector3 v = DataTableExtension::ParseVector3(cell);
+    return {v.x, v.y, v.z};
+}};
+const EngineValueParser Vector4{"ParseVector4", [](std::string_view cell) -> std::vector<float> {
+    const engine::Vector4 v = DataTableExtension::ParseVector4(cell);
+    return {v.x, v.y, v.z, v.w};
+}};
+
+struct EngineValueCase {
+    const EngineValueParser& Parser;
+    const char* Cell;
+    std::vector<float> Components;  // empty: fails with Error
+    const char* Error = "";
+};
+
+TEST(CellReaders, EngineValuesReadTheirPartsOrNameTheCellAndCause) {
+    const EngineValueCase cases[] = {
+        {Color32, "255,128,0,64", {255, 128, 0, 64}},
+        {Color32, " 1, 2 ,3,4", {1, 2, 3, 4}},
+        {Color, "255,0,0", {1, 0, 0, 1}},
+        {Color, "255,0,0,0", {1, 0, 0, 0}},
+        {Color, "51,102,127.5,255", {0.2f, 0.4f, 0.5f, 1}},
+        {Quaternion, "0,0,0.7071068,0.7071068", {0, 0, 0.7071068f, 0.7071068f}},
+        {Quaternion, "0,0,0,2", {0, 0, 0, 2}},
+        {Rect, "-1.5,2,10,-4", {-1.5f, 2, 10, -4}},
+        {Vector2, "1.5,-2", {1.5f, -2}},
+        {Vector3, "1,2,3e2", {1, 2, 300}},
+        {Vector4, "1,2,3,4", {1, 2, 3, 4}},
+
+        {Color32, "255,0,0", {}, "cell \"255,0,0\": 3 parts, expected r,g,b,a"},
+        {Color32, "256,0,0,0", {}, "cell \"256,0,0,0\": part 1 \"256\": outside the byte range 0 to 255"},
+        {Color32, "0,-1,0,0", {}, "cell \"0,-1,0,0\": part 2 \"-1\": outside the byte range 0 to 255"},
+        {Color32, "0,0,1.5,0", {}, "cell \"0,0,1.5,0\": part 3 \"1.5\": not an integer"},
+        {Color, "255,0", {}, "cell \"255,0\": 2 parts, expected r,g,b or r,g,b,a"},
+        {Color, "255,0,0,0,0", {}, "cell \"255,0,0,0,0\": 5 parts, expected r,g,b or r,g,b,a"},
+        {Color, "300,0,0", {}, "cell \"300,0,0\": part 1 \"300\": outside 0 to 255"},
+        {Color, "255,,0", {}, "cell \"255,,0\": part 2 \"\": empty, expected a number"},
+        {Quaternion, "0,0,1", {}, "cell \"0,0,1\": 3 parts, expected x,y,z,w"},
+        {Rect, "0,0,1", {}, "cell \"0,0,1\": 3 parts, expected x,y,width,height"},
+        {Vector2, "", {}, "cell \"\": 1 part, expected x,y"},
+        {Vector2, "1;2", {}, "cell \"1;2\": 1 part, expected x,y"},
+        {Vector3, "1,2", {}, "cell \"1,2\": 2 parts, expected x,y,z"},
+        {Vector3, "1,2,x", {}, "cell \"1,2,x\": part 3 \"x\": not a decimal number"},
+        {Vector4, "1,2,3,4,5", {}, "cell \"1,2,3,4,5\": 5 parts, expected x,y,z,w"},
+    };
+    for (const EngineValueCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Parser.Name) + " of \"" + c.Cell + "\"");
+        try {
+            const std::vector<float> components = c.Parser.Components(c.Cell);
+            EXPECT_THAT(components, ::testing::Pointwise(::testing::FloatNear(1e-6f), c.Components));
+            EXPECT_STREQ("", c.Error);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.Error);
+            EXPECT_TRUE(c.Components.empty());
+        }
+    }
 }
 
 // Reads the whole of line as one table line.
