@@ -5,14 +5,22 @@
 
 #include "engine/game_object.h"
 #include "engine/prefab.h"
-#include "engine/time.h"
 #include "engine/type_registry.h"
 #include "framework/log.h"
 
 namespace framework {
 
 EntityComponent::EntityComponent(ResourceComponent& resource, EventPool& events, ObjectPoolComponent& objectPools)
-    : FrameworkComponent(UpdatePriority::Entity), m_Resource(resource), m_Events(events), m_ObjectPools(objectPools) {}
+    : FrameworkComponent(UpdatePriority::Entity),
+      m_Events(events),
+      m_ObjectPools(objectPools),
+      m_Pending(resource, "Entity asset",
+                {[this](const PendingShow& show, const engine::Prefab& prefab) { return MakeInstance(show, prefab); },
+                 [](const PendingShow& show) { show.Group->RemoveInstance(show.Instance); },
+                 [this](const PendingShow& show, const std::string& errorMessage) {
+                     Fail(show.Id, show.AssetName, show.Group->Name(), errorMessage, show.UserData);
+                 },
+                 [this](PendingShow& show, float duration) { CompleteShow(show, duration); }}) {}
 
 EntityComponent::~EntityComponent() = default;
 
@@ -67,19 +75,9 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, const 
         return Fail(entityId, entityAssetName, entityGroupName,
                     "Entity id '" + std::to_string(entityId) + "' is already shown or loading.", userData);
 
-    PendingShow show{entityId,        m_NextTicket++, std::move(logicType),    entityAssetName, group,
-                     std::move(userData), engine::Time::FrameCount(), m_RealTime, nullptr, false};
+    PendingShow show{{entityId, entityAssetName, std::move(userData)}, std::move(logicType), group};
     show.Instance = group->TakeUnused(entityAssetName, show.LogicType.Type);
-    if (show.Instance == nullptr) {
-        std::uint64_t ticket = show.Ticket;
-        m_Resource.LoadAsset(entityAssetName, AssetKind::Template, priority,
-                             {[this, entityId, ticket](const std::string&, const std::any& asset, float, const std::any&) {
-                                  OnTemplateLoaded(entityId, ticket, asset);
-                              },
-                              [this, entityId, ticket](const std::string&, LoadResourceStatus, const std::string& error,
-                                                       const std::any&) { OnTemplateFailed(entityId, ticket, error); }});
-    }
-    m_Pending.push_back(std::move(show));
+    m_Pending.Request(std::move(show), priority);
 }
 
 void EntityComponent::Fail(int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
@@ -95,84 +93,48 @@ void EntityComponent::Fail(int entityId, const std::string& entityAssetName, con
     m_Events.Fire(this, e);
 }
 
-EntityComponent::PendingShow* EntityComponent::FindPending(int entityId, std::uint64_t ticket) {
-    for (PendingShow& show : m_Pending)
-        if (show.EntityId == entityId && show.Ticket == ticket) return &show;
-    return nullptr;
-}
-
-void EntityComponent::RemovePending(int entityId) {
-    std::erase_if(m_Pending, [&](const PendingShow& show) {
-        if (show.EntityId != entityId) return false;
-        // A reused instance goes back to the pool; a new one was never handed out and is dropped.
-        if (show.Instance != nullptr) {
-            if (show.IsNewInstance) {
-                engine::Destroy(show.Instance->Handle());
-                show.Group->RemoveInstance(show.Instance);
-            } else {
-                show.Instance->m_InUse = false;
-            }
-        }
-        return true;
-    });
-}
-
-void EntityComponent::OnTemplateLoaded(int entityId, std::uint64_t ticket, const std::any& asset) {
-    PendingShow* show = FindPending(entityId, ticket);
-    if (show == nullptr) return;  // hidden while loading
-    auto fail = [&](const std::string& error) { OnTemplateFailed(entityId, ticket, error); };
-    const auto* prefab = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
-    if (prefab == nullptr || *prefab == nullptr)
-        return fail("Entity asset '" + show->EntityAssetName + "' is not a template.");
-    engine::Transform* root = show->Group->Root();
-    if (root == nullptr) return fail("Entity group '" + show->Group->Name() + "' has lost its root object.");
-    std::unique_ptr<EntityLogic> logic = show->LogicType.Create ? show->LogicType.Create() : nullptr;
+engine::Result<Entity*> EntityComponent::MakeInstance(const PendingShow& show, const engine::Prefab& prefab) {
+    using Made = engine::Result<Entity*>;
+    engine::Transform* root = show.Group->Root();
+    if (root == nullptr) return Made::Failure("Entity group '" + show.Group->Name() + "' has lost its root object.");
+    std::unique_ptr<EntityLogic> logic = show.LogicType.Create ? show.LogicType.Create() : nullptr;
     if (logic == nullptr)
-        return fail("Entity logic type '" + show->LogicType.Name + "' is not an entity logic.");
-    engine::Result<engine::GameObject*> made = engine::Instantiate(**prefab, root);
-    if (!made.Ok()) return fail(made.Error());
+        return Made::Failure("Entity logic type '" + show.LogicType.Name + "' is not an entity logic.");
+    engine::Result<engine::GameObject*> made = engine::Instantiate(prefab, root);
+    if (!made.Ok()) return Made::Failure(made.Error());
     auto instance = std::make_unique<Entity>();
-    instance->m_EntityAssetName = show->EntityAssetName;
+    instance->m_EntityAssetName = show.AssetName;
     instance->m_Handle = made.Value();
-    instance->m_LogicType = show->LogicType.Type;
+    instance->m_LogicType = show.LogicType.Type;
     instance->m_InUse = true;
     auto* attached = static_cast<EntityLogic*>(made.Value()->AttachComponent(std::move(logic)));
     instance->m_Logic = attached;
     attached->m_Entity = instance.get();
-    show->Instance = show->Group->AddInstance(std::move(instance));
-    show->IsNewInstance = true;
+    return Made::Success(show.Group->AddInstance(std::move(instance)));
 }
 
-void EntityComponent::OnTemplateFailed(int entityId, std::uint64_t ticket, const std::string& errorMessage) {
-    PendingShow* show = FindPending(entityId, ticket);
-    if (show == nullptr) return;
-    PendingShow failed = std::move(*show);
-    RemovePending(entityId);
-    Fail(failed.EntityId, failed.EntityAssetName, failed.Group->Name(), errorMessage, failed.UserData);
-}
-
-void EntityComponent::CompleteShow(PendingShow& show) {
+void EntityComponent::CompleteShow(PendingShow& show, float duration) {
     Entity* entity = show.Instance;
     EntityLogic* logic = entity->Logic();
     if (entity->Handle() == nullptr || logic == nullptr) {
         show.Group->RemoveInstance(entity);
-        return Fail(show.EntityId, show.EntityAssetName, show.Group->Name(),
-                    "The instance of entity asset '" + show.EntityAssetName + "' was destroyed.", show.UserData);
+        return Fail(show.Id, show.AssetName, show.Group->Name(),
+                    "The instance of entity asset '" + show.AssetName + "' was destroyed.", show.UserData);
     }
-    entity->m_Id = show.EntityId;
+    entity->m_Id = show.Id;
     if (!show.IsNewInstance) entity->Handle()->GetTransform()->SetParent(show.Group->Root(), false);
     m_Loaded.push_back(entity);
     if (show.IsNewInstance) logic->OnInit(show.UserData);
     logic->OnShow(show.UserData);
     auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
     e->m_Entity = entity;
-    e->m_Duration = static_cast<float>(m_RealTime - show.RequestTime);
+    e->m_Duration = duration;
     e->m_UserData = show.UserData;
     m_Events.Fire(this, e);
 }
 
 void EntityComponent::HideEntity(int entityId, const std::any& userData) {
-    if (IsLoadingEntity(entityId)) return RemovePending(entityId);
+    if (IsLoadingEntity(entityId)) return m_Pending.Remove(entityId);
     Entity* entity = GetEntity(entityId);
     if (entity == nullptr) {
         Log::Error("Can not find entity '{0}'.", entityId);
@@ -212,9 +174,7 @@ void EntityComponent::HideAllLoadedEntities(const std::any& userData) {
     while (!m_Loaded.empty()) InternalHide(m_Loaded.back(), m_IsShutdown, userData);
 }
 
-void EntityComponent::HideAllLoadingEntities() {
-    while (!m_Pending.empty()) RemovePending(m_Pending.back().EntityId);
-}
+void EntityComponent::HideAllLoadingEntities() { m_Pending.RemoveAll(); }
 
 Entity* EntityComponent::GetEntity(int entityId) const {
     for (Entity* entity : m_Loaded)
@@ -222,17 +182,11 @@ Entity* EntityComponent::GetEntity(int entityId) const {
     return nullptr;
 }
 
-bool EntityComponent::IsLoadingEntity(int entityId) const {
-    return std::any_of(m_Pending.begin(), m_Pending.end(), [&](const PendingShow& s) { return s.EntityId == entityId; });
-}
+bool EntityComponent::IsLoadingEntity(int entityId) const { return m_Pending.Contains(entityId); }
 
 std::vector<Entity*> EntityComponent::GetAllLoadedEntities() const { return m_Loaded; }
 
-std::vector<int> EntityComponent::GetAllLoadingEntityIds() const {
-    std::vector<int> out;
-    for (const PendingShow& show : m_Pending) out.push_back(show.EntityId);
-    return out;
-}
+std::vector<int> EntityComponent::GetAllLoadingEntityIds() const { return m_Pending.Ids(); }
 
 void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, engine::Transform* parentTransform,
                                    const std::any& userData) {
@@ -304,18 +258,8 @@ std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const
 }
 
 void EntityComponent::Update(float elapsed, float realElapsed) {
-    m_RealTime += realElapsed;
-    const std::int64_t frame = engine::Time::FrameCount();
     // Shows ready from an earlier frame complete in request order; hooks may show or hide more.
-    for (std::size_t i = 0; i < m_Pending.size();) {
-        if (m_Pending[i].Instance == nullptr || m_Pending[i].Frame >= frame) {
-            ++i;
-            continue;
-        }
-        PendingShow show = std::move(m_Pending[i]);
-        m_Pending.erase(m_Pending.begin() + static_cast<std::ptrdiff_t>(i));
-        CompleteShow(show);
-    }
+    m_Pending.Update(realElapsed);
     std::vector<Entity*> shown = m_Loaded;
     for (Entity* entity : shown)
         if (std::find(m_Loaded.begin(), m_Loaded.end(), entity) != m_Loaded.end())

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "framework/event_pool.h"
 #include "framework/framework_component.h"
 #include "framework/object_pool_component.h"
+#include "framework/pending_loads.h"
 #include "framework/resource_component.h"
 
 namespace engine {
@@ -122,39 +122,25 @@ public:
     void Shutdown() override;
 
 private:
-    struct PendingShow {
-        int EntityId;
-        std::uint64_t Ticket;
+    struct PendingShow : PendingLoad<Entity> {
         EntityLogicType LogicType;
-        std::string EntityAssetName;
         EntityGroup* Group;
-        std::any UserData;
-        std::int64_t Frame;       // requested in this frame; completes in a later one
-        double RequestTime;
-        Entity* Instance;         // set once an instance is ready
-        bool IsNewInstance;
     };
 
     void Fail(int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
               const std::string& errorMessage, const std::any& userData);
-    void OnTemplateLoaded(int entityId, std::uint64_t ticket, const std::any& asset);
-    void OnTemplateFailed(int entityId, std::uint64_t ticket, const std::string& errorMessage);
-    PendingShow* FindPending(int entityId, std::uint64_t ticket);
-    void RemovePending(int entityId);
-    void CompleteShow(PendingShow& show);
+    engine::Result<Entity*> MakeInstance(const PendingShow& show, const engine::Prefab& prefab);
+    void CompleteShow(PendingShow& show, float duration);
     void InternalHide(Entity* entity, bool isShutdown, const std::any& userData);
 
-    ResourceComponent& m_Resource;
     EventPool& m_Events;
     ObjectPoolComponent& m_ObjectPools;
     engine::Ref<engine::GameObject> m_InstanceRoot;
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
-    std::vector<PendingShow> m_Pending;
+    PendingLoads<PendingShow> m_Pending;
     std::vector<Entity*> m_Loaded;  // show order
     std::unordered_map<int, int> m_ParentOf;
     std::unordered_map<int, std::vector<int>> m_ChildrenOf;
-    std::uint64_t m_NextTicket = 1;
-    double m_RealTime = 0;
     bool m_IsShutdown = false;
 };
 

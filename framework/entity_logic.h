@@ -31,6 +31,8 @@ public:
 private:
     friend class EntityComponent;
     friend class EntityGroup;
+    template <class Record>
+    friend class PendingLoads;
     int m_Id = 0;
     std::string m_EntityAssetName;
     engine::Ref<engine::GameObject> m_Handle;

@@ -1,19 +1,26 @@
 // Form opening, closing, the pool of closed instances and the per-frame update of open forms.
 #include "framework/ui_component.h"
 
-#include <algorithm>
-
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/prefab.h"
-#include "engine/time.h"
 #include "engine/type_registry.h"
 #include "framework/log.h"
 
 namespace framework {
 
 UIComponent::UIComponent(ResourceComponent& resource, EventPool& events, ObjectPoolComponent& objectPools)
-    : FrameworkComponent(UpdatePriority::UIForm), m_Resource(resource), m_Events(events), m_ObjectPools(objectPools) {
+    : FrameworkComponent(UpdatePriority::UIForm),
+      m_Events(events),
+      m_ObjectPools(objectPools),
+      m_Pending(resource, "UI form asset",
+                {[this](const PendingOpen& open, const engine::Prefab& prefab) { return MakeInstance(open, prefab); },
+                 [this](const PendingOpen& open) { RemoveInstance(open.Instance); },
+                 [this](const PendingOpen& open, const std::string& errorMessage) {
+                     Fail(open.Id, open.AssetName, open.Group->Name(), open.PauseCoveredUIForm, errorMessage,
+                          open.UserData);
+                 },
+                 [this](PendingOpen& open, float duration) { CompleteOpen(open, duration); }}) {
     m_ObjectPools.AddObjectPool(this);
 }
 
@@ -65,16 +72,9 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::strin
              "UI group '" + uiGroupName + "' does not exist.", userData);
         return serialId;
     }
-    UIForm* instance = TakeUnused(uiFormAssetName);
-    m_Pending.push_back({serialId, uiFormAssetName, group, pauseCoveredUIForm, std::move(userData),
-                         engine::Time::FrameCount(), m_RealTime, instance, false});
-    if (instance == nullptr)
-        m_Resource.LoadAsset(uiFormAssetName, AssetKind::Template, priority,
-                             {[this, serialId](const std::string&, const std::any& asset, float, const std::any&) {
-                                  OnTemplateLoaded(serialId, asset);
-                              },
-                              [this, serialId](const std::string&, LoadResourceStatus, const std::string& error,
-                                               const std::any&) { OnTemplateFailed(serialId, error); }});
+    PendingOpen open{{serialId, uiFormAssetName, std::move(userData)}, group, pauseCoveredUIForm};
+    open.Instance = TakeUnused(uiFormAssetName);
+    m_Pending.Request(std::move(open), priority);
     return serialId;
 }
 
@@ -92,72 +92,36 @@ void UIComponent::Fail(int serialId, const std::string& uiFormAssetName, const s
     m_Events.Fire(this, e);
 }
 
-UIComponent::PendingOpen* UIComponent::FindPending(int serialId) {
-    for (PendingOpen& open : m_Pending)
-        if (open.SerialId == serialId) return &open;
-    return nullptr;
-}
-
-void UIComponent::RemovePending(int serialId) {
-    std::erase_if(m_Pending, [&](const PendingOpen& open) {
-        if (open.SerialId != serialId) return false;
-        // A reused instance goes back to the pool; a new one was never opened and is dropped.
-        if (open.Instance != nullptr) {
-            if (open.IsNewInstance) {
-                engine::Destroy(open.Instance->Handle());
-                RemoveInstance(open.Instance);
-            } else {
-                open.Instance->m_InUse = false;
-            }
-        }
-        return true;
-    });
-}
-
-void UIComponent::OnTemplateLoaded(int serialId, const std::any& asset) {
-    PendingOpen* open = FindPending(serialId);
-    if (open == nullptr) return;  // closed while loading
-    auto fail = [&](const std::string& error) { OnTemplateFailed(serialId, error); };
-    const auto* prefab = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
-    if (prefab == nullptr || *prefab == nullptr) return fail("UI form asset '" + open->UIFormAssetName + "' is not a template.");
-    UIGroupHelperBase* helper = open->Group->Helper();
-    if (helper == nullptr) return fail("UI group '" + open->Group->Name() + "' has lost its helper object.");
-    engine::Result<engine::GameObject*> made = engine::Instantiate(**prefab, helper->GetTransform());
-    if (!made.Ok()) return fail(made.Error());
+engine::Result<UIForm*> UIComponent::MakeInstance(const PendingOpen& open, const engine::Prefab& prefab) {
+    using Made = engine::Result<UIForm*>;
+    UIGroupHelperBase* helper = open.Group->Helper();
+    if (helper == nullptr) return Made::Failure("UI group '" + open.Group->Name() + "' has lost its helper object.");
+    engine::Result<engine::GameObject*> made = engine::Instantiate(prefab, helper->GetTransform());
+    if (!made.Ok()) return Made::Failure(made.Error());
     auto* logic = made.Value()->GetComponent<UIFormLogic>();
     if (logic == nullptr) {
         engine::Destroy(made.Value());
-        return fail("UI form asset '" + open->UIFormAssetName + "' carries no UI form logic.");
+        return Made::Failure("UI form asset '" + open.AssetName + "' carries no UI form logic.");
     }
     auto instance = std::make_unique<UIForm>();
-    instance->m_UIFormAssetName = open->UIFormAssetName;
+    instance->m_UIFormAssetName = open.AssetName;
     instance->m_Handle = made.Value();
     instance->m_Logic = logic;
     instance->m_InUse = true;
     logic->m_UIForm = instance.get();
     m_Instances.push_back(std::move(instance));
-    open->Instance = m_Instances.back().get();
-    open->IsNewInstance = true;
+    return Made::Success(m_Instances.back().get());
 }
 
-void UIComponent::OnTemplateFailed(int serialId, const std::string& errorMessage) {
-    PendingOpen* open = FindPending(serialId);
-    if (open == nullptr) return;
-    PendingOpen failed = std::move(*open);
-    RemovePending(serialId);
-    Fail(failed.SerialId, failed.UIFormAssetName, failed.Group->Name(), failed.PauseCoveredUIForm, errorMessage,
-         failed.UserData);
-}
-
-void UIComponent::CompleteOpen(PendingOpen& open) {
+void UIComponent::CompleteOpen(PendingOpen& open, float duration) {
     UIForm* form = open.Instance;
     UIFormLogic* logic = form->Logic();
     if (form->Handle() == nullptr || logic == nullptr || open.Group->Helper() == nullptr) {
         RemoveInstance(form);
-        return Fail(open.SerialId, open.UIFormAssetName, open.Group->Name(), open.PauseCoveredUIForm,
-                    "The instance of UI form asset '" + open.UIFormAssetName + "' was destroyed.", open.UserData);
+        return Fail(open.Id, open.AssetName, open.Group->Name(), open.PauseCoveredUIForm,
+                    "The instance of UI form asset '" + open.AssetName + "' was destroyed.", open.UserData);
     }
-    form->m_SerialId = open.SerialId;
+    form->m_SerialId = open.Id;
     form->m_UIGroup = open.Group;
     form->m_PauseCoveredUIForm = open.PauseCoveredUIForm;
     if (!open.IsNewInstance) form->Handle()->GetTransform()->SetParent(open.Group->Helper()->GetTransform(), false);
@@ -167,13 +131,13 @@ void UIComponent::CompleteOpen(PendingOpen& open) {
     open.Group->Refresh();
     auto* e = ReferencePool::Acquire<OpenUIFormSuccessEventArgs>();
     e->m_UIForm = form;
-    e->m_Duration = static_cast<float>(m_RealTime - open.RequestTime);
+    e->m_Duration = duration;
     e->m_UserData = open.UserData;
     m_Events.Fire(this, e);
 }
 
 void UIComponent::CloseUIForm(int serialId, const std::any& userData) {
-    if (IsLoadingUIForm(serialId)) return RemovePending(serialId);
+    if (IsLoadingUIForm(serialId)) return m_Pending.Remove(serialId);
     UIForm* form = GetUIForm(serialId);
     if (form == nullptr) {
         Log::Warning("Can not find UI form '{0}'.", serialId);
@@ -206,9 +170,7 @@ void UIComponent::CloseAllLoadedUIForms(const std::any& userData) {
         if (form->UIGroup()->GetUIForm(form->SerialId()) == form) InternalClose(form, m_IsShutdown, userData);
 }
 
-void UIComponent::CloseAllLoadingUIForms() {
-    while (!m_Pending.empty()) RemovePending(m_Pending.back().SerialId);
-}
+void UIComponent::CloseAllLoadingUIForms() { m_Pending.RemoveAll(); }
 
 void UIComponent::RefocusUIForm(UIForm* uiForm, const std::any& userData) {
     if (uiForm == nullptr || uiForm->UIGroup() == nullptr || uiForm->UIGroup()->GetUIForm(uiForm->SerialId()) != uiForm) {
@@ -246,13 +208,10 @@ std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const {
     return out;
 }
 
-bool UIComponent::IsLoadingUIForm(int serialId) const {
-    return std::any_of(m_Pending.begin(), m_Pending.end(), [&](const PendingOpen& o) { return o.SerialId == serialId; });
-}
+bool UIComponent::IsLoadingUIForm(int serialId) const { return m_Pending.Contains(serialId); }
 
 bool UIComponent::IsLoadingUIForm(const std::string& uiFormAssetName) const {
-    return std::any_of(m_Pending.begin(), m_Pending.end(),
-                       [&](const PendingOpen& o) { return o.UIFormAssetName == uiFormAssetName; });
+    return m_Pending.ContainsAsset(uiFormAssetName);
 }
 
 UIForm* UIComponent::TakeUnused(const std::string& uiFormAssetName) {
@@ -278,17 +237,7 @@ void UIComponent::ReleaseAllUnused() {
 }
 
 void UIComponent::Update(float elapsed, float realElapsed) {
-    m_RealTime += realElapsed;
-    const std::int64_t frame = engine::Time::FrameCount();
-    for (std::size_t i = 0; i < m_Pending.size();) {
-        if (m_Pending[i].Instance == nullptr || m_Pending[i].Frame >= frame) {
-            ++i;
-            continue;
-        }
-        PendingOpen open = std::move(m_Pending[i]);
-        m_Pending.erase(m_Pending.begin() + static_cast<std::ptrdiff_t>(i));
-        CompleteOpen(open);
-    }
+    m_Pending.Update(realElapsed);
     for (const auto& group : m_Groups) group->Update(elapsed, realElapsed);
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "framework/event_pool.h"
 #include "framework/framework_component.h"
 #include "framework/object_pool_component.h"
+#include "framework/pending_loads.h"
 #include "framework/resource_component.h"
 #include "framework/ui_form_logic.h"
 #include "framework/ui_group.h"
@@ -95,39 +95,27 @@ public:
     void Shutdown() override;
 
 private:
-    struct PendingOpen {
-        int SerialId;
-        std::string UIFormAssetName;
+    struct PendingOpen : PendingLoad<UIForm> {
         UIGroup* Group;
         bool PauseCoveredUIForm;
-        std::any UserData;
-        std::int64_t Frame;  // requested in this frame; completes in a later one
-        double RequestTime;
-        UIForm* Instance;    // set once an instance is ready
-        bool IsNewInstance;
     };
 
     void Fail(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName,
               bool pauseCoveredUIForm, const std::string& errorMessage, const std::any& userData);
-    PendingOpen* FindPending(int serialId);
-    void RemovePending(int serialId);
-    void OnTemplateLoaded(int serialId, const std::any& asset);
-    void OnTemplateFailed(int serialId, const std::string& errorMessage);
-    void CompleteOpen(PendingOpen& open);
+    engine::Result<UIForm*> MakeInstance(const PendingOpen& open, const engine::Prefab& prefab);
+    void CompleteOpen(PendingOpen& open, float duration);
     void InternalClose(UIForm* uiForm, bool isShutdown, const std::any& userData);
     UIForm* TakeUnused(const std::string& uiFormAssetName);
     void RemoveInstance(UIForm* instance);
 
-    ResourceComponent& m_Resource;
     EventPool& m_Events;
     ObjectPoolComponent& m_ObjectPools;
     std::string m_HelperTypeName;
     engine::Ref<engine::GameObject> m_InstanceRoot;
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
     std::vector<std::unique_ptr<UIForm>> m_Instances;
-    std::vector<PendingOpen> m_Pending;
+    PendingLoads<PendingOpen> m_Pending;
     int m_Serial = 0;
-    double m_RealTime = 0;
     bool m_IsShutdown = false;
 };
 

@@ -29,6 +29,8 @@ public:
 private:
     friend class UIComponent;
     friend class UIGroup;
+    template <class Record>
+    friend class PendingLoads;
     int m_SerialId = 0;
     std::string m_UIFormAssetName;
     engine::Ref<engine::GameObject> m_Handle;
