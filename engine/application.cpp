@@ -1,4 +1,5 @@
-// Application: the frame loop in the order of DESIGN.md, the frame hooks and the current instance.
+// Application: the frame loop in the step order listed in application.h, the frame hooks and the
+// current instance.
 #include "engine/application.h"
 
 #include <algorithm>

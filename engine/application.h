@@ -2,7 +2,7 @@
 // fresh one per test; it becomes Application::Current() (used by GameObject::Create/Find and Time) for its
 // lifetime and restores the previous current one when destroyed.
 //
-// RunFrame(realDelta), in this order (DESIGN.md):
+// RunFrame(realDelta), in this order:
 //   0. clocks: frame count + 1; unscaled delta = realDelta; scaled delta = min(realDelta, maximum delta)
 //      x time scale (so a stall never runs a burst); the fixed-tick accumulator gains the scaled delta;
 //   1. PreFrame hooks (host callbacks, input snapshot), in registration order;

@@ -1,7 +1,7 @@
-// Component: behaviour attached to a GameObject, with the hooks the main loop calls (frame order in
-// DESIGN.md). Lifecycle:
+// Component: behaviour attached to a GameObject, with the hooks the main loop calls (frame steps of
+// Application::RunFrame, listed in application.h). Lifecycle:
 //   - Awake: inside AddComponent / Instantiate when the object is active in the hierarchy, otherwise when it
-//     first becomes active (as the engine does). Template fields are read before it (see prefab.h).
+//     first becomes active. Template fields are read before it (see prefab.h).
 //   - OnEnable / OnDisable: whenever "enabled and active in the hierarchy" turns on / off, including through
 //     a parent's activation, SetParent and Destroy. Turning off also ends the component's routines.
 //   - Start: once, in step 3 of the first frame that begins after the component was created and while it is

@@ -9,7 +9,7 @@
 // A Routine can co_await only the wait types below and another Routine (a nested routine: it runs at once
 // as part of the caller and the caller continues when it returns).
 //
-// When a wait resumes (frame steps of Application::RunFrame, see DESIGN.md):
+// When a wait resumes (the numbered frame steps of Application::RunFrame, listed in application.h):
 //   NextFrame()          step 6 of the next frame.
 //   WaitFrames(n)        step 6 of the n-th next frame (n <= 1 behaves as NextFrame).
 //   WaitSeconds(s)       step 6 of the first later frame whose scaled time reaches the wait's start + s

@@ -1,6 +1,6 @@
 // World: every GameObject of one Application - the root list, loaded scenes, the queue of pending start
 // hooks, the per-frame and fixed-tick hook passes and the deferred release of destroyed objects.
-// Application owns one and drives its passes in the frame order of DESIGN.md.
+// Application owns one and drives its passes in the frame order of Application::RunFrame.
 #pragma once
 
 #include <cstddef>

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(GameObjectTest, FindSearchesActiveObjectsAndPrefersTheActiveCopy) {
-    // Two scene entities under a group root, the previous one hidden but not yet gone (3.101 / 3.104).
+    // Two scene entities under a group root, the previous one hidden but not yet gone, as when the restaurant
+    // scene is shown again for a boss challenge.
     GameObject* oldImage = Path("Entities/Scene_1/Background/BackImage");
     GameObject* newImage = Path("Entities/Scene_2/Background/BackImage");
     oldImage->GetTransform()->Parent()->Parent()->GetGameObject()->SetActive(false);

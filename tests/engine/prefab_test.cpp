@@ -104,7 +104,7 @@ TEST_F(PrefabTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake) {
     t->stars[0]->GetTransform()->Parent()->GetGameObject()->SetActive(true);
     EXPECT_EQ(star->countSeenInAwake, 0);
 
-    // The clone name is part of paths the game looks up (2.122).
+    // The clone name is part of paths the game looks up: the tutorial finds a task row's button by such a path.
     EXPECT_EQ(GameObject::Find("Content/Item_Task(Clone)/Image_Button"), t->button);
     auto second = engine::Instantiate(*prefab);
     ASSERT_TRUE(second.Ok());

@@ -111,7 +111,8 @@ TEST_F(RoutineTest, StopFromInsideEndsAtTheNextWaitAndMayStartAReplacement) {
     auto body = [&]() -> Routine {
         FrameCounter counter(live);
         co_await engine::NextFrame();
-        m_owner->StopRoutine(self);  // stop my own handle, then start the next one (3.103's pattern)
+        // Stop my own handle, then start the next one, as the customer routine renews itself.
+        m_owner->StopRoutine(self);
         replacement = m_owner->StartRoutine(WaitThenLog(engine::NextFrame(), m_log, "replacement"));
         m_log.push_back("after-stop-still-runs");
         co_await engine::NextFrame();
