@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/text_quote.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
@@ -20,8 +21,6 @@ using nlohmann::json;
 namespace {
 
 [[noreturn]] void Throw(const std::string& message) { throw PrefabError(message); }
-
-std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
