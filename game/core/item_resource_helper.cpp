@@ -25,14 +25,20 @@ void ItemResourceHelper::LoadPrefab(const std::string& path, PrefabCallback succ
     waiting.push_back(std::move(success));
     if (failure) m_FailedTasks[path].push_back(std::move(failure));
     if (waiting.size() != 1) return;
+    const std::uint64_t generation = m_Generation;
     GameEntry::Resource()->LoadAsset(
         path, framework::AssetKind::Template, Constant::AssetPriority::CommonAsset,
-        {[this, path](const std::string&, const std::any& asset, float, const std::any&) { OnPrefabLoaded(path, asset); },
-         [this, path](const std::string&, framework::LoadResourceStatus status, const std::string& errorText,
-                      const std::any&) { OnPrefabFailed(path, framework::LoadResourceStatusName(status), errorText); }});
+        {[this, path, generation](const std::string&, const std::any& asset, float, const std::any&) {
+             OnPrefabLoaded(path, generation, asset);
+         },
+         [this, path, generation](const std::string&, framework::LoadResourceStatus status,
+                                  const std::string& errorText, const std::any&) {
+             OnPrefabFailed(path, generation, framework::LoadResourceStatusName(status), errorText);
+         }});
 }
 
-void ItemResourceHelper::OnPrefabLoaded(const std::string& path, const std::any& asset) {
+void ItemResourceHelper::OnPrefabLoaded(const std::string& path, std::uint64_t generation, const std::any& asset) {
+    if (generation != m_Generation) return;
     const auto* held = std::any_cast<std::shared_ptr<const engine::Prefab>>(&asset);
     std::shared_ptr<const engine::Prefab> prefab = held ? *held : nullptr;
     if (prefab) CachedPrefabs[path] = prefab;
@@ -43,7 +49,9 @@ void ItemResourceHelper::OnPrefabLoaded(const std::string& path, const std::any&
         if (callback) callback(prefab);
 }
 
-void ItemResourceHelper::OnPrefabFailed(const std::string& path, const char* status, const std::string& errorMessage) {
+void ItemResourceHelper::OnPrefabFailed(const std::string& path, std::uint64_t generation, const char* status,
+                                        const std::string& errorMessage) {
+    if (generation != m_Generation) return;
     framework::Log::Debug("AssetName:{0} status:{1} error:{2} userdata:{3}", path, status, errorMessage, "");
     prefabTasks.erase(path);
     auto failures = std::move(m_FailedTasks[path]);
@@ -60,21 +68,22 @@ void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtl
     auto& waiting = m_SpriteAtlasTasks[path];
     waiting.push_back(std::move(callback));
     if (waiting.size() != 1) return;
+    const std::uint64_t generation = m_Generation;
     GameEntry::Resource()->LoadAsset(
         path, framework::AssetKind::SpriteAtlas, Constant::AssetPriority::CommonAsset,
-        {[this](const std::string&, const std::any& asset, float, const std::any& userData) {
-             OnSpriteAtlasLoaded(std::any_cast<const std::string&>(userData), asset);
+        {[this, generation](const std::string&, const std::any& asset, float, const std::any& userData) {
+             OnSpriteAtlasLoaded(std::any_cast<const std::string&>(userData), generation, asset);
          },
-         [this](const std::string& assetName, framework::LoadResourceStatus, const std::string& errorText,
-                const std::any&) {
-             // Nobody is answered; dropping the waiting list lets a later request try again.
-             framework::Log::Error("Can not load sprite atlas '{0}' with error message '{1}'.", assetName, errorText);
-             m_SpriteAtlasTasks.erase(assetName);
+         [this, generation](const std::string&, framework::LoadResourceStatus, const std::string& errorText,
+                            const std::any& userData) {
+             OnSpriteAtlasFailed(std::any_cast<const std::string&>(userData), generation, errorText);
          }},
         path);
 }
 
-void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, const std::any& asset) {
+void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, std::uint64_t generation,
+                                             const std::any& asset) {
+    if (generation != m_Generation) return;
     const auto* held = std::any_cast<std::shared_ptr<const engine::SpriteAtlas>>(&asset);
     std::shared_ptr<const engine::SpriteAtlas> atlas = held ? *held : nullptr;
     if (atlas) m_CachedSpriteAtlas[path] = atlas;
@@ -82,6 +91,14 @@ void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, const std:
     m_SpriteAtlasTasks.erase(path);
     for (const auto& callback : waiting)
         if (callback) callback(atlas);
+}
+
+void ItemResourceHelper::OnSpriteAtlasFailed(const std::string& path, std::uint64_t generation,
+                                             const std::string& errorMessage) {
+    if (generation != m_Generation) return;
+    // Nobody is answered; dropping the waiting list lets a later request try again.
+    framework::Log::Error("Can not load sprite atlas '{0}' with error message '{1}'.", path, errorMessage);
+    m_SpriteAtlasTasks.erase(path);
 }
 
 void ItemResourceHelper::LoadSpriteFromSpriteAtlas(const std::string& spriteName, const std::string& atlasName,
@@ -130,8 +147,12 @@ void ItemResourceHelper::RemoveCachedSpriteAtlas(const std::string& atlasName) {
 }
 
 void ItemResourceHelper::ClearAllCachedAssets() {
+    ++m_Generation;
     CachedPrefabs.clear();
     m_CachedSpriteAtlas.clear();
+    prefabTasks.clear();
+    m_FailedTasks.clear();
+    m_SpriteAtlasTasks.clear();
 }
 
 }  // namespace Quillory

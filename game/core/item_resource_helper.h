@@ -1,9 +1,11 @@
 // The asset cache: object templates and sprite atlases loaded once through the resource service and kept
 // by asset path for the process. Concurrent requests for one path share one load: the first starts it,
 // later ones queue their callbacks, and all are answered in request order when it ends. Cached assets
-// are answered inside the request.
+// are answered inside the request. Clearing releases the cache and drops the loads still running.
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +47,9 @@ public:
     bool HasCachedPrefab(const std::string& path) const { return CachedPrefabs.count(path) != 0; }
     void RemoveCachedPrefab(const std::string& path) { CachedPrefabs.erase(path); }
     void RemoveCachedSpriteAtlas(const std::string& atlasName);
+    // Empties both caches, releasing every asset that nothing else holds (the resource service keeps no
+    // asset once it has answered), and drops the loads still running: their waiting requests are never
+    // answered, and what they bring is neither cached nor handed out. A later request loads afresh.
     void ClearAllCachedAssets();
 
     std::map<std::string, std::shared_ptr<const engine::Prefab>> CachedPrefabs;
@@ -52,14 +57,19 @@ public:
 private:
     ItemResourceHelper() = default;
 
-    void OnPrefabLoaded(const std::string& path, const std::any& asset);
-    void OnPrefabFailed(const std::string& path, const char* status, const std::string& errorMessage);
-    void OnSpriteAtlasLoaded(const std::string& path, const std::any& asset);
+    // Each handler runs only for a load started since the last clear (generation = m_Generation).
+    void OnPrefabLoaded(const std::string& path, std::uint64_t generation, const std::any& asset);
+    void OnPrefabFailed(const std::string& path, std::uint64_t generation, const char* status,
+                        const std::string& errorMessage);
+    void OnSpriteAtlasLoaded(const std::string& path, std::uint64_t generation, const std::any& asset);
+    void OnSpriteAtlasFailed(const std::string& path, std::uint64_t generation, const std::string& errorMessage);
 
     std::map<std::string, std::vector<PrefabCallback>> prefabTasks;
     std::map<std::string, std::vector<FailureCallback>> m_FailedTasks;
     std::map<std::string, std::shared_ptr<const engine::SpriteAtlas>> m_CachedSpriteAtlas;
     std::map<std::string, std::vector<SpriteAtlasCallback>> m_SpriteAtlasTasks;
+    // Bumped by every clear, so the answer of a load started before it is dropped.
+    std::uint64_t m_Generation = 0;
 };
 
 }  // namespace Quillory

@@ -1,4 +1,4 @@
-// The asset cache: merged loads, cached answers, failures and sprites by name.
+// The asset cache: merged loads, cached answers, failures, sprites by name and clearing.
 #include "game/core/item_resource_helper.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,45 @@ TEST_F(ItemResourceHelperTest, AnAtlasThatFailsIsLoggedAndLoadedAgainOnTheNextRe
     cache.LoadSpriteAtlas("Burger", [&](auto) { ++answers; });
     services.Harness.Step(2);
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(ItemResourceHelperTest, ClearingReleasesTheCachedAssets) {
+    std::weak_ptr<const engine::Prefab> plate;
+    std::weak_ptr<const engine::SpriteAtlas> atlas;
+    cache.LoadPrefab(PlatePath, [&](auto prefab) { plate = prefab; });
+    cache.LoadSpriteAtlas("UI", [&](auto loaded) { atlas = loaded; });
+    services.Harness.Step(2);
+    ASSERT_FALSE(plate.expired());
+    ASSERT_FALSE(atlas.expired());
+
+    cache.ClearAllCachedAssets();
+    EXPECT_TRUE(plate.expired());
+    EXPECT_TRUE(atlas.expired());
+    EXPECT_FALSE(cache.HasCachedPrefab(PlatePath));
+}
+
+// What arrives for a load started before the clear is neither handed out nor cached; a request after the
+// clear loads afresh and is answered once.
+TEST_F(ItemResourceHelperTest, ClearingDropsTheLoadsStillRunning) {
+    const std::string atlasPath = "Assets/Game/SpriteAtlas/UI.spriteatlas";
+    const std::string missing = "Assets/Game/Entities/Missing.prefab";
+    std::vector<std::string> answers;
+    cache.LoadPrefab(PlatePath, [&](auto) { answers.push_back("plate"); }, [&](auto&) { answers.push_back("plate failed"); });
+    cache.LoadPrefab(missing, nullptr, [&](auto&) { answers.push_back("missing failed"); });
+    cache.LoadSpriteFromUI("U_Icon_Coin_1", [&](auto) { answers.push_back("sprite"); });
+    cache.ClearAllCachedAssets();
+    services.Harness.Step(2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(cache.HasCachedPrefab(PlatePath));
+
+    cache.LoadPrefab(PlatePath, [&](auto prefab) { answers.push_back("plate " + prefab->Name()); });
+    cache.LoadPrefab(missing, nullptr, [&](auto&) { answers.push_back("missing failed"); });
+    cache.LoadSpriteFromUI("U_Icon_Coin_1", [&](auto sprite) { answers.push_back("sprite " + sprite->Name()); });
+    services.Harness.Step(2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"plate Plate", "missing failed", "sprite U_Icon_Coin_1"}));
+    EXPECT_EQ(services.Assets->Reads[PlatePath], 2);
+    EXPECT_EQ(services.Assets->Reads[atlasPath], 2);
+    EXPECT_TRUE(cache.HasCachedPrefab(PlatePath));
 }
 
 }  // namespace
