@@ -3,9 +3,13 @@
 
 #include "engine/type_registry.h"
 #include "game/ui/game_form.h"
+#include "game/ui/ugui_group_helper.h"
 
 namespace Quillory {
 
-void RegisterUITypes() { engine::RegisterComponent<GameForm>(GameForm::TypeName); }
+void RegisterUITypes() {
+    engine::RegisterComponent<GameForm>(GameForm::TypeName);
+    engine::RegisterComponent<UGuiGroupHelper>(UGuiGroupHelper::TypeName);
+}
 
 }  // namespace Quillory
