@@ -1,5 +1,5 @@
 // Value types of the engine's maths: vectors, quaternions, colours, rectangles and the Mathf helpers.
-// Conventions follow the engine the game was written for: left-handed, degrees in the public API, Euler
+// Conventions: left-handed, degrees in the public API, Euler
 // angles applied in the order Z, then X, then Y; Lerp clamps its parameter, LerpUnclamped does not.
 #pragma once
 
