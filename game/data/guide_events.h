@@ -1,5 +1,5 @@
-// The record by which forms and the scene tell the tutorial guide what happens on screen. The record keeps
-// its fields when reused: a firer sets Data and Type.
+// The records by which forms and the scene tell the tutorial guide what happens on screen, and by which the
+// guide announces each completed step. The records keep their fields when reused: a firer sets every field.
 #pragma once
 
 #include <any>
@@ -29,6 +29,12 @@ public:
     BigInteger Count;
     std::any Data;
     GuideEventType Type = GuideEventType::BurgerFormOpen;
+};
+
+// A tutorial step was completed (counted by the achievement system).
+class GuideSystemToGameEvent : public framework::GameEventArgsOf<GuideSystemToGameEvent> {
+public:
+    GuideEventType Type = GuideEventType::SystemToGame_StepDone;
 };
 
 }  // namespace Quillory
