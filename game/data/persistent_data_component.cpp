@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -259,15 +260,25 @@ void PersistentDataComponent::SetScore(const BigInteger& score) {
 int PersistentDataComponent::GetDiamondCount() {
     const int value = GetIntValue(SaveKeys::DiamondCount, -1);
     if (value >= 0) return value;
+    // The new player's marker -1 (kept as the stored default): the parameter's diamonds, else none.
     const DRParam* param = FindParam("Defalut_Resource");
-    return param ? DefaultResource(*param, 1).value_or(value) : value;
+    return std::max(param ? DefaultResource(*param, 1).value_or(0) : 0, 0);
 }
 
 void PersistentDataComponent::SetDiamondCount(int count) {
-    // 32-bit wrapping difference, as the balance is a 32-bit number.
-    const int gain = static_cast<int>(static_cast<std::uint32_t>(count) - static_cast<std::uint32_t>(GetDiamondCount()));
+    if (count < 0) {
+        framework::Log::Warning("A diamond balance of {0} is saved as 0.", count);
+        count = 0;
+    }
+    const std::int64_t gain = std::int64_t{count} - GetDiamondCount();
     if (gain > 0) ReportGain(AchievementEventType::GetDiamond, BigInteger(gain));
     SetIntValue(SaveKeys::DiamondCount, count);
+}
+
+void PersistentDataComponent::AddDiamondCount(const BigInteger& diff) {
+    const BigInteger sum = BigInteger(GetDiamondCount()) + diff;
+    const BigInteger most = std::numeric_limits<int>::max();
+    SetDiamondCount(sum < 0 ? 0 : (sum > most ? most : sum).ToInt());
 }
 
 int PersistentDataComponent::GetPlayerLevel() { return GetIntValue(SaveKeys::PlayerLevel, 0); }

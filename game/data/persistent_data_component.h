@@ -67,8 +67,12 @@ public:
     void ResetCoinCount(const BigInteger& count);
     BigInteger GetScore();
     void SetScore(const BigInteger& score);
+    // The saved diamonds; a new player (marker -1) has the parameter's diamonds, else 0.
     int GetDiamondCount();
+    // A negative count is saved as 0 (logged).
     void SetDiamondCount(int count);
+    // Adds diff (negative to spend) to the balance, which stays between 0 and the int maximum.
+    void AddDiamondCount(const BigInteger& diff);
     int GetPlayerLevel();
     void SetPlayerLevel(int level);
     int GetCurrentLevel();

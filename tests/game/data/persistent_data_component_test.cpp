@@ -1,9 +1,13 @@
-// The save data: new-player balances, write-through across runs, cached defaults, unreadable saved texts,
-// day counters, the ad-earning boost arithmetic, and the scene and station unlock rules.
+// The save data: new-player balances, the diamond balance's bounds, write-through across runs, cached
+// defaults, unreadable saved texts, day counters, the ad-earning boost arithmetic, and the scene and station
+// unlock rules.
 #include "game/data/persistent_data_component.h"
 
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -34,10 +38,10 @@ protected:
         LoadTable<DRParam>("Param", {"1\tDefalut_Resource\t500,20"});
         GameEntry::Event()->Subscribe(AchievementSystemEvent::EventId(), {this, &PersistentDataTest::OnAchievement});
     }
-    // The rises reported so far, once the queued events are dispatched.
+    // The rises reported since the last call, once the queued events are dispatched.
     std::vector<std::string> DispatchedGains() {
         GameEntry::Event()->Update(0, 0);
-        return Gains;
+        return std::exchange(Gains, {});
     }
 
 private:
@@ -72,6 +76,45 @@ TEST_F(PersistentDataTest, OnlyRisesOfTheBalancesAreReported) {
     EXPECT_EQ(DispatchedGains(), (std::vector<std::string>{"diamond 5", "coin 600"}));
     EXPECT_EQ(Store().GetString("CoinCount"), "1000");
     EXPECT_EQ(Store().GetInt("DiamondCount", -1), 3);
+}
+
+TEST_F(PersistentDataTest, TheDiamondBalanceStaysBetweenZeroAndTheIntMaximum) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* Name;
+        std::optional<int> Saved;  // none: a new player (20 from the parameter)
+        std::function<void(PersistentDataComponent&)> Change;
+        int Expected;
+        std::vector<std::string> Gains;
+    } cases[] = {
+        {"a new player adds to the parameter's diamonds", std::nullopt, [](auto& d) { d.AddDiamondCount(kMax); }, kMax,
+         {fmt::format("diamond {}", kMax - 20)}},
+        {"a gain stops at the maximum", kMax - 5, [](auto& d) { d.AddDiamondCount(10); }, kMax, {"diamond 5"}},
+        {"a huge reward stops at the maximum", 7,
+         [](auto& d) { d.AddDiamondCount(BigInteger("1" + std::string(30, '0'))); }, kMax,
+         {fmt::format("diamond {}", kMax - 7)}},
+        {"spending more than held leaves 0", 5, [](auto& d) { d.AddDiamondCount(-10); }, 0, {}},
+        {"a negative balance is saved as 0", kMax,
+         [](auto& d) { d.SetDiamondCount(std::numeric_limits<int>::min()); }, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Store().DeleteAll();
+        Reopen();
+        if (c.Saved) Store().SetInt("DiamondCount", *c.Saved);
+        c.Change(*Data);
+        EXPECT_EQ(Store().GetInt("DiamondCount", -1), c.Expected);
+        EXPECT_EQ(DispatchedGains(), c.Gains);
+    }
+}
+
+TEST_F(SaveDataTest, ANewPlayerWithoutDefaultDiamondsHasNone) {
+    EXPECT_EQ(Data->GetDiamondCount(), 0);
+    // The marker stays the stored default; nothing is written.
+    EXPECT_EQ(Data->GetIntValue("DiamondCount", 0), -1);
+    EXPECT_FALSE(Data->HasKey("DiamondCount"));
+    Data->AddDiamondCount(7);
+    EXPECT_EQ(Data->GetDiamondCount(), 7);
 }
 
 TEST_F(PersistentDataTest, EveryWriteIsReadBackByTheNextRun) {
