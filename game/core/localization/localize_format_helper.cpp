@@ -1,4 +1,4 @@
-// Lookups, escapes, placeholders, the decimal format and label localization.
+// Lookups, escapes, placeholders, the decimal format and the localization of labels and text meshes.
 #include "game/core/localization/localize_format_helper.h"
 
 #include <algorithm>
@@ -182,23 +182,37 @@ void LocalizeFormatHelper::SetMainFont(const framework::FontAsset* font) {
 
 std::optional<std::string> LocalizeFormatHelper::GetKey(const engine::Text* label) {
     if (label == nullptr) return std::nullopt;
-    const engine::Transform* parent = label->GetTransform()->Parent();
+    return LabelKey(*label);
+}
+
+std::string LocalizeFormatHelper::LabelKey(const engine::Component& label) {
+    const engine::Transform* parent = label.GetTransform()->Parent();
     const std::string parentName = parent ? parent->GetGameObject()->Name() : std::string();
-    return parentName + "-" + label->Name();
+    return parentName + "-" + label.Name();
+}
+
+std::optional<std::string> LocalizeFormatHelper::Localize(const engine::Component& label, const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const std::string labelKey = LabelKey(label);
+    if (std::find(m_IgnoredKeys.begin(), m_IgnoredKeys.end(), labelKey) != m_IgnoredKeys.end()) return std::nullopt;
+    std::string localized = GetLocalizedString(text);
+    if (localized.find("{[") != std::string::npos && localized.find("]}") != std::string::npos)
+        m_CachedFormats[labelKey] = text;
+    return localized;
 }
 
 void LocalizeFormatHelper::LocalizedTexts(const std::vector<engine::Text*>& labels) {
     for (engine::Text* label : labels) {
         if (label == nullptr) continue;
         if (s_MainFont) label->SetFont(s_MainFont->AssetName);
-        const std::string key = label->GetText();
-        if (key.empty()) continue;
-        const std::string labelKey = *GetKey(label);
-        if (std::find(m_IgnoredKeys.begin(), m_IgnoredKeys.end(), labelKey) != m_IgnoredKeys.end()) continue;
-        std::string localized = GetLocalizedString(key);
-        if (localized.find("{[") != std::string::npos && localized.find("]}") != std::string::npos)
-            m_CachedFormats[labelKey] = key;
-        label->SetText(std::move(localized));
+        if (auto localized = Localize(*label, label->GetText())) label->SetText(std::move(*localized));
+    }
+}
+
+void LocalizeFormatHelper::LocalizedTexts(const std::vector<engine::TextMesh*>& meshes) {
+    for (engine::TextMesh* mesh : meshes) {
+        if (mesh == nullptr) continue;
+        if (auto localized = Localize(*mesh, mesh->Text())) mesh->SetText(std::move(*localized));
     }
 }
 

@@ -1,6 +1,6 @@
 // Localized texts: lookups by key with escape sequences decoded, placeholder replacement ("{[Int]}",
 // "{[0:Int]}", "{[String]}", "{[Decimal]}", ...), and the localization of a form's labels with the main
-// font. One helper per form keeps the keys of labels whose text is a template.
+// font and of world-space text meshes. One helper per form keeps the keys of labels whose text is a template.
 #pragma once
 
 #include <map>
@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/text_mesh.h"
 #include "engine/ui_text.h"
 #include "framework/asset_decoders.h"
 
@@ -42,6 +44,9 @@ public:
 
     // Each label gets the main font; a non-empty one not ignored shows the localized string of its text.
     void LocalizedTexts(const std::vector<engine::Text*>& labels);
+    // World-space texts, keyed and localized as labels are. The engine's text mesh has no font or renderer
+    // of its own (the window backend draws it with its default font), so only its text changes.
+    void LocalizedTexts(const std::vector<engine::TextMesh*>& meshes);
     void CacheTextFormat(const engine::Text* label);
     bool IsFormatCached(const engine::Text* label) const;
     void FormatText(engine::Text* label, int value) const;
@@ -51,6 +56,11 @@ public:
     void RemoveIgnoreText(const engine::Text* label);
 
 private:
+    // "<parent name>-<own name>" of a label or text mesh.
+    static std::string LabelKey(const engine::Component& label);
+    // The text that a label or text mesh showing `text` is to show, or none when it is skipped (empty or
+    // ignored). Keeps the dictionary key of a translation that is a template.
+    std::optional<std::string> Localize(const engine::Component& label, const std::string& text);
     // The cached dictionary key of the label, or none.
     std::optional<std::string> CachedKey(const engine::Text* label) const;
 

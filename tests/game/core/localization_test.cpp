@@ -1,7 +1,8 @@
-// Dictionary parsing, lookups with escapes, placeholders and label localization.
+// Dictionary parsing, lookups with escapes, placeholders and the localization of labels and text meshes.
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
+#include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/ui_text.h"
 #include "game/core/localization/localize_format_helper.h"
@@ -131,6 +132,34 @@ TEST_F(LocalizationTest, LabelsShowTheirTranslationWithTheMainFontAndKeepTemplat
     LocalizeFormatHelper::SetMainFont(nullptr);
     EXPECT_TRUE(services.Harness.Log().Contains("ERROR Main font is invalid."));
     EXPECT_EQ(LocalizeFormatHelper::GetMainFont()->AssetName, font.AssetName);
+}
+
+TEST_F(LocalizationTest, TextMeshesShowTheirTranslationOnce) {
+    services.Localization.AddRawString("Board_Open", "Open");
+    services.Localization.AddRawString("Board_Price", "Price {[Int]}");
+    services.Localization.AddRawString("Open", "Opened");
+    engine::GameObject* board = engine::GameObject::Create("Board");
+    auto mesh = [&](const char* name, const char* text) {
+        auto* m = engine::GameObject::Create(name, board->GetTransform())->AddComponent<engine::TextMesh>();
+        m->SetText(text);
+        return m;
+    };
+    engine::TextMesh* open = mesh("Open", "Board_Open");
+    engine::TextMesh* price = mesh("Price", "Board_Price");
+    engine::TextMesh* missing = mesh("Missing", "Board_Missing");
+    engine::TextMesh* empty = mesh("Empty", "");
+
+    LocalizeFormatHelper helper;
+    helper.LocalizedTexts({open, price, missing, empty, nullptr});
+    EXPECT_EQ(open->Text(), "Open");
+    EXPECT_EQ(price->Text(), "Price {[Int]}");
+    EXPECT_EQ(missing->Text(), "Board_Missing");
+    EXPECT_EQ(empty->Text(), "");
+
+    // A translation that is itself a key is localized again; the others are left as they are.
+    helper.LocalizedTexts(std::vector<engine::TextMesh*>{open, price});
+    EXPECT_EQ(open->Text(), "Opened");
+    EXPECT_EQ(price->Text(), "Price {[Int]}");
 }
 
 }  // namespace
