@@ -1,12 +1,15 @@
 // The economy calculator: the offline reward (threshold, cap, night manager, earning boost, missing rows),
-// burger coins with their multipliers and the golden factor, upgrade effects and seat positions.
+// burger coins with their multipliers and the golden factor, upgrade effects and the order of the seats.
 #include "game/data/burger_utility.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/core/resolution_adapter.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
@@ -160,13 +163,18 @@ TEST_F(BurgerUtilityTest, UpgradeEffectsAndTheirDefaults) {
     EXPECT_EQ(BurgerUtility::MaxCustomerNumber(), 3);  // no row of level 0
 }
 
-TEST(BurgerUtility, SeatPositions) {
-    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(-1), -7.0f);
-    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(1), -2.55f);
-    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(3), 0.0f);
-    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(6), 3.75f);
-    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(8), 0.0f);
-    EXPECT_FLOAT_EQ(BurgerUtility::CustomerIndexToPos(-2), 0.0f);
+// Seats 0 to 6 are the counter places, left to right, mirrored about the middle seat 3 and inside the
+// design view; -1 and 7 are the places outside the view that customers come from and leave to; any other
+// index is no place and gives 0.
+TEST(BurgerUtility, SeatsAreOrderedMirroredAboutTheMiddleAndOnlyTheCounterIsInView) {
+    const auto x = BurgerUtility::CustomerIndexToPos;
+    const float halfView = ResolutionAdapter::DesignCameraWidth / 2;
+    for (int seat = -1; seat < 7; ++seat) EXPECT_LT(x(seat), x(seat + 1)) << "seat " << seat;
+    for (int offset = 0; offset <= 4; ++offset) EXPECT_FLOAT_EQ(x(3 + offset), -x(3 - offset)) << "offset " << offset;
+    for (int seat = 0; seat <= 6; ++seat) EXPECT_LT(std::fabs(x(seat)), halfView) << "seat " << seat;
+    EXPECT_GT(x(7), halfView);
+    for (int index : {std::numeric_limits<int>::min(), -100, -2, 8, 100, std::numeric_limits<int>::max()})
+        EXPECT_EQ(x(index), 0.0f) << "index " << index;
 }
 
 }  // namespace
