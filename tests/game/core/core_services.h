@@ -82,9 +82,11 @@ struct CoreServices {
         Harness.App().SetFrameworkUpdate([this](float e, float r) { Registry.Update(e, r); });
         GameEntry::InitBuiltinComponents(Registry);
     }
+    // GameEntry's properties are cleared, so no later test reaches these services once they are gone.
     ~CoreServices() {
         Harness.App().SetFrameworkUpdate({});
         Registry.Shutdown();
+        GameEntry::InitBuiltinComponents(framework::FrameworkRegistry{});
     }
 
     testsupport::HeadlessHarness Harness;
