@@ -118,15 +118,15 @@ TEST_F(LocalizationTest, LabelsShowTheirTranslationWithTheMainFontAndKeepTemplat
     engine::Text* title = label("Title", "Title");
     engine::Text* empty = label("Empty", "");
 
-    LocalizeFormatHelper helper;
-    helper.LocalizedTexts({level, half, title, empty});
+    LocalizeFormatHelper formatHelper;
+    formatHelper.LocalizedTexts({level, half, title, empty});
     EXPECT_EQ(title->GetText(), "Burgers");
     EXPECT_EQ(empty->GetText(), "");
     EXPECT_EQ(empty->Font(), font.AssetName);
     EXPECT_EQ(LocalizeFormatHelper::GetKey(level), "Panel-Level");
-    EXPECT_TRUE(helper.IsFormatCached(level));
-    EXPECT_FALSE(helper.IsFormatCached(half));
-    helper.FormatText(level, 12);
+    EXPECT_TRUE(formatHelper.IsFormatCached(level));
+    EXPECT_FALSE(formatHelper.IsFormatCached(half));
+    formatHelper.FormatText(level, 12);
     EXPECT_EQ(level->GetText(), "Level 12");
 
     LocalizeFormatHelper::SetMainFont(nullptr);
@@ -149,15 +149,15 @@ TEST_F(LocalizationTest, TextMeshesShowTheirTranslationOnce) {
     engine::TextMesh* missing = mesh("Missing", "Board_Missing");
     engine::TextMesh* empty = mesh("Empty", "");
 
-    LocalizeFormatHelper helper;
-    helper.LocalizedTexts({open, price, missing, empty, nullptr});
+    LocalizeFormatHelper formatHelper;
+    formatHelper.LocalizedTexts({open, price, missing, empty, nullptr});
     EXPECT_EQ(open->Text(), "Open");
     EXPECT_EQ(price->Text(), "Price {[Int]}");
     EXPECT_EQ(missing->Text(), "Board_Missing");
     EXPECT_EQ(empty->Text(), "");
 
     // A translation that is itself a key is localized again; the others are left as they are.
-    helper.LocalizedTexts(std::vector<engine::TextMesh*>{open, price});
+    formatHelper.LocalizedTexts(std::vector<engine::TextMesh*>{open, price});
     EXPECT_EQ(open->Text(), "Opened");
     EXPECT_EQ(price->Text(), "Price {[Int]}");
 }
