@@ -3,6 +3,8 @@
 
 #include "engine/type_registry.h"
 #include "game/ui/game_form.h"
+#include "game/ui/par_move.h"
+#include "game/ui/tip_message_form.h"
 #include "game/ui/ugui_group_helper.h"
 
 namespace Quillory {
@@ -10,6 +12,8 @@ namespace Quillory {
 void RegisterUITypes() {
     engine::RegisterComponent<GameForm>(GameForm::TypeName);
     engine::RegisterComponent<UGuiGroupHelper>(UGuiGroupHelper::TypeName);
+    engine::RegisterComponent<TipMessageForm>(TipMessageForm::TypeName);
+    engine::RegisterComponent<ParMove>(ParMove::TypeName);
 }
 
 }  // namespace Quillory
