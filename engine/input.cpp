@@ -1,6 +1,7 @@
-// Input snapshot and the scripted source.
+// Input snapshot, the scripted source and the combined one.
 #include "engine/input.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -61,10 +62,43 @@ void ScriptedInput::TapAtFrame(Vector2 position, std::int64_t frame)
     m_Scheduled.emplace(frame, position);
 }
 
+int ScriptedInput::BeginHold(Vector2 position)
+{
+    Hold hold;
+    hold.id = m_NextHoldId++;
+    hold.position = position;
+    m_Holds.push_back(hold);
+    return hold.id;
+}
+
+ScriptedInput::Hold* ScriptedInput::FindHold(int hold)
+{
+    const auto it = std::find_if(m_Holds.begin(), m_Holds.end(), [hold](const Hold& h) { return h.id == hold; });
+    return it != m_Holds.end() ? &*it : nullptr;
+}
+
+void ScriptedInput::MoveHold(int hold, Vector2 position)
+{
+    Hold* found = FindHold(hold);
+    if (found == nullptr || found->ending || found->position == position)
+        return;
+    found->position = position;
+    found->moved = true;
+}
+
+void ScriptedInput::EndHold(int hold, Vector2 position)
+{
+    if (Hold* found = FindHold(hold)) {
+        found->ending = true;
+        found->endPosition = position;
+    }
+}
+
 InputFrame ScriptedInput::Poll()
 {
     InputFrame frame;
-    frame.backKeyHeld = m_BackKeyHeld;
+    frame.backKeyHeld = m_BackKeyHeld || m_BackKeyOnce;
+    m_BackKeyOnce = false;
 
     // Presses that began last frame end now.
     for (const Press& press : m_Active) {
@@ -75,6 +109,27 @@ InputFrame ScriptedInput::Poll()
         m_Pointer = press.position;
     }
     m_Active.clear();
+
+    // Held presses begin, move or stay, and end once lifted (not in the snapshot they begin in).
+    for (auto it = m_Holds.begin(); it != m_Holds.end();) {
+        Hold& hold = *it;
+        TouchPhase phase = hold.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (!hold.begun) {
+            phase = TouchPhase::Began;
+            hold.begun = true;
+            hold.fingerId = m_TouchSupported ? m_NextFingerId++ : 0;
+            frame.primaryPressed = frame.primaryPressed || !m_TouchSupported;
+        } else if (hold.ending) {
+            phase = TouchPhase::Ended;
+            hold.position = hold.endPosition;
+            frame.primaryReleased = frame.primaryReleased || !m_TouchSupported;
+        }
+        hold.moved = false;
+        if (m_TouchSupported)
+            frame.touches.push_back({hold.fingerId, phase, hold.position});
+        m_Pointer = hold.position;
+        it = phase == TouchPhase::Ended ? m_Holds.erase(it) : it + 1;
+    }
 
     std::vector<Vector2> beginning = std::move(m_Now);
     m_Now.clear();
@@ -90,8 +145,8 @@ InputFrame ScriptedInput::Poll()
             const int fingerId = m_NextFingerId++;
             frame.touches.push_back({fingerId, TouchPhase::Began, position});
             m_Active.push_back({position, fingerId});
-        } else if (m_Active.empty()) {
-            // One mouse button: a second tap in the same frame is the same press.
+        } else if (m_Active.empty() && m_Holds.empty()) {
+            // One mouse button: a second tap in the same frame, or one while a press is held, is the same press.
             frame.primaryPressed = true;
             m_Active.push_back({position, 0});
         }
@@ -100,8 +155,30 @@ InputFrame ScriptedInput::Poll()
     if (frame.touches.empty())
         m_NextFingerId = 0;
 
-    frame.primaryHeld = !m_TouchSupported && !m_Active.empty();
+    frame.primaryHeld = !m_TouchSupported && (!m_Active.empty() || !m_Holds.empty());
     frame.pointerPosition = m_Pointer;
+    return frame;
+}
+
+bool CombinedInput::TouchSupported() const
+{
+    return (m_First != nullptr && m_First->TouchSupported()) || m_Second.TouchSupported();
+}
+
+InputFrame CombinedInput::Poll()
+{
+    InputFrame frame = m_First != nullptr ? m_First->Poll() : InputFrame();
+    const InputFrame second = m_Second.Poll();
+    for (Touch touch : second.touches) {
+        touch.fingerId += kSecondFingerIds;
+        frame.touches.push_back(touch);
+    }
+    if (second.primaryPressed || second.primaryHeld || second.primaryReleased || !second.touches.empty())
+        frame.pointerPosition = second.pointerPosition;
+    frame.primaryPressed = frame.primaryPressed || second.primaryPressed;
+    frame.primaryHeld = frame.primaryHeld || second.primaryHeld;
+    frame.primaryReleased = frame.primaryReleased || second.primaryReleased;
+    frame.backKeyHeld = frame.backKeyHeld || second.backKeyHeld;
     return frame;
 }
 

@@ -70,9 +70,10 @@ private:
     static InputFrame s_Frame;
 };
 
-// Input a test writes: taps and back-key presses queued for a given frame (Time::FrameCount() of the frame
-// whose snapshot delivers them) or for the next snapshot. A tap is down in its frame and up in the next; on
-// a touch device it is a touch that begins in its frame and ends in the next.
+// Input a test or an input script writes: taps and back-key presses queued for a given frame
+// (Time::FrameCount() of the frame whose snapshot delivers them) or for the next snapshot, and held presses
+// that move (drags). A tap is down in its frame and up in the next; on a touch device it is a touch that
+// begins in its frame and ends in the next. Without touch every press shares the one mouse button.
 class ScriptedInput : public IInputSource {
 public:
     explicit ScriptedInput(bool touchSupported = false) : m_TouchSupported(touchSupported) {}
@@ -84,20 +85,62 @@ public:
     void TapAtFrame(Vector2 position, std::int64_t frame);
     // Held from the next snapshot on until released.
     void SetBackKeyHeld(bool held) { m_BackKeyHeld = held; }
+    // Held in the next snapshot only.
+    void PressBackKey() { m_BackKeyOnce = true; }
+
+    // A press that begins at the position in the next snapshot and lasts until EndHold; returns its id.
+    int BeginHold(Vector2 position);
+    // Moves a held press; it shows as moved in the next snapshot. Unknown ids are ignored.
+    void MoveHold(int hold, Vector2 position);
+    // Lifts a held press at the position: it ends in the next snapshot, or in the one after its beginning
+    // when it has not begun yet. Unknown ids are ignored.
+    void EndHold(int hold, Vector2 position);
 
 private:
     struct Press {
         Vector2 position;
         int fingerId = 0;
     };
+    struct Hold {
+        int id = 0;
+        int fingerId = 0;
+        Vector2 position;
+        bool begun = false;   // reported as begun
+        bool moved = false;   // moved since the last snapshot
+        bool ending = false;  // lifted
+        Vector2 endPosition;  // where it was lifted
+    };
+
+    Hold* FindHold(int hold);
 
     bool m_TouchSupported;
     bool m_BackKeyHeld = false;
+    bool m_BackKeyOnce = false;
     std::vector<Vector2> m_Now;
     std::multimap<std::int64_t, Vector2> m_Scheduled;
     std::vector<Press> m_Active;
+    std::vector<Hold> m_Holds;
+    int m_NextHoldId = 1;
     int m_NextFingerId = 0;
     Vector2 m_Pointer;
+};
+
+// The input of two sources as one, for a script playing next to a device (the window's mouse): the touches
+// of both (the second's finger ids moved up by kSecondFingerIds so they never meet the first's), either's
+// button and back key, and the pointer of the second while it presses, else the first's. The first may be
+// null. Neither source is owned.
+class CombinedInput : public IInputSource {
+public:
+    static constexpr int kSecondFingerIds = 100;
+
+    CombinedInput(IInputSource* first, IInputSource& second) : m_First(first), m_Second(second) {}
+
+    bool TouchSupported() const override;
+    InputFrame Poll() override;
+
+private:
+    IInputSource* m_First;
+    IInputSource& m_Second;
 };
 
 }  // namespace engine
