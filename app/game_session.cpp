@@ -1,6 +1,7 @@
 // Wiring of the store, the services, the entry object and the phases.
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/game_object.h"
@@ -122,6 +123,16 @@ void GameSession::Report(RunReport& report) const {
     const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
     const auto* main = dynamic_cast<const Quillory::ProcedureMain*>(procedure ? procedure->CurrentProcedure() : nullptr);
     report.SetInteger("burgers_served", main ? main->BurgersServed() : 0);
+    // The open forms by asset name without folder and extension ("GameForm"), in the order they were opened.
+    std::vector<framework::UIForm*> open;
+    if (const auto* ui = m_Registry.GetComponent<framework::UIComponent>())
+        open = ui->GetAllLoadedUIForms();
+    std::sort(open.begin(), open.end(),
+              [](const framework::UIForm* a, const framework::UIForm* b) { return a->SerialId() < b->SerialId(); });
+    std::vector<std::string> forms;
+    for (const framework::UIForm* form : open)
+        forms.push_back(std::filesystem::path(form->UIFormAssetName()).stem().string());
+    report.SetTexts("forms", forms);
 }
 
 std::string GameSession::CurrentPhase() const {

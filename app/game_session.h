@@ -28,7 +28,8 @@ public:
     framework::FrameworkRegistry& Registry() { return m_Registry; }
     // The current phase's class name ("ProcedureMain"); empty before the first framework update.
     std::string CurrentPhase() const;
-    // The game's keys of the run's JSON line: the phase and the saved coins, score, diamonds and level.
+    // The game's keys of the run's JSON line: the phase, the saved coins, score, diamonds and level, the
+    // checkouts of this run and the open UI forms.
     void Report(RunReport& report) const;
 
 private:

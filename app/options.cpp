@@ -74,7 +74,7 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
         }
 
         const bool takesValue = name == "--seconds" || name == "--data-dir" || name == "--assets" || name == "--seed" ||
-                                name == "--screenshot";
+                                name == "--screenshot" || name == "--input";
         const bool isFlag = name == "--headless" || name == "--realtime" || name == "--help";
         if (!takesValue && !isFlag)
             return OptionError{"unknown option " + Quote(args[i])};
@@ -117,6 +117,10 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
             if (value.empty())
                 return OptionError{"--screenshot needs a file, not an empty text"};
             options.screenshot = std::string(value);
+        } else if (name == "--input") {
+            if (value.empty())
+                return OptionError{"--input needs a file, not an empty text"};
+            options.input = std::string(value);
         } else if (name == "--assets") {
             if (value.empty())
                 return OptionError{"--assets needs a folder, not an empty text"};
@@ -155,6 +159,9 @@ std::string UsageText()
            "                   source tree's assets)\n"
            "  --screenshot F   run --seconds N of game time without a window, then write the frame shown\n"
            "                   as the PNG file F and exit\n"
+           "  --input F        play the input script F: one action a line, \"<game seconds> <action>\":\n"
+           "                   tap X Y | press PATH | drag X1 Y1 X2 Y2 SECONDS | back | away SECONDS |\n"
+           "                   shot FILE (canvas pixels of 1080 x 1920, y from the top; see the README)\n"
            "  --seed S         seed of the random generator, a whole number (default: chosen at start)\n"
            "  --help           show this text\n"
            "\n"

@@ -21,6 +21,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // PNG file for the frame after --seconds of game time (stepped as headless); empty: none.
     std::string screenshot;
+    // Input script file (app/input_script.h); empty: none.
+    std::string input;
 };
 
 // What the defaults are derived from.

@@ -1,4 +1,4 @@
-// The run: data folder, seed, engine and backend, the frame loop, the report.
+// The run: input script, data folder, seed, engine and backend, the frame loop, the report.
 #include "app/run.h"
 
 #include <atomic>
@@ -9,8 +9,11 @@
 #include <random>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "app/game_session.h"
+#include "app/input_script.h"
+#include "app/input_script_player.h"
 #include "app/run_report.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/headless/stand_in_host.h"
@@ -18,6 +21,7 @@
 #include "backends/sdl/sdl_audio_device.h"
 #include "backends/sdl/sdl_window_backend.h"
 #include "engine/application.h"
+#include "engine/input.h"
 #include "engine/random.h"
 #include "framework/localization_component.h"
 #include "framework/log.h"
@@ -83,6 +87,17 @@ int Main(std::span<const std::string_view> args, const OptionEnvironment& enviro
 
 int Run(const Options& options, std::ostream& out, std::ostream& err)
 {
+    // A bad input script is refused before anything runs.
+    std::vector<ScriptAction> script;
+    if (!options.input.empty()) {
+        auto loaded = LoadInputScript(options.input);
+        if (const std::string* failure = std::get_if<std::string>(&loaded)) {
+            err << "quillory: " << *failure << "\n";
+            return kExitUsage;
+        }
+        script = std::move(std::get<std::vector<ScriptAction>>(loaded));
+    }
+
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error || !std::filesystem::is_directory(options.dataDir)) {
@@ -140,7 +155,21 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
                 host.GoToBackground();
         });
     }
+    auto seconds = [&] { return window ? window->Seconds() : headless->Seconds(); };
     auto frames = [&] { return window ? window->Frames() : headless->Frames(); };
+    auto writeShot = [&](const std::string& file, std::string& problem) {
+        return backends::WriteScreenshot(application.GetWorld(), assets, localization->Language(), file, problem);
+    };
+    // The script's input joins the backend's own (the window's mouse; none headless) until the run ends.
+    std::optional<InputScriptPlayer> player;
+    std::optional<engine::CombinedInput> input;
+    engine::IInputSource* const backendInput = engine::Input::Source();
+    if (!options.input.empty()) {
+        player.emplace(application, std::move(script), host,
+                       InputScriptPlayer::Services{seconds, writeShot, headless && !options.realtime}, err);
+        input.emplace(backendInput, *player);
+        engine::Input::SetSource(&*input);
+    }
     RunReport report;
     int exitCode = 0;
     {
@@ -155,16 +184,17 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
             exitCode = 1;
         }
     }
+    engine::Input::SetSource(backendInput);
 
     std::string problem;
-    if (!options.screenshot.empty() && exitCode == 0 &&
-        !backends::WriteScreenshot(application.GetWorld(), assets, localization->Language(), options.screenshot,
-                                   problem)) {
+    if (!options.screenshot.empty() && exitCode == 0 && !writeShot(options.screenshot, problem)) {
         err << "quillory: " << problem << "\n";
         exitCode = 1;
     }
+    if (player && player->ShotFailed())
+        exitCode = 1;
 
-    report.SetNumber("game_seconds", window ? window->Seconds() : headless->Seconds());
+    report.SetNumber("game_seconds", seconds());
     report.SetInteger("frames", frames());
     session->Report(report);
     out << report.ToJsonLine() << '\n';

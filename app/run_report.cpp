@@ -18,6 +18,11 @@ void RunReport::SetText(std::string_view key, std::string_view value)
     m_Values[std::string(key)] = std::string(value);
 }
 
+void RunReport::SetTexts(std::string_view key, const std::vector<std::string>& values)
+{
+    m_Values[std::string(key)] = values;
+}
+
 std::string RunReport::ToJsonLine() const
 {
     // Invalid UTF-8 in a text (a phase name never has any) is replaced rather than thrown on at exit.

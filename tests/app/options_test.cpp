@@ -26,9 +26,11 @@ ParseResult Parse(const std::vector<std::string_view>& args, const OptionEnviron
 TEST(OptionsTest, EveryOptionInBothForms)
 {
     for (const auto& args : {std::vector<std::string_view>{"--headless", "--seconds", "12.5", "--realtime", "--data-dir",
-                                                           "/tmp/d", "--assets", "/tmp", "--seed", "18446744073709551615"},
+                                                           "/tmp/d", "--assets", "/tmp", "--seed", "18446744073709551615",
+                                                           "--input", "play.txt"},
                              std::vector<std::string_view>{"--headless", "--seconds=12.5", "--realtime", "--data-dir=/tmp/d",
-                                                           "--assets=/tmp", "--seed=18446744073709551615"}}) {
+                                                           "--assets=/tmp", "--seed=18446744073709551615",
+                                                           "--input=play.txt"}}) {
         const ParseResult result = Parse(args);
         ASSERT_TRUE(std::holds_alternative<Options>(result));
         const Options& options = std::get<Options>(result);
@@ -38,6 +40,7 @@ TEST(OptionsTest, EveryOptionInBothForms)
         EXPECT_EQ(options.dataDir, "/tmp/d");
         EXPECT_EQ(options.assetsDir, "/tmp");
         EXPECT_EQ(options.seed, 18446744073709551615ull);
+        EXPECT_EQ(options.input, "play.txt");
     }
 }
 
@@ -106,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
                     BadCase{{"--seed="}, "not ''"},
                     BadCase{{"--data-dir="}, "--data-dir needs a folder"},
+                    BadCase{{"--input="}, "--input needs a file"},
                     BadCase{{"--assets", "/nonexistent/quillory-assets"}, "no folder '/nonexistent/quillory-assets'"},
                     BadCase{{"--headless=yes"}, "'--headless' takes no value"},
                     BadCase{{"--headless", "--headless"}, "'--headless' given more than once"},

@@ -1,11 +1,12 @@
 // app::Main in-process (exit codes, messages, the report line, the stand-in host) and the built `quillory`
-// binary end to end.
+// binary end to end, input scripts included.
 #include "app/run.h"
 #include "backends/headless/stand_in_host.h"
 #include "engine/date_time.h"
 #include "framework/log.h"
 #include "store/sqlite_preference_store.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -14,8 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,7 +62,7 @@ TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
     EXPECT_TRUE(fs::is_directory(data));
     // A new player starts with the shipped "Defalut_Resource" balances.
     EXPECT_EQ(outcome.out, R"({"game_seconds":2.0,"frames":60,"phase":"ProcedureMain","coins":"500","score":"0",)"
-                           R"("diamonds":20,"player_level":0,"burgers_served":0})"
+                           R"("diamonds":20,"player_level":0,"burgers_served":0,"forms":["GameForm"]})"
                            "\n");
 }
 
@@ -213,13 +216,17 @@ TEST_F(RunTest, HelpGoesToStandardOutput)
     EXPECT_EQ(outcome.err, "");
 }
 
-// Runs the built executable with ARGS and a fresh data folder; returns its standard output and exit status.
+// Runs the built executable with ARGS and a fresh data folder; returns its exit status, standard output and
+// standard error (kept beside the data folder).
 Outcome RunBinary(const std::string& args, const fs::path& dataDir)
 {
     const std::string binary = std::string(QUILLORY_BINARY_DIR) + "/app/quillory";
     if (!fs::exists(binary))
         return {-1, "", binary + " does not exist"};
-    const std::string command = "'" + binary + "' " + args + " --data-dir '" + dataDir.string() + "' 2>/dev/null";
+    const fs::path errFile = dataDir.string() + ".stderr";
+    fs::create_directories(errFile.parent_path());
+    const std::string command =
+        "'" + binary + "' " + args + " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return {-1, "", "popen failed"};
@@ -228,7 +235,9 @@ Outcome RunBinary(const std::string& args, const fs::path& dataDir)
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
         out += buffer;
     const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+    std::ostringstream err;
+    err << std::ifstream(errFile).rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
 }
 
 TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
@@ -253,8 +262,81 @@ TEST_F(RunTest, SeededTenMinuteRunPrintsTheExpectedReport)
     const Outcome outcome = RunBinary("--headless --seconds 600 --seed 3", m_Dir / "golden");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_EQ(outcome.out, R"({"game_seconds":600.0,"frames":18000,"phase":"ProcedureMain","coins":"1512","score":"1012",)"
-                           R"("diamonds":20,"player_level":0,"burgers_served":40})"
+                           R"("diamonds":20,"player_level":0,"burgers_served":40,"forms":["GameForm"]})"
                            "\n");
+}
+
+// The pixels of a picture's square around a canvas point (y from the top) differ from another's.
+bool AreaDiffers(const fs::path& before, const fs::path& after, int x, int y, int half)
+{
+    SDL_Surface* a = IMG_Load(before.c_str());
+    SDL_Surface* b = IMG_Load(after.c_str());
+    bool differs = false;
+    if (a != nullptr && b != nullptr && a->format->format == b->format->format && a->w == b->w && a->h == b->h) {
+        const int bytes = a->format->BytesPerPixel;
+        for (int row = std::max(0, y - half); row < std::min(a->h, y + half) && !differs; ++row)
+            for (int column = std::max(0, x - half); column < std::min(a->w, x + half) && !differs; ++column) {
+                const auto* pa = static_cast<const Uint8*>(a->pixels) + row * a->pitch + column * bytes;
+                const auto* pb = static_cast<const Uint8*>(b->pixels) + row * b->pitch + column * bytes;
+                differs = std::memcmp(pa, pb, static_cast<std::size_t>(bytes)) != 0;
+            }
+    } else {
+        ADD_FAILURE() << "cannot compare " << before << " with " << after << ": " << IMG_GetError();
+    }
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    return differs;
+}
+
+TEST_F(RunTest, BinaryPlaysAnInputScriptAndTheRunGoesOnToItsEnd)
+{
+    const fs::path data = m_Dir / "data";
+    const fs::path script = m_Dir / "script.txt";
+    const fs::path before = m_Dir / "before tap.png";
+    const fs::path after = m_Dir / "after tap.png";
+    fs::create_directories(m_Dir);
+    std::ofstream(script) << "# the floor below the stations, before and after a tap on it\n"
+                             "2.9 shot " << before.string() << "\n"
+                             "3 tap 270 1700\n"
+                             "3.2 shot " << after.string() << "\n"
+                             "\n"
+                             "4 press Panel_Nowhere/Button_Nothing\n"
+                             "5 away 3600\n";
+    const Outcome outcome = RunBinary("--headless --seconds 6 --seed 2 --input '" + script.string() + "'", data);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("quillory: --input line 6 at 4 s: press 'Panel_Nowhere/Button_Nothing': "),
+              std::string::npos)
+        << outcome.err;
+    const nlohmann::json report = nlohmann::json::parse(outcome.out);
+    EXPECT_EQ(report["frames"], 180) << "the script does not end the run";
+
+    // The tap lands where the canvas point is, y counted from the top: its touch effect shows there.
+    ASSERT_TRUE(fs::exists(before));
+    ASSERT_TRUE(fs::exists(after));
+    EXPECT_TRUE(AreaDiffers(before, after, 270, 1700, 60));
+    EXPECT_FALSE(AreaDiffers(before, after, 810, 1700, 60)) << "the floor away from the tap stays as it was";
+
+    // The hour away reaches the offline check, which reports the time away to the analytics.
+    std::ifstream analytics(data / backends::StandInHost::AnalyticsFileName);
+    std::string line;
+    bool offline = false;
+    while (std::getline(analytics, line))
+        offline = offline || line == R"({"event":"offline_reward","params":{"time":3600,"level":0}})";
+    EXPECT_TRUE(offline) << "no offline_reward event of 3600 s in " << data / backends::StandInHost::AnalyticsFileName;
+}
+
+TEST_F(RunTest, BinaryRefusesABadInputScriptBeforeItRuns)
+{
+    const fs::path data = m_Dir / "data";
+    const fs::path script = m_Dir / "bad.txt";
+    fs::create_directories(m_Dir);
+    std::ofstream(script) << "1 tap 10 10\n0.5 back\n";
+    const Outcome outcome = RunBinary("--headless --seconds 1 --input '" + script.string() + "'", data);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "quillory: --input '" + script.string() +
+                               "' line 2: the time 0.5 comes before the time of line 1: times must not go backwards\n");
+    EXPECT_FALSE(fs::exists(data)) << "nothing ran";
 }
 
 }  // namespace
