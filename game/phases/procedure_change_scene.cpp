@@ -6,6 +6,7 @@
 #include "framework/base_component.h"
 #include "framework/entity_component.h"
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/log.h"
 #include "framework/scene_component.h"
 #include "framework/sound_component.h"
@@ -20,7 +21,6 @@
 namespace Quillory {
 namespace {
 
-using framework::EventHandler;
 using framework::Log;
 
 }  // namespace
@@ -28,15 +28,7 @@ using framework::Log;
 void ProcedureChangeScene::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     m_IsChangeSceneComplete = false;
-    framework::EventPool& events = *GameEntry::Event();
-    events.Subscribe(framework::LoadSceneSuccessEventArgs::EventId(),
-                     EventHandler(this, &ProcedureChangeScene::OnLoadSceneSuccess));
-    events.Subscribe(framework::LoadSceneFailureEventArgs::EventId(),
-                     EventHandler(this, &ProcedureChangeScene::OnLoadSceneFailure));
-    events.Subscribe(framework::LoadSceneUpdateEventArgs::EventId(),
-                     EventHandler(this, &ProcedureChangeScene::OnLoadSceneUpdate));
-    events.Subscribe(framework::LoadSceneDependencyAssetEventArgs::EventId(),
-                     EventHandler(this, &ProcedureChangeScene::OnLoadSceneDependencyAsset));
+    framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
 
     framework::SceneComponent& scene = *GameEntry::Scene();
     for (const std::string& loadedSceneAssetName : scene.GetLoadedSceneAssetNames())
@@ -77,16 +69,16 @@ void ProcedureChangeScene::OnUpdate(ProcedureOwner& owner, float elapsed, float 
 }
 
 void ProcedureChangeScene::OnLeave(ProcedureOwner& owner, bool isShutdown) {
-    framework::EventPool& events = *GameEntry::Event();
-    events.Unsubscribe(framework::LoadSceneSuccessEventArgs::EventId(),
-                       EventHandler(this, &ProcedureChangeScene::OnLoadSceneSuccess));
-    events.Unsubscribe(framework::LoadSceneFailureEventArgs::EventId(),
-                       EventHandler(this, &ProcedureChangeScene::OnLoadSceneFailure));
-    events.Unsubscribe(framework::LoadSceneUpdateEventArgs::EventId(),
-                       EventHandler(this, &ProcedureChangeScene::OnLoadSceneUpdate));
-    events.Unsubscribe(framework::LoadSceneDependencyAssetEventArgs::EventId(),
-                       EventHandler(this, &ProcedureChangeScene::OnLoadSceneDependencyAsset));
+    framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers());
     ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+framework::EventSubscriptions ProcedureChangeScene::EventHandlers() {
+    return {{framework::LoadSceneSuccessEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneSuccess}},
+            {framework::LoadSceneFailureEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneFailure}},
+            {framework::LoadSceneUpdateEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneUpdate}},
+            {framework::LoadSceneDependencyAssetEventArgs::EventId(),
+             {this, &ProcedureChangeScene::OnLoadSceneDependencyAsset}}};
 }
 
 void ProcedureChangeScene::OnLoadSceneSuccess(void*, const framework::GameEventArgs& e) {

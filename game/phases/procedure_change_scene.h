@@ -3,6 +3,7 @@
 // "NextSceneId" is 0.
 #pragma once
 
+#include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
 #include "game/phases/procedure_base.h"
 
@@ -18,6 +19,8 @@ protected:
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
 private:
+    // The scene-load events of this phase's load, subscribed while it is active.
+    framework::EventSubscriptions EventHandlers();
     void OnLoadSceneSuccess(void* sender, const framework::GameEventArgs& e);
     void OnLoadSceneFailure(void* sender, const framework::GameEventArgs& e);
     void OnLoadSceneUpdate(void* sender, const framework::GameEventArgs& e);

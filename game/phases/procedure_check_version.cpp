@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/log.h"
 #include "framework/resource_component.h"
 #include "framework/unused_components.h"
@@ -20,10 +21,7 @@ namespace Quillory {
 void ProcedureCheckVersion::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     m_InitResourcesComplete = false;
-    GameEntry::Event()->Subscribe(framework::WebRequestSuccessEventArgs::EventId(),
-                                  framework::EventHandler(this, &ProcedureCheckVersion::OnWebRequestSuccess));
-    GameEntry::Event()->Subscribe(framework::WebRequestFailureEventArgs::EventId(),
-                                  framework::EventHandler(this, &ProcedureCheckVersion::OnWebRequestFailure));
+    framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
     RequestVersion();
     GameEntry::Resource()->InitResources([this] { OnInitResourcesComplete(); });
 }
@@ -34,11 +32,13 @@ void ProcedureCheckVersion::OnUpdate(ProcedureOwner& owner, float elapsed, float
 }
 
 void ProcedureCheckVersion::OnLeave(ProcedureOwner& owner, bool isShutdown) {
-    GameEntry::Event()->Unsubscribe(framework::WebRequestSuccessEventArgs::EventId(),
-                                    framework::EventHandler(this, &ProcedureCheckVersion::OnWebRequestSuccess));
-    GameEntry::Event()->Unsubscribe(framework::WebRequestFailureEventArgs::EventId(),
-                                    framework::EventHandler(this, &ProcedureCheckVersion::OnWebRequestFailure));
+    framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers());
     ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+framework::EventSubscriptions ProcedureCheckVersion::EventHandlers() {
+    return {{framework::WebRequestSuccessEventArgs::EventId(), {this, &ProcedureCheckVersion::OnWebRequestSuccess}},
+            {framework::WebRequestFailureEventArgs::EventId(), {this, &ProcedureCheckVersion::OnWebRequestFailure}}};
 }
 
 void ProcedureCheckVersion::OnInitResourcesComplete() {

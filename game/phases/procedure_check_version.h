@@ -2,6 +2,7 @@
 // version check itself is never sent (RequestVersion does nothing), so nothing is downloaded or updated.
 #pragma once
 
+#include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
 #include "game/phases/procedure_base.h"
 
@@ -18,6 +19,8 @@ protected:
 
 private:
     void RequestVersion() {}
+    // The version reply's events, subscribed while the phase is active.
+    framework::EventSubscriptions EventHandlers();
     void OnInitResourcesComplete();
     void OnWebRequestSuccess(void* sender, const framework::GameEventArgs& e);
     void OnWebRequestFailure(void* sender, const framework::GameEventArgs& e);

@@ -6,6 +6,7 @@
 
 #include "framework/base_component.h"
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/language.h"
 #include "framework/localization_component.h"
 #include "framework/log.h"
@@ -46,8 +47,8 @@ const char* VariantOf(Language language) {
 
 void ProcedureLaunch::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
-    GameEntry::Event()->Subscribe(framework::LoadSceneSuccessEventArgs::EventId(),
-                                  framework::EventHandler(this, &ProcedureLaunch::OnLoadSceneSuccess));
+    // Never unsubscribed: later scene loads reach the handler and are ignored by its user-data check.
+    framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
     GameEntry::BuildData()->InitBuildInfo();
     InitLanguageSettings();
     InitCurrentVariant();
@@ -61,6 +62,10 @@ void ProcedureLaunch::OnUpdate(ProcedureOwner& owner, float elapsed, float realE
     if (!splashLoaded) return;
     splashLoaded = false;
     ChangeState<ProcedureSplash>(owner);
+}
+
+framework::EventSubscriptions ProcedureLaunch::EventHandlers() {
+    return {{framework::LoadSceneSuccessEventArgs::EventId(), {this, &ProcedureLaunch::OnLoadSceneSuccess}}};
 }
 
 void ProcedureLaunch::InitLanguageSettings() {

@@ -2,6 +2,7 @@
 // resources, then loads the atlas "Action" and the splash scene; moves to the splash phase once it loaded.
 #pragma once
 
+#include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
 #include "game/phases/procedure_base.h"
 
@@ -16,6 +17,8 @@ protected:
     void OnUpdate(ProcedureOwner& owner, float elapsed, float realElapsed) override;
 
 private:
+    // The splash scene's load result.
+    framework::EventSubscriptions EventHandlers();
     void InitLanguageSettings();
     void InitCurrentVariant();
     void InitQualitySettings();

@@ -9,6 +9,7 @@
 #include "engine/date_time.h"
 #include "framework/entity_component.h"
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/log.h"
 #include "framework/object_pool_component.h"
 #include "framework/reference_pool.h"
@@ -43,6 +44,9 @@ PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
 constexpr int BossFormWon = 2;
 constexpr int BossFormLost = 3;
 
+// A route of CommonEventRoutes without a handler.
+constexpr std::nullptr_t NotHandled = nullptr;
+
 }  // namespace
 
 void ProcedureMain::OnEnter(ProcedureOwner& owner) {
@@ -57,8 +61,7 @@ void ProcedureMain::OnEnter(ProcedureOwner& owner) {
         }
     }
     mBackground.Reset();
-    GameEntry::Event()->Subscribe(CommonEvent::EventId(), {this, &ProcedureMain::OnCommonEvent});
-    GameEntry::Event()->Subscribe(BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut});
+    framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
     SetCurrentSceneName(owner, AssetUtility::GetSceneAsset(Constant::ProcedureData::MainSceneName));
     ShowBackground(false);
     ShowMainForm();
@@ -66,12 +69,16 @@ void ProcedureMain::OnEnter(ProcedureOwner& owner) {
 
 void ProcedureMain::OnLeave(ProcedureOwner& owner, bool isShutdown) {
     ProcedureBase::OnLeave(owner, isShutdown);
-    GameEntry::Event()->Unsubscribe(CommonEvent::EventId(), {this, &ProcedureMain::OnCommonEvent});
-    GameEntry::Event()->Unsubscribe(BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut});
+    framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers());
     m_GameFormId.reset();
     bgEntityId = 0;
     mBackground.Reset();
     m_GameForm.Reset();
+}
+
+framework::EventSubscriptions ProcedureMain::EventHandlers() {
+    return {{CommonEvent::EventId(), {this, &ProcedureMain::OnCommonEvent}},
+            {BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut}}};
 }
 
 void ProcedureMain::ShowBackground(bool startChallenge) {
@@ -229,7 +236,7 @@ void ProcedureMain::EndChallengeScene(bool, const std::function<void()>& continu
     continuation();
 }
 
-void ProcedureMain::OnChallengeLost() {
+void ProcedureMain::OnChallengeLost(void*, const CommonEvent&) {
     if (Global::ChallengeSuc()) return;
     EndChallengeScene(false, [this] {
         Global::SetInChallenge(false);
@@ -245,7 +252,7 @@ void ProcedureMain::OnChallengeLost() {
     SendChallengeEvent(DRChallenge::CurrentChallenge(), 0);
 }
 
-void ProcedureMain::OnChallengeWon() {
+void ProcedureMain::OnChallengeWon(void*, const CommonEvent&) {
     EndChallengeScene(true, [this] {
         // A second report of the same win would advance the scene's boss once more.
         if (Global::ChallengeSuc()) return;
@@ -298,7 +305,7 @@ void ProcedureMain::PayChallengeRewards() {
     }
 }
 
-void ProcedureMain::OnChallengeClaimed() {
+void ProcedureMain::OnChallengeClaimed(void*, const CommonEvent&) {
     GameForm* screen = GetGameForm();
     if (screen) screen->UpdateChallengeButton();
     PayChallengeRewards();
@@ -313,135 +320,199 @@ void ProcedureMain::OnChallengeClaimed() {
     });
 }
 
+// Types 2, 10, 11 and 26 are never fired. 20, 27 and 33 belong to the achievement count, the guide and the
+// challenge tools, which this controller does not drive.
+constexpr std::array<ProcedureMain::CommonEventRoute, ProcedureMain::CommonEventTypeCount>
+    ProcedureMain::CommonEventRoutes = {{
+        {CommonEventType::BackgroundReady, &ProcedureMain::OnBackgroundReady},
+        {CommonEventType::ConveyorReady, NotHandled},
+        {CommonEventType::PlayerLevelUpgrade, &ProcedureMain::OnPlayerLevelUpgrade},
+        {CommonEventType::ConveyorSpeedChanged, &ProcedureMain::OnConveyorSpeedChanged},
+        {CommonEventType::CoinsSpent, &ProcedureMain::OnCoinsSpent},
+        {CommonEventType::GotLevelBonus, &ProcedureMain::OnBonusPaid},
+        {CommonEventType::GotOfflineBonus, &ProcedureMain::OnBonusPaid},
+        {CommonEventType::ShowVipCustomer, &ProcedureMain::OnShowVipCustomer},
+        {CommonEventType::ShowAdvBurger, &ProcedureMain::OnShowAdvBurger},
+        {CommonEventType::LeftAdBonusStart, NotHandled},
+        {CommonEventType::LeftAdBonusEnd, NotHandled},
+        {CommonEventType::SwitchScene, &ProcedureMain::OnSwitchScene},
+        {CommonEventType::LobbyManagerBought, &ProcedureMain::OnLobbyManagerBought},
+        {CommonEventType::DutyManagerBought, &ProcedureMain::OnDutyManagerBought},
+        {CommonEventType::TmpEarningBought, &ProcedureMain::OnTmpEarningBought},
+        {CommonEventType::SuperBurgerLevelUp, &ProcedureMain::OnSuperBurgerLevelUp},
+        {CommonEventType::VipLevelUp, &ProcedureMain::OnVipLevelUp},
+        {CommonEventType::ChangeLanguage, &ProcedureMain::OnChangeLanguage},
+        {CommonEventType::DiamondChanged, &ProcedureMain::OnDiamondChanged},
+        {CommonEventType::BurgerReachMaxLevel, NotHandled},
+        {CommonEventType::GameFormShown, &ProcedureMain::OnGameFormShown},
+        {CommonEventType::GotTreasureReward, &ProcedureMain::OnGotTreasureReward},
+        {CommonEventType::SwitchFormShown, &ProcedureMain::OnSwitchFormShown},
+        {CommonEventType::TaskFormClosing, &ProcedureMain::OnTaskFormClosing},
+        {CommonEventType::BurgerFormClosed, &ProcedureMain::OnBurgerFormClosed},
+        {CommonEventType::ShowFreshGift, NotHandled},
+        {CommonEventType::ManualSpeedUp, NotHandled},
+        {CommonEventType::GotNewStar, &ProcedureMain::OnGotNewStar},
+        {CommonEventType::StartChallenge, &ProcedureMain::OnStartChallenge},
+        {CommonEventType::ChallengeOver, &ProcedureMain::OnChallengeLost},
+        {CommonEventType::ChallengeFinished, &ProcedureMain::OnChallengeWon},
+        {CommonEventType::ChallengeClaimed, &ProcedureMain::OnChallengeClaimed},
+        {CommonEventType::PropertyUsed, NotHandled},
+    }};
+
 void ProcedureMain::OnCommonEvent(void* sender, const framework::GameEventArgs& e) {
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < CommonEventRoutes.size(); ++i)
+                if (static_cast<std::size_t>(CommonEventRoutes[i].Type) != i + 1) return false;
+            return true;
+        }(),
+        "CommonEventRoutes lists every event type once, in type order");
     const auto& event = static_cast<const CommonEvent&>(e);
+    const int type = static_cast<int>(event.EventType);
+    if (type < 1 || type > static_cast<int>(CommonEventTypeCount)) return;
+    if (const CommonEventHandler handler = CommonEventRoutes[type - 1].Handler) (this->*handler)(sender, event);
+}
+
+void ProcedureMain::OnBackgroundReady(void*, const CommonEvent&) {
+    if (framework::Entity* entity = GameEntry::Entity()->GetEntity(bgEntityId))
+        mBackground = dynamic_cast<GameBackground*>(entity->Logic());
+    if (GameBackground* ready = mBackground.Get()) ready->StartGame();
+}
+
+void ProcedureMain::OnPlayerLevelUpgrade(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    if (GameBackground* scene = mBackground.Get()) scene->UpgradePlayerLevel();
+    UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::LevelUpForm);
+    if (screen && (!CanUnlockSceneByDiamond().empty() || !CanUnlockSceneByAd().empty())) screen->ShowSwitchTipImage();
+    RefreshTaskTip(TaskType::PlayerLevelTask);
+}
+
+void ProcedureMain::OnConveyorSpeedChanged(void*, const CommonEvent&) {
+    if (GameBackground* scene = mBackground.Get()) scene->UpdateMainConveyorSpeed();
+}
+
+void ProcedureMain::OnCoinsSpent(void* sender, const CommonEvent&) {
     GameForm* screen = GetGameForm();
     GameBackground* scene = mBackground.Get();
-    switch (event.EventType) {
-    case CommonEventType::BackgroundReady:
-        if (framework::Entity* entity = GameEntry::Entity()->GetEntity(bgEntityId))
-            mBackground = dynamic_cast<GameBackground*>(entity->Logic());
-        if (GameBackground* ready = mBackground.Get()) ready->StartGame();
-        break;
-    case CommonEventType::PlayerLevelUpgrade:
-        if (scene) scene->UpgradePlayerLevel();
-        UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::LevelUpForm);
-        if (screen && (!CanUnlockSceneByDiamond().empty() || !CanUnlockSceneByAd().empty())) screen->ShowSwitchTipImage();
-        RefreshTaskTip(TaskType::PlayerLevelTask);
-        break;
-    case CommonEventType::ConveyorSpeedChanged:
-        if (scene) scene->UpdateMainConveyorSpeed();
-        break;
-    case CommonEventType::CoinsSpent:
-        if (screen != nullptr && sender == screen) {
-            RefreshTaskTip(TaskType::FunctionLevelTask);
-            if (scene) scene->ShowInterstitialAd(false, 2);
-        } else {
-            if (screen) screen->UpdateScoreAndCoins();
-            RefreshTaskTip(TaskType::BurgerLevelTask);
-        }
-        UpdateWorkstationBoard();
-        break;
-    case CommonEventType::GotLevelBonus:
-    case CommonEventType::GotOfflineBonus:
-        UpdateWorkstationBoard();
+    if (screen != nullptr && sender == screen) {
+        RefreshTaskTip(TaskType::FunctionLevelTask);
+        if (scene) scene->ShowInterstitialAd(false, 2);
+    } else {
         if (screen) screen->UpdateScoreAndCoins();
-        break;
-    case CommonEventType::ShowVipCustomer:
-        if (scene) scene->ShowVipCustomer();
-        RefreshTaskTip(TaskType::SpecialTask);
-        break;
-    case CommonEventType::ShowAdvBurger:
-        if (scene) scene->ShowAdvanceBurger();
-        RefreshTaskTip(TaskType::SpecialTask);
-        break;
-    case CommonEventType::SwitchScene: {
-        const int* sceneId = std::any_cast<int>(&event.ExtraData);
-        if (sceneId == nullptr) {
-            framework::Log::Error("SwitchScene without a scene id is ignored.");
+        RefreshTaskTip(TaskType::BurgerLevelTask);
+    }
+    UpdateWorkstationBoard();
+}
+
+void ProcedureMain::OnBonusPaid(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    UpdateWorkstationBoard();
+    if (screen) screen->UpdateScoreAndCoins();
+}
+
+void ProcedureMain::OnShowVipCustomer(void*, const CommonEvent&) {
+    if (GameBackground* scene = mBackground.Get()) scene->ShowVipCustomer();
+    RefreshTaskTip(TaskType::SpecialTask);
+}
+
+void ProcedureMain::OnShowAdvBurger(void*, const CommonEvent&) {
+    if (GameBackground* scene = mBackground.Get()) scene->ShowAdvanceBurger();
+    RefreshTaskTip(TaskType::SpecialTask);
+}
+
+void ProcedureMain::OnSwitchScene(void*, const CommonEvent& e) {
+    GameForm* screen = GetGameForm();
+    const int* sceneId = std::any_cast<int>(&e.ExtraData);
+    if (sceneId == nullptr) {
+        framework::Log::Error("SwitchScene without a scene id is ignored.");
+        return;
+    }
+    HideBackground();
+    Save().SetCurrentLevel(*sceneId);
+    if (screen) screen->Clear();
+    ShowBackground(false);
+}
+
+void ProcedureMain::OnLobbyManagerBought(void*, const CommonEvent&) {
+    if (GameForm* screen = GetGameForm()) screen->UpdateLobbyManagerPanel();
+}
+
+void ProcedureMain::OnDutyManagerBought(void*, const CommonEvent&) {
+    if (GameForm* screen = GetGameForm()) screen->UpdateDutyManagerPanel();
+}
+
+void ProcedureMain::OnTmpEarningBought(void*, const CommonEvent&) {
+    if (GameForm* screen = GetGameForm()) screen->UpdateEarningPanel();
+}
+
+void ProcedureMain::OnSuperBurgerLevelUp(void*, const CommonEvent&) {
+    if (GameBackground* scene = mBackground.Get()) scene->UpdateAdvBurgerCount();
+}
+
+void ProcedureMain::OnVipLevelUp(void*, const CommonEvent&) {
+    if (GameBackground* scene = mBackground.Get()) scene->UpdateVipBurgerCnt();
+}
+
+void ProcedureMain::OnChangeLanguage(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    GameBackground* scene = mBackground.Get();
+    for (framework::IObjectPool* pool : GameEntry::ObjectPool()->GetAllObjectPools())
+        if (pool->FullName().find("UI") != std::string::npos) {
+            pool->ReleaseAllUnused();
             break;
         }
-        HideBackground();
-        Save().SetCurrentLevel(*sceneId);
-        if (screen) screen->Clear();
-        ShowBackground(false);
-        break;
-    }
-    case CommonEventType::LobbyManagerBought:
-        if (screen) screen->UpdateLobbyManagerPanel();
-        break;
-    case CommonEventType::DutyManagerBought:
-        if (screen) screen->UpdateDutyManagerPanel();
-        break;
-    case CommonEventType::TmpEarningBought:
-        if (screen) screen->UpdateEarningPanel();
-        break;
-    case CommonEventType::SuperBurgerLevelUp:
-        if (scene) scene->UpdateAdvBurgerCount();
-        break;
-    case CommonEventType::VipLevelUp:
-        if (scene) scene->UpdateVipBurgerCnt();
-        break;
-    case CommonEventType::ChangeLanguage:
-        for (framework::IObjectPool* pool : GameEntry::ObjectPool()->GetAllObjectPools())
-            if (pool->FullName().find("UI") != std::string::npos) {
-                pool->ReleaseAllUnused();
-                break;
-            }
-        if (scene) scene->ChangeLanguage();
-        if (screen) screen->ChangeLanguage();
-        if (MobileSDKComponent* host = GameEntry::MobileSDK()) host->RefreshPushMessageText();
-        break;
-    case CommonEventType::DiamondChanged:
-        if (screen) screen->UpdateDiamondText();
-        break;
-    case CommonEventType::GameFormShown:
-        if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
-        CheckDailyLogin();
-        SwitchTaskTipOfAllTasks();
-        break;
-    case CommonEventType::GotTreasureReward:
-        if (screen == nullptr) break;
-        if (HasAnyTreasureReward())
-            screen->ShowSwitchTipImage();
-        else
-            screen->HideSwitchTipImage();
-        break;
-    case CommonEventType::SwitchFormShown:
-        for (int sceneId : CanUnlockSceneByDiamond()) Save().SetCanUnlockByDiamondFlag(sceneId);
-        for (int sceneId : CanUnlockSceneByAd()) Save().SetCanUnlockByAdFlag(sceneId);
-        if (screen && !HasAnyTreasureReward()) screen->HideSwitchTipImage();
-        break;
-    case CommonEventType::TaskFormClosing:
-        SwitchTaskTipOfAllTasks();
-        break;
-    case CommonEventType::BurgerFormClosed:
-        if (scene) scene->ShowInterstitialAd(false, 1);
-        break;
-    case CommonEventType::GotNewStar:
-        if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
-        break;
-    case CommonEventType::StartChallenge:
-        Global::StartChallenge();
-        if (screen)
-            screen->StartChallenge([this] {
-                HideBackground();
-                Global::SetInChallenge(true);
-                ShowBackground(true);
-            });
-        break;
-    case CommonEventType::ChallengeOver:
-        OnChallengeLost();
-        break;
-    case CommonEventType::ChallengeFinished:
-        OnChallengeWon();
-        break;
-    case CommonEventType::ChallengeClaimed:
-        OnChallengeClaimed();
-        break;
-    default:
-        break;
-    }
+    if (scene) scene->ChangeLanguage();
+    if (screen) screen->ChangeLanguage();
+    if (MobileSDKComponent* host = GameEntry::MobileSDK()) host->RefreshPushMessageText();
+}
+
+void ProcedureMain::OnDiamondChanged(void*, const CommonEvent&) {
+    if (GameForm* screen = GetGameForm()) screen->UpdateDiamondText();
+}
+
+void ProcedureMain::OnGameFormShown(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
+    CheckDailyLogin();
+    SwitchTaskTipOfAllTasks();
+}
+
+void ProcedureMain::OnGotTreasureReward(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    if (screen == nullptr) return;
+    if (HasAnyTreasureReward())
+        screen->ShowSwitchTipImage();
+    else
+        screen->HideSwitchTipImage();
+}
+
+void ProcedureMain::OnSwitchFormShown(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    for (int sceneId : CanUnlockSceneByDiamond()) Save().SetCanUnlockByDiamondFlag(sceneId);
+    for (int sceneId : CanUnlockSceneByAd()) Save().SetCanUnlockByAdFlag(sceneId);
+    if (screen && !HasAnyTreasureReward()) screen->HideSwitchTipImage();
+}
+
+void ProcedureMain::OnTaskFormClosing(void*, const CommonEvent&) { SwitchTaskTipOfAllTasks(); }
+
+void ProcedureMain::OnBurgerFormClosed(void*, const CommonEvent&) {
+    if (GameBackground* scene = mBackground.Get()) scene->ShowInterstitialAd(false, 1);
+}
+
+void ProcedureMain::OnGotNewStar(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
+}
+
+void ProcedureMain::OnStartChallenge(void*, const CommonEvent&) {
+    GameForm* screen = GetGameForm();
+    Global::StartChallenge();
+    if (screen)
+        screen->StartChallenge([this] {
+            HideBackground();
+            Global::SetInChallenge(true);
+            ShowBackground(true);
+        });
 }
 
 }  // namespace Quillory

@@ -1,15 +1,20 @@
 // ProcedureMain: the phase the game stays in. It shows the restaurant scene of the current level as an
 // entity, opens the main game screen, pays the coins of every burger a customer takes, and turns every
 // CommonEvent into calls on the scene (GameBackground), the screen (GameForm), the save data and the host
-// bridge. Its base update unloads the splash scene once the screen asks for it (UnloadPreviousScene).
+// bridge: one table (CommonEventRoutes) names the handler of each event type, or marks it not handled.
+// Its base update unloads the splash scene once the screen asks for it (UnloadPreviousScene).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/ref.h"
+#include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
+#include "game/core/common_event.h"
 #include "game/phases/procedure_base.h"
 #include "game/data/dr_types.h"
 #include "game/ui/main_game_controller.h"
@@ -60,8 +65,49 @@ protected:
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
 private:
+    using CommonEventHandler = void (ProcedureMain::*)(void* sender, const CommonEvent& e);
+    struct CommonEventRoute {
+        CommonEventType Type;
+        CommonEventHandler Handler;  // null: the type is not handled here
+    };
+    // Event types run from 1 to the last one, PropertyUsed.
+    static constexpr std::size_t CommonEventTypeCount = static_cast<std::size_t>(CommonEventType::PropertyUsed);
+    // The route of type t at index t - 1.
+    static const std::array<CommonEventRoute, CommonEventTypeCount> CommonEventRoutes;
+
+    framework::EventSubscriptions EventHandlers();
     void OnBurgerCheckOut(void* sender, const framework::GameEventArgs& e);
+    // Calls the handler that CommonEventRoutes names for the event's type; other values are ignored.
     void OnCommonEvent(void* sender, const framework::GameEventArgs& e);
+
+    // The handlers of CommonEventRoutes.
+    void OnBackgroundReady(void* sender, const CommonEvent& e);
+    void OnPlayerLevelUpgrade(void* sender, const CommonEvent& e);
+    void OnConveyorSpeedChanged(void* sender, const CommonEvent& e);
+    // The screen's own spending and spending elsewhere (the burger upgrade dialog) refresh different tips.
+    void OnCoinsSpent(void* sender, const CommonEvent& e);
+    // A level or offline bonus paid.
+    void OnBonusPaid(void* sender, const CommonEvent& e);
+    void OnShowVipCustomer(void* sender, const CommonEvent& e);
+    void OnShowAdvBurger(void* sender, const CommonEvent& e);
+    void OnSwitchScene(void* sender, const CommonEvent& e);
+    void OnLobbyManagerBought(void* sender, const CommonEvent& e);
+    void OnDutyManagerBought(void* sender, const CommonEvent& e);
+    void OnTmpEarningBought(void* sender, const CommonEvent& e);
+    void OnSuperBurgerLevelUp(void* sender, const CommonEvent& e);
+    void OnVipLevelUp(void* sender, const CommonEvent& e);
+    void OnChangeLanguage(void* sender, const CommonEvent& e);
+    void OnDiamondChanged(void* sender, const CommonEvent& e);
+    void OnGameFormShown(void* sender, const CommonEvent& e);
+    void OnGotTreasureReward(void* sender, const CommonEvent& e);
+    void OnSwitchFormShown(void* sender, const CommonEvent& e);
+    void OnTaskFormClosing(void* sender, const CommonEvent& e);
+    void OnBurgerFormClosed(void* sender, const CommonEvent& e);
+    void OnGotNewStar(void* sender, const CommonEvent& e);
+    void OnStartChallenge(void* sender, const CommonEvent& e);
+    void OnChallengeLost(void* sender, const CommonEvent& e);
+    void OnChallengeWon(void* sender, const CommonEvent& e);
+    void OnChallengeClaimed(void* sender, const CommonEvent& e);
 
     std::vector<int> UnlockableScenes(bool byDiamond);
     // The screen's task tip is set from the chain's check unless the tip is already shown.
@@ -76,9 +122,6 @@ private:
     void SendChallengeEvent(const DRChallenge* challenge, int status);
     // The scene's end of a challenge: continuation runs once the result has been presented.
     void EndChallengeScene(bool won, const std::function<void()>& continuation);
-    void OnChallengeLost();
-    void OnChallengeWon();
-    void OnChallengeClaimed();
 
     int bgEntityId = 0;
     engine::Ref<GameBackground> mBackground;

@@ -2,6 +2,7 @@
 #include "game/phases/procedure_menu.h"
 
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/ui_component.h"
 #include "game/core/game_entry.h"
 #include "game/phases/procedure_change_scene.h"
@@ -10,8 +11,7 @@ namespace Quillory {
 
 void ProcedureMenu::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
-    GameEntry::Event()->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
-                                  framework::EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
+    framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
     m_StartGame = false;
 }
 
@@ -22,8 +22,11 @@ void ProcedureMenu::OnUpdate(ProcedureOwner& owner, float elapsed, float realEla
 
 void ProcedureMenu::OnLeave(ProcedureOwner& owner, bool isShutdown) {
     ProcedureBase::OnLeave(owner, isShutdown);
-    GameEntry::Event()->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
-                                    framework::EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
+    framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers());
+}
+
+framework::EventSubscriptions ProcedureMenu::EventHandlers() {
+    return {{framework::OpenUIFormSuccessEventArgs::EventId(), {this, &ProcedureMenu::OnOpenUIFormSuccess}}};
 }
 
 // The menu has no form of its own to wait for.

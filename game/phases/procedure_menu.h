@@ -2,6 +2,7 @@
 // the scene change.
 #pragma once
 
+#include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
 #include "game/phases/procedure_base.h"
 
@@ -17,6 +18,8 @@ protected:
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
 private:
+    // Subscribed while the phase is active.
+    framework::EventSubscriptions EventHandlers();
     void OnOpenUIFormSuccess(void* sender, const framework::GameEventArgs& e);
 
     bool m_StartGame = false;

@@ -7,6 +7,7 @@
 #include "framework/config_component.h"
 #include "framework/data_table_component.h"
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/localization_component.h"
 #include "framework/log.h"
 #include "framework/resource_component.h"
@@ -23,26 +24,13 @@
 namespace Quillory {
 namespace {
 
-using framework::EventHandler;
 using framework::Log;
 
 }  // namespace
 
 void ProcedurePreload::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
-    framework::EventPool& events = *GameEntry::Event();
-    events.Subscribe(framework::LoadConfigSuccessEventArgs::EventId(),
-                     EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
-    events.Subscribe(framework::LoadConfigFailureEventArgs::EventId(),
-                     EventHandler(this, &ProcedurePreload::OnLoadConfigFailure));
-    events.Subscribe(framework::LoadDataTableSuccessEventArgs::EventId(),
-                     EventHandler(this, &ProcedurePreload::OnLoadDataTableSuccess));
-    events.Subscribe(framework::LoadDataTableFailureEventArgs::EventId(),
-                     EventHandler(this, &ProcedurePreload::OnLoadDataTableFailure));
-    events.Subscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
-                     EventHandler(this, &ProcedurePreload::OnLoadDictionarySuccess));
-    events.Subscribe(framework::LoadDictionaryFailureEventArgs::EventId(),
-                     EventHandler(this, &ProcedurePreload::OnLoadDictionaryFailure));
+    framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
     m_LoadedFlag.clear();
     PreloadResources();
 }
@@ -56,20 +44,17 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapsed, float real
 }
 
 void ProcedurePreload::OnLeave(ProcedureOwner& owner, bool isShutdown) {
-    framework::EventPool& events = *GameEntry::Event();
-    events.Unsubscribe(framework::LoadConfigSuccessEventArgs::EventId(),
-                       EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
-    events.Unsubscribe(framework::LoadConfigFailureEventArgs::EventId(),
-                       EventHandler(this, &ProcedurePreload::OnLoadConfigFailure));
-    events.Unsubscribe(framework::LoadDataTableSuccessEventArgs::EventId(),
-                       EventHandler(this, &ProcedurePreload::OnLoadDataTableSuccess));
-    events.Unsubscribe(framework::LoadDataTableFailureEventArgs::EventId(),
-                       EventHandler(this, &ProcedurePreload::OnLoadDataTableFailure));
-    events.Unsubscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
-                       EventHandler(this, &ProcedurePreload::OnLoadDictionarySuccess));
-    events.Unsubscribe(framework::LoadDictionaryFailureEventArgs::EventId(),
-                       EventHandler(this, &ProcedurePreload::OnLoadDictionaryFailure));
+    framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers());
     ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+framework::EventSubscriptions ProcedurePreload::EventHandlers() {
+    return {{framework::LoadConfigSuccessEventArgs::EventId(), {this, &ProcedurePreload::OnLoadConfigSuccess}},
+            {framework::LoadConfigFailureEventArgs::EventId(), {this, &ProcedurePreload::OnLoadConfigFailure}},
+            {framework::LoadDataTableSuccessEventArgs::EventId(), {this, &ProcedurePreload::OnLoadDataTableSuccess}},
+            {framework::LoadDataTableFailureEventArgs::EventId(), {this, &ProcedurePreload::OnLoadDataTableFailure}},
+            {framework::LoadDictionarySuccessEventArgs::EventId(), {this, &ProcedurePreload::OnLoadDictionarySuccess}},
+            {framework::LoadDictionaryFailureEventArgs::EventId(), {this, &ProcedurePreload::OnLoadDictionaryFailure}}};
 }
 
 void ProcedurePreload::PreloadResources() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
 #include "game/phases/procedure_base.h"
 
@@ -30,6 +31,8 @@ protected:
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
 private:
+    // The load results this phase waits for, subscribed while it is active.
+    framework::EventSubscriptions EventHandlers();
     void PreloadResources();
     void LoadConfig(const std::string& configName);
     void LoadDataTable(std::string_view dataTableName);

@@ -15,6 +15,7 @@
 #include "engine/tween.h"
 #include "framework/entity_component.h"
 #include "framework/event_pool.h"
+#include "framework/event_subscriptions.h"
 #include "framework/log.h"
 #include "framework/reference_pool.h"
 #include "game/core/common_event.h"
@@ -163,13 +164,9 @@ std::vector<std::pair<int, framework::EventHandler>> GameBackground::EventHandle
             {BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged}}};
 }
 
-void GameBackground::SubscribeEvents() {
-    for (const auto& [id, handler] : EventHandlers()) GameEntry::Event()->Subscribe(id, handler);
-}
+void GameBackground::SubscribeEvents() { framework::SubscribeAll(*GameEntry::Event(), EventHandlers()); }
 
-void GameBackground::UnsubscribeEvents() {
-    for (const auto& [id, handler] : EventHandlers()) GameEntry::Event()->Unsubscribe(id, handler);
-}
+void GameBackground::UnsubscribeEvents() { framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers()); }
 
 void GameBackground::InitConveyor() {
     engine::GameObject* vertical = FindSceneObject(VerticalConveyorPath);

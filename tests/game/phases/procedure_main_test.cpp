@@ -1,5 +1,5 @@
 // The main phase: what entering shows, the checkout payment, task checks, treasure and unlock checks, the
-// daily login, who spent coins, and the scene switch.
+// daily login, who spent coins, the scene switch, and the event types it leaves alone.
 #include "game/phases/procedure_main.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +240,30 @@ TEST_F(ProcedureMainTest, SwitchSceneSavesTheLevelAndReplacesTheScene) {
     EXPECT_NE(scenes[0], first);
     EXPECT_EQ(Entities.GetAllLoadedEntities().at(0)->EntityAssetName(), "Assets/Game/Entities/Restaurant2.prefab");
     EXPECT_EQ(phase.GetGameBackground(), scenes[0]);
+}
+
+TEST_F(ProcedureMainTest, TypesWithoutAnActionAndValuesOutsideTheTypesChangeNothing) {
+    ProcedureMain& phase = EnterMainPhase();
+    GameForm* screen = phase.GetGameForm();
+    ASSERT_NE(screen, nullptr);
+    GameBackground* scene = phase.GetGameBackground();
+    ASSERT_NE(scene, nullptr);
+    const std::vector<std::string> log = Log().Lines();
+    const std::size_t forms = UI.GetAllLoadedUIForms().size();
+    const int saves = Services.Store.Saves;
+    Host.ClearCalls();
+    for (const int type : {2, 10, 11, 26, 0, 34, -1}) {
+        Fire(static_cast<CommonEventType>(type), screen, 2);  // a payload, which none of them reads
+        Step(2);
+        EXPECT_EQ(Log().Lines(), log) << type;
+        EXPECT_EQ(UI.GetAllLoadedUIForms().size(), forms) << type;
+        EXPECT_EQ(ShownScenes().size(), 1u) << type;
+        EXPECT_TRUE(Entities.GetAllLoadingEntityIds().empty()) << type;
+        EXPECT_EQ(phase.GetGameBackground(), scene) << type;
+        EXPECT_EQ(SaveData.GetCurrentLevel(), 1) << type;
+        EXPECT_EQ(Services.Store.Saves, saves) << type;
+        EXPECT_TRUE(Host.Calls().empty()) << type;
+    }
 }
 
 }  // namespace
