@@ -9,6 +9,8 @@
 
 #include "engine/camera.h"
 #include "engine/date_time.h"
+#include "engine/quality_settings.h"
+#include "framework/log.h"
 
 namespace backends {
 
@@ -41,15 +43,20 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
         throw Failure("no window");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
+    const Uint32 vsync = engine::QualitySettings::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (m_Renderer == nullptr)
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (m_Renderer == nullptr) {
         const std::runtime_error error = Failure("no renderer");
         SDL_DestroyWindow(m_Window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
+    // Some renderers (the software one) take no notice of the flag when they are made.
+    SDL_RendererInfo info;
+    m_VSync = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    FollowVSyncSetting();
     // Draws in design-canvas pixels; SDL scales them to the window and maps mouse positions back.
     SDL_RenderSetLogicalSize(m_Renderer, engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     m_Scene = std::make_unique<SceneRenderer>(m_Renderer, assets);
@@ -69,6 +76,7 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     m_RenderHook = m_Application.AddHook(engine::FrameStep::Render, [this] {
         m_Scene->Draw(m_Application.GetWorld());
         m_Panels->Draw();
+        FollowVSyncSetting();
         SDL_RenderPresent(m_Renderer);
     });
 }
@@ -83,6 +91,19 @@ SdlWindowBackend::~SdlWindowBackend()
     SDL_DestroyRenderer(m_Renderer);
     SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::FollowVSyncSetting()
+{
+    // The game sets the vertical sync in its first frame, after the window was opened.
+    const bool wanted = engine::QualitySettings::VSyncCount() > 0;
+    if (wanted == m_VSync)
+        return;
+    m_VSync = wanted;
+    if (SDL_RenderSetVSync(m_Renderer, wanted ? 1 : 0) != 0)
+        framework::Log::Warning("The game window cannot turn vertical sync {0} ({1}); frames keep the renderer's "
+                                "own pacing",
+                                wanted ? "on" : "off", SDL_GetError());
 }
 
 void SdlWindowBackend::PumpEvents()

@@ -3,7 +3,9 @@
 // real time, paced to the application's target frame rate, each given the real time since the previous one.
 // Each frame's pre-frame step reads the window's events (mouse and Escape through SdlInput, mouse taps to the
 // host panels instead while one is up; closing the window asks the application to quit), counts the panels
-// down and snapshots input; its render step draws the world, then the panels, and shows it.
+// down and snapshots input; its render step draws the world, then the panels, and shows it. The renderer
+// waits for the display's refresh when presenting while the engine's quality settings ask for vertical sync
+// (engine::QualitySettings::VSyncCount above 0), read when it is made and again before every present.
 //
 // Presence: the window is present while it is shown, not minimised and has the input focus, as a phone's
 // foreground app; each change of that is reported to the presence handler.
@@ -34,6 +36,7 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     SceneRenderer& Scene() { return *m_Scene; }
+    SDL_Renderer* Renderer() const { return m_Renderer; }
     HostPanels& Panels() { return *m_Panels; }
 
     // Called with false when the window goes away (hidden, minimised or unfocused) and true when it is back.
@@ -47,6 +50,7 @@ public:
     double Seconds() const { return m_Seconds; }
 
 private:
+    void FollowVSyncSetting();
     void PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
 
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<HostPanels> m_Panels;
     std::function<void(bool)> m_PresenceHandler;
+    bool m_VSync = false;  // the renderer presents in sync (as last asked of it)
     bool m_Shown = true;
     bool m_Focused = true;
     SdlInput m_Input;

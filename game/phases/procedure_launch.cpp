@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/quality_settings.h"
 #include "framework/base_component.h"
 #include "framework/event_pool.h"
 #include "framework/event_subscriptions.h"
@@ -25,6 +26,8 @@ namespace Quillory {
 namespace {
 
 using framework::Language;
+
+constexpr int DefaultQualityLevel = 5;
 
 constexpr std::array<Language, 7> SupportedLanguages = {
     Language::ChineseSimplified, Language::ChineseTraditional, Language::English, Language::French,
@@ -92,7 +95,14 @@ void ProcedureLaunch::InitCurrentVariant() {
 }
 
 void ProcedureLaunch::InitQualitySettings() {
-    // The engine has one quality level and never syncs to the display, so nothing is applied headless.
+    const std::string key(Constant::Setting::QualityLevel);
+    const int saved = GameEntry::Setting()->GetInt(key, DefaultQualityLevel);
+    engine::QualitySettings::SetQualityLevel(saved);
+    if (const int level = engine::QualitySettings::QualityLevel(); level != saved)
+        framework::Log::Warning("Setting '{0}' holds {1}, which is not a quality level from 0 to {2}; level {3} "
+                                "is used.",
+                                key, saved, engine::QualitySettings::LevelCount - 1, level);
+    engine::QualitySettings::SetVSyncCount(0);
     framework::Log::Info("Init quality settings complete.");
 }
 

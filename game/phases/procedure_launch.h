@@ -1,5 +1,6 @@
-// The first phase: applies the saved language, resource variant, quality and sound settings, initialises
-// resources, then loads the atlas "Action" and the splash scene; moves to the splash phase once it loaded.
+// The first phase: applies the saved language, resource variant, quality (level and no vertical sync) and
+// sound settings, initialises resources, then loads the atlas "Action" and the splash scene; moves to the
+// splash phase once it loaded.
 #pragma once
 
 #include "framework/event_subscriptions.h"

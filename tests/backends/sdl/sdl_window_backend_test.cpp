@@ -1,6 +1,6 @@
 // The game window under the dummy video driver with the stand-in host: a window that is hidden, minimised or
 // unfocused sends the pause, and its return the resume and the absence in whole seconds; taps on a host
-// panel do not reach the game.
+// panel do not reach the game; the renderer follows the engine's vertical sync setting.
 #include "backends/sdl/sdl_window_backend.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "backends/headless/stand_in_host.h"
 #include "engine/input.h"
+#include "engine/quality_settings.h"
 #include "framework/resource_component.h"
 #include "tests/support/headless_harness.h"
 
@@ -127,6 +128,31 @@ TEST_F(SdlWindowBackendTest, ATapOnAPanelAnswersTheHostAndNeverReachesTheGame)
     Push(Button(SDL_MOUSEBUTTONDOWN, HostPanels::CloseButton));
     m_Harness.Step();
     EXPECT_TRUE(engine::Input::PrimaryButtonDown());
+}
+
+bool PresentsInSync(SdlWindowBackend& window)
+{
+    SDL_RendererInfo info;
+    EXPECT_EQ(SDL_GetRendererInfo(window.Renderer(), &info), 0) << SDL_GetError();
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+TEST(SdlWindowBackendVSync, TheRendererSyncsOnlyWhileTheQualitySettingsAskAsMadeAndAfterAChange)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const int saved = engine::QualitySettings::VSyncCount();
+    for (const int count : {0, 1}) {
+        engine::QualitySettings::SetVSyncCount(count);
+        testsupport::HeadlessHarness harness;
+        const framework::FolderAssetSource assets{QUILLORY_SOURCE_ASSETS};
+        SdlWindowBackend window(harness.App(), assets);
+        EXPECT_EQ(PresentsInSync(window), count > 0) << "made with vsync count " << count;
+
+        engine::QualitySettings::SetVSyncCount(1 - count);
+        harness.Step();
+        EXPECT_EQ(PresentsInSync(window), count == 0) << "changed from vsync count " << count;
+    }
+    engine::QualitySettings::SetVSyncCount(saved);
 }
 
 }  // namespace
