@@ -11,6 +11,7 @@ void TextMesh::ReadFields(const nlohmann::json& fields, PrefabReader& reader)
     reader.Read(fields, "color", m_Color);
     reader.Read(fields, "characterSize", m_CharacterSize);
     reader.Read(fields, "fontSize", m_FontSize);
+    reader.Read(fields, "font", m_Font);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // TextMesh: text drawn in world space, such as the texts on the station boards (data; the window backend
-// draws it). Template fields: "text", "color", "characterSize", "fontSize".
+// draws it). Template fields: "text", "color", "characterSize", "fontSize", "font".
 #pragma once
 
 #include <string>
@@ -22,6 +22,10 @@ public:
     // Font size in points; 0 uses the font's own size.
     int FontSize() const { return m_FontSize; }
     void SetFontSize(int size) { m_FontSize = size; }
+    // The font (a font name or asset path) the mesh is drawn with; empty: the default font. A mesh has no
+    // material of its own: its font is what it is drawn with.
+    const std::string& Font() const { return m_Font; }
+    void SetFont(std::string font) { m_Font = std::move(font); }
 
     void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
 
@@ -30,6 +34,7 @@ private:
     Color m_Color = Color::White();
     float m_CharacterSize = 1.0f;
     int m_FontSize = 0;
+    std::string m_Font;
 };
 
 }  // namespace engine

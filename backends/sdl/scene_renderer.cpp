@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/ui_image.h"
+#include "engine/ui_selectable.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
 
@@ -82,6 +84,8 @@ struct SceneRenderer::Scene {
     std::vector<const engine::ParticleSystem*> particles;
     std::vector<const engine::ParticleSystem*> screenParticles;
     std::vector<GraphicItem> graphics;
+    // The state colour of each control's target graphic.
+    std::unordered_map<const engine::Graphic*, engine::Color> tints;
     int index = 0;
 };
 
@@ -114,6 +118,9 @@ void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene) cons
             if (const engine::Canvas* canvas = graphic->GetCanvas()) {
                 scene.graphics.push_back({IsScreenSpace(canvas), canvas->EffectiveSortingOrder(), index, graphic});
             }
+        } else if (const auto* control = dynamic_cast<const engine::Selectable*>(component)) {
+            if (const engine::Graphic* target = control->TargetGraphic())
+                scene.tints[target] = control->CurrentTint();
         }
     }
     const engine::Transform* transform = object->GetTransform();
@@ -167,6 +174,8 @@ void SceneRenderer::Draw(const engine::World& world)
                                           : WorldToTarget(corners[i]);
         engine::Color color = item.graphic->GetColor();
         color.a = item.graphic->EffectiveAlpha();
+        if (const auto tint = scene.tints.find(item.graphic); tint != scene.tints.end())
+            color = color * tint->second;
         if (color.a <= 0.0f)
             continue;
         if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
@@ -246,7 +255,7 @@ void SceneRenderer::DrawTextMesh(const engine::TextMesh& text)
     const float scale = std::fabs(text.GetTransform()->LossyScale().y);
     const int pixelSize =
         static_cast<int>(std::lround(points * text.CharacterSize() * kTextMeshUnitsPerPoint * pixelsPerUnit * scale));
-    const TextRenderer::Label label = m_Text.Render(text.Text(), "", pixelSize, 0, TextAlign::Center);
+    const TextRenderer::Label label = m_Text.Render(text.Text(), text.Font(), pixelSize, 0, TextAlign::Center);
     if (label.texture == nullptr)
         return;
     const float halfW = label.width / 2.0f;
@@ -295,7 +304,10 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
             v0 = (h - rect.y) / h;
             v1 = (h - rect.y - rect.height) / h;
         } else {
-            color = ToSdl(kPlaceholder * image.GetColor());
+            // Grey in place of the image, keeping the tint and alpha it is drawn with.
+            color.r = static_cast<Uint8>(std::lround(color.r * kPlaceholder.r));
+            color.g = static_cast<Uint8>(std::lround(color.g * kPlaceholder.g));
+            color.b = static_cast<Uint8>(std::lround(color.b * kPlaceholder.b));
         }
     }
     const float fill = image.Type() == engine::ImageType::Filled ? image.FillAmount() : 1.0f;

@@ -212,6 +212,7 @@ void LocalizeFormatHelper::LocalizedTexts(const std::vector<engine::Text*>& labe
 void LocalizeFormatHelper::LocalizedTexts(const std::vector<engine::TextMesh*>& meshes) {
     for (engine::TextMesh* mesh : meshes) {
         if (mesh == nullptr) continue;
+        if (s_MainFont) mesh->SetFont(s_MainFont->AssetName);
         if (auto localized = Localize(*mesh, mesh->Text())) mesh->SetText(std::move(*localized));
     }
 }

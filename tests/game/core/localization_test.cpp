@@ -134,7 +134,9 @@ TEST_F(LocalizationTest, LabelsShowTheirTranslationWithTheMainFontAndKeepTemplat
     EXPECT_EQ(LocalizeFormatHelper::GetMainFont()->AssetName, font.AssetName);
 }
 
-TEST_F(LocalizationTest, TextMeshesShowTheirTranslationOnce) {
+TEST_F(LocalizationTest, TextMeshesShowTheirTranslationOnceInTheMainFont) {
+    const framework::FontAsset font{"Assets/Game/Localization/Fonts/ARLRDBD.TTF", nullptr};
+    LocalizeFormatHelper::SetMainFont(&font);
     services.Localization.AddRawString("Board_Open", "Open");
     services.Localization.AddRawString("Board_Price", "Price {[Int]}");
     services.Localization.AddRawString("Open", "Opened");
@@ -155,6 +157,7 @@ TEST_F(LocalizationTest, TextMeshesShowTheirTranslationOnce) {
     EXPECT_EQ(price->Text(), "Price {[Int]}");
     EXPECT_EQ(missing->Text(), "Board_Missing");
     EXPECT_EQ(empty->Text(), "");
+    EXPECT_EQ(empty->Font(), font.AssetName);
 
     // A translation that is itself a key is localized again; the others are left as they are.
     formatHelper.LocalizedTexts(std::vector<engine::TextMesh*>{open, price});
