@@ -31,6 +31,8 @@
 #include "game/data/dr_parts.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
+#include "game/restaurant/customer_names.h"
+#include "game/restaurant/scene_paths.h"
 
 namespace Quillory {
 
@@ -39,48 +41,21 @@ namespace {
 using Category = DRParts::CustomerPartCategory;
 
 constexpr float Arrived = 0.001f;
-constexpr int VipSeat = 3;
 // A VIP's coin label stands this much lower than the template places it.
 constexpr float VipLabelDrop = 0.5f;
 constexpr float FaceChangeSeconds = 0.1f;
-
-constexpr const char* VipInTween = "VIP_In";
-constexpr const char* DemandZoomInTween = "Demand_ZoomIn";
-constexpr const char* DemandFinishTween = "Demand_Finish";
-constexpr const char* DemandZoomOutTween = "Demand_ZoomOut";
-constexpr const char* PointInTween = "Point_In";
-constexpr const char* PointZoomOutTween = "Point_ZoomOut";
-constexpr const char* BurgerDemandEffect = "Burger_Demand";
-constexpr const char* BossDemandEffect = "Boss_Demand";
-constexpr const char* BurgerPointEffect = "Burger_Point";
-constexpr const char* DemandIconItem = "Panel_Item";
-constexpr const char* DemandIconParent = "Canvas/Panel_Demand";
-constexpr const char* DemandIconFinished = "Image_Finish";
-
-constexpr const char* EyeChild = "Head/Face/Eye";
-constexpr const char* FaceChild = "Head/Face";
-constexpr const char* HairFrontChild = "Head/HairFront";
-constexpr const char* HairBackChild = "Head/HairBack";
-constexpr const char* EyeBrowChild = "Head/Face/Eyebow";
-constexpr const char* MouthChild = "Head/Face/Mouth";
-constexpr const char* BodyChild = "Body/BodyMain";
-constexpr const char* ClothesChild = "Body/Clothes";
-constexpr const char* TrousersChild = "Body/Trousers";
-constexpr const char* NecklessChild = "Body/Neckless";
-constexpr const char* GlassesChild = "Head/Face/Glasses";
-constexpr const char* HeadWearChild = "Head/HeadDecoration";
 
 bool GamePaused() {
     const framework::BaseComponent* base = GameEntry::Base();
     return base != nullptr && base->IsPaused();
 }
 
-engine::SpriteRenderer* ChildRenderer(const engine::Transform& root, const std::string& childPath) {
+engine::SpriteRenderer* ChildRenderer(const engine::Transform& root, std::string_view childPath) {
     const engine::Transform* child = root.Find(childPath);
     return child != nullptr ? child->GetGameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-void PlayTweenInChildren(const engine::GameObject& object, const char* id) {
+void PlayTweenInChildren(const engine::GameObject& object, std::string_view id) {
     if (engine::Tween* tween = engine::Tween::GetInChildren(object, id, true)) tween->Play();
 }
 
@@ -126,7 +101,7 @@ void Customer::OnShow(const std::any& userData) {
     if (m_IsVip) {
         orgPos = transform->Position();
         m_VipStartPos = orgPos;
-        if (engine::Tween* vipIn = engine::Tween::GetInChildren(*GetGameObject(), VipInTween, true)) {
+        if (engine::Tween* vipIn = engine::Tween::GetInChildren(*GetGameObject(), CustomerNames::VipInTween, true)) {
             engine::Ref<Customer> self(this);
             vipIn->SetOnComplete([self] {
                 if (self) self->orgPos = self->GetTransform()->Position();
@@ -150,7 +125,8 @@ void Customer::OnShow(const std::any& userData) {
         BuildLook(sex, saved != nullptr ? saved->GetCurrentLevel() : 0, data->TypeId());
 
         engine::Vector3 position = transform->Position();
-        if ((data->SeatIndex < VipSeat && position.x > 0) || (data->SeatIndex >= VipSeat && position.x < 0)) {
+        const bool leftSeat = data->SeatIndex < ScenePaths::VipSeat;
+        if ((leftSeat && position.x > 0) || (!leftSeat && position.x < 0)) {
             position.x = -position.x;
             transform->SetPosition(position);
         }
@@ -159,12 +135,13 @@ void Customer::OnShow(const std::any& userData) {
         tagPos = BurgerUtility::CustomerIndexToPos(data->SeatIndex);
 
         const bool withTask = m_ChallengeTask != nullptr;
-        LoadPrefabForThisShow(AssetUtility::GetEffectAssets(withTask ? BossDemandEffect : BurgerDemandEffect),
-                              [this, withTask](const engine::Prefab& panel) {
+        const std::string_view panelEffect =
+            withTask ? CustomerNames::BossDemandEffect : CustomerNames::BurgerDemandEffect;
+        LoadPrefabForThisShow(AssetUtility::GetEffectAssets(panelEffect),
+                              [this, withTask, panelEffect](const engine::Prefab& panel) {
                                   auto instance = engine::Instantiate(panel, GetTransform());
                                   if (!instance) {
-                                      framework::Log::Error("Can not instantiate effect '{0}': {1}",
-                                                            withTask ? BossDemandEffect : BurgerDemandEffect,
+                                      framework::Log::Error("Can not instantiate effect '{0}': {1}", panelEffect,
                                                             instance.Error());
                                       return;
                                   }
@@ -225,48 +202,51 @@ void Customer::BuildLook(int sex, int sceneId, int entityTypeId) {
                                     static_cast<int>(category), sex, sceneId);
         return part;
     };
-    const auto always = [&](Category category, const char* child) {
+    const auto always = [&](Category category, std::string_view child) {
         const DRParts* part = draw(category);
         if (part != nullptr) SetChildSprite(child, part->Image());
         return part;
     };
-    const auto byChance = [&](Category category, const char* child) {
+    const auto byChance = [&](Category category, std::string_view child) {
         SetChildSprite(child, "");
         if (engine::Random::Value() < 0.5f) always(category, child);
     };
 
     eyePart = draw(Category::Eye);
     if (eyePart != nullptr) {
-        SetChildSprite(EyeChild, eyePart->Image());
+        SetChildSprite(CustomerNames::EyeSlot, eyePart->Image());
         LoadSpriteForThisShow(eyePart->Image(), [this](auto sprite) { eye1 = std::move(sprite); });
         if (!eyePart->ChangedImage().empty())
             LoadSpriteForThisShow(eyePart->ChangedImage(), [this](auto sprite) { eye2 = std::move(sprite); });
     }
-    always(Category::Face, FaceChild);
+    always(Category::Face, CustomerNames::FaceSlot);
     if (const DRParts* hair = draw(Category::Hair)) {
-        SetChildSprite(HairFrontChild, hair->Image());
-        SetChildSprite(HairBackChild, sex == 2 && hair->SecondImage() ? *hair->SecondImage() : std::string());
+        SetChildSprite(CustomerNames::HairFrontSlot, hair->Image());
+        SetChildSprite(CustomerNames::HairBackSlot,
+                       sex == 2 && hair->SecondImage() ? *hair->SecondImage() : std::string());
     }
-    always(Category::EyeBrow, EyeBrowChild);
+    always(Category::EyeBrow, CustomerNames::EyeBrowSlot);
     mouthPart = draw(Category::Mouth);
     if (mouthPart != nullptr) {
-        SetChildSprite(MouthChild, mouthPart->Image());
+        SetChildSprite(CustomerNames::MouthSlot, mouthPart->Image());
         LoadSpriteForThisShow(mouthPart->Image(), [this](auto sprite) { mouth1 = std::move(sprite); });
         if (!mouthPart->ChangedImage().empty())
             LoadSpriteForThisShow(mouthPart->ChangedImage(), [this](auto sprite) { mouth2 = std::move(sprite); });
     }
-    always(entityTypeId == Constant::EntityData::ShortCustomer ? Category::ShortBody : Category::TallBody, BodyChild);
-    always(Category::Clothes, ClothesChild);
-    always(Category::Trousers, TrousersChild);
-    byChance(Category::Neckless, NecklessChild);
-    byChance(Category::Glass, GlassesChild);
-    SetChildSprite(HeadWearChild, "");
+    always(entityTypeId == Constant::EntityData::ShortCustomer ? Category::ShortBody : Category::TallBody,
+           CustomerNames::BodySlot);
+    always(Category::Clothes, CustomerNames::ClothesSlot);
+    always(Category::Trousers, CustomerNames::TrousersSlot);
+    byChance(Category::Neckless, CustomerNames::NecklessSlot);
+    byChance(Category::Glass, CustomerNames::GlassesSlot);
+    SetChildSprite(CustomerNames::HeadWearSlot, "");
     if (engine::Random::Value() < 0.5f) {
-        if (const DRParts* headWear = draw(Category::HeadWear)) SetChildSprite(HeadWearChild, headWear->Image());
+        if (const DRParts* headWear = draw(Category::HeadWear))
+            SetChildSprite(CustomerNames::HeadWearSlot, headWear->Image());
     }
 }
 
-void Customer::SetChildSprite(const std::string& childPath, const std::string& spriteName) {
+void Customer::SetChildSprite(std::string_view childPath, const std::string& spriteName) {
     engine::SpriteRenderer* renderer = ChildRenderer(*GetTransform(), childPath);
     if (renderer == nullptr) {
         framework::Log::Warning("Customer: the child '{0}' with a sprite renderer is missing.", childPath);
@@ -296,9 +276,11 @@ void Customer::LoadSpriteForThisShow(const std::string& spriteName,
 void Customer::SetFace(const std::shared_ptr<const engine::Sprite>& mouth,
                        const std::shared_ptr<const engine::Sprite>& eye) {
     if (mouth != nullptr)
-        if (engine::SpriteRenderer* renderer = ChildRenderer(*GetTransform(), MouthChild)) renderer->SetSprite(mouth);
+        if (engine::SpriteRenderer* renderer = ChildRenderer(*GetTransform(), CustomerNames::MouthSlot))
+            renderer->SetSprite(mouth);
     if (eye != nullptr)
-        if (engine::SpriteRenderer* renderer = ChildRenderer(*GetTransform(), EyeChild)) renderer->SetSprite(eye);
+        if (engine::SpriteRenderer* renderer = ChildRenderer(*GetTransform(), CustomerNames::EyeSlot))
+            renderer->SetSprite(eye);
 }
 
 // ---- walking ----
@@ -360,31 +342,33 @@ void Customer::ComeDown(float elapsed) {
 
 void Customer::OnArrivedAtSeat() {
     if (engine::GameObject* panel = burgerPanel.Get()) {
-        if (engine::Tween* zoomIn = engine::Tween::GetInChildren(*panel, DemandZoomInTween, true)) {
+        if (engine::Tween* zoomIn = engine::Tween::GetInChildren(*panel, CustomerNames::DemandZoomInTween, true)) {
             zoomIn->SetOnComplete(ForThisShow(this, [](Customer& customer) { customer.ShowDemandIcons(); }));
             zoomIn->Play();
         }
     }
     if (m_ChallengeTask != nullptr)
-        if (engine::GameObject* panel = bossPanel.Get()) PlayTweenInChildren(*panel, DemandZoomInTween);
+        if (engine::GameObject* panel = bossPanel.Get()) PlayTweenInChildren(*panel, CustomerNames::DemandZoomInTween);
 }
 
 void Customer::ShowDemandIcons() {
-    LoadPrefabForThisShow(AssetUtility::GetUIItemAssets(DemandIconItem), [this](const engine::Prefab& item) {
+    const std::string itemPath = AssetUtility::GetUIItemAssets(CustomerNames::DemandIconItem);
+    LoadPrefabForThisShow(itemPath, [this](const engine::Prefab& item) {
         engine::GameObject* panel = burgerPanel.Get();
         if (panel == nullptr) return;
-        engine::Transform* parent = panel->GetTransform()->Find(DemandIconParent);
+        engine::Transform* parent = panel->GetTransform()->Find(CustomerNames::DemandIconParent);
         if (parent == nullptr) {
-            framework::Log::Warning("Customer: the demand panel has no child '{0}'.", DemandIconParent);
+            framework::Log::Warning("Customer: the demand panel has no child '{0}'.", CustomerNames::DemandIconParent);
             return;
         }
         for (int i = 0; i < WantBurgerCount(); ++i) {
             auto icon = engine::Instantiate(item, parent);
             if (!icon) {
-                framework::Log::Error("Can not instantiate UI item '{0}': {1}", DemandIconItem, icon.Error());
+                framework::Log::Error("Can not instantiate UI item '{0}': {1}", CustomerNames::DemandIconItem,
+                                      icon.Error());
                 return;
             }
-            if (engine::Transform* finished = icon.Value()->GetTransform()->Find(DemandIconFinished))
+            if (engine::Transform* finished = icon.Value()->GetTransform()->Find(CustomerNames::DemandIconFinished))
                 finished->GetGameObject()->SetActive(false);
             wantBurgerList.emplace_back(icon.Value());
         }
@@ -404,8 +388,8 @@ void Customer::SetLeavingFlag() {
     }
     isLeaving = true;
     goSeat = true;
-    if (engine::GameObject* panel = burgerPanel.Get()) PlayTweenInChildren(*panel, DemandFinishTween);
-    if (engine::GameObject* panel = bossPanel.Get()) PlayTweenInChildren(*panel, DemandZoomOutTween);
+    if (engine::GameObject* panel = burgerPanel.Get()) PlayTweenInChildren(*panel, CustomerNames::DemandFinishTween);
+    if (engine::GameObject* panel = bossPanel.Get()) PlayTweenInChildren(*panel, CustomerNames::DemandZoomOutTween);
 }
 
 // ---- burgers ----
@@ -424,7 +408,7 @@ void Customer::GotAnBurger(const DRBurger* burger, bool isGolden) {
         }
     } else if (gotBurgerCount < static_cast<int>(wantBurgerList.size())) {
         if (engine::GameObject* icon = wantBurgerList[static_cast<std::size_t>(gotBurgerCount)].Get())
-            if (engine::Transform* finished = icon->GetTransform()->Find(DemandIconFinished))
+            if (engine::Transform* finished = icon->GetTransform()->Find(CustomerNames::DemandIconFinished))
                 finished->GetGameObject()->SetActive(true);
         if (gotBurgerCount + 1 < static_cast<int>(wantBurgerList.size())) {
             StartRoutine(ChangeImageCo());
@@ -450,10 +434,12 @@ engine::Routine Customer::ChangeImageCo() {
 void Customer::ShowCoinLabel(const DRBurger* burger, bool isGolden) {
     if (burger == nullptr) return;
     const std::string text = BurgerUtility::CheckOutCoin(*burger, isGolden).CustomString();
-    LoadPrefabForThisShow(AssetUtility::GetEffectAssets(BurgerPointEffect), [this, text](const engine::Prefab& point) {
+    const std::string pointPath = AssetUtility::GetEffectAssets(CustomerNames::BurgerPointEffect);
+    LoadPrefabForThisShow(pointPath, [this, text](const engine::Prefab& point) {
         auto instance = engine::Instantiate(point, GetTransform());
         if (!instance) {
-            framework::Log::Error("Can not instantiate effect '{0}': {1}", BurgerPointEffect, instance.Error());
+            framework::Log::Error("Can not instantiate effect '{0}': {1}", CustomerNames::BurgerPointEffect,
+                                  instance.Error());
             return;
         }
         engine::GameObject* label = instance.Value();
@@ -469,11 +455,11 @@ void Customer::ShowCoinLabel(const DRBurger* burger, bool isGolden) {
         }
         std::erase_if(m_CoinLabels, [](const auto& shown) { return !shown; });
         m_CoinLabels.emplace_back(label);
-        if (engine::Tween* zoomOut = engine::Tween::GetInChildren(*label, PointZoomOutTween, true)) {
+        if (engine::Tween* zoomOut = engine::Tween::GetInChildren(*label, CustomerNames::PointZoomOutTween, true)) {
             engine::Ref<engine::GameObject> self(label);
             zoomOut->SetOnComplete([self] { engine::Destroy(self.Get()); });
         }
-        PlayTweenInChildren(*label, PointInTween);
+        PlayTweenInChildren(*label, CustomerNames::PointInTween);
     });
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -106,7 +107,7 @@ private:
     void LoadSpriteForThisShow(const std::string& spriteName,
                                std::function<void(std::shared_ptr<const engine::Sprite>)> onLoaded);
     // Sets the sprite on the child's renderer; an empty name clears it.
-    void SetChildSprite(const std::string& childPath, const std::string& spriteName);
+    void SetChildSprite(std::string_view childPath, const std::string& spriteName);
     void SetFace(const std::shared_ptr<const engine::Sprite>& mouth, const std::shared_ptr<const engine::Sprite>& eye);
 
     void WalkWithBob();

@@ -23,6 +23,7 @@
 #include "game/core/entity.h"
 #include "game/core/entity_data.h"
 #include "game/core/pair.h"
+#include "game/restaurant/scene_paths.h"
 
 namespace engine {
 class Button;
@@ -51,9 +52,7 @@ public:
 
 class GameBackground : public Entity {
 public:
-    static constexpr int WorkStationCount = 6;
-    // The seat served straight from the top of the vertical conveyor (a VIP customer or the boss).
-    static constexpr int VipSeat = 3;
+    static constexpr int WorkStationCount = ScenePaths::WorkStationCount;
 
     // ---- lifecycle (game_background.cpp) ----
     void OnInit(const std::any& userData) override;

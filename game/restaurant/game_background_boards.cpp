@@ -46,32 +46,12 @@
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/work_station.h"
 #include "game/data/ui_form_opener.h"
 
 namespace Quillory {
 namespace {
-
-// Board objects below the parent of a station object.
-constexpr std::string_view kBoardButtonPath = "Board/Board_BG/Canvas/Button_OpenData";
-constexpr std::string_view kLockedPanelPath = "Board/Board_BG/Locked";
-constexpr std::string_view kLockedTextPath = "Board/Board_BG/Locked/Text";
-constexpr std::string_view kOpenPanelPath = "Board/Board_BG/Open";
-constexpr std::string_view kOpenTextPath = "Board/Board_BG/Open/Text";
-constexpr std::string_view kUnlockPanelPath = "Board/Board_BG/Unlock";
-constexpr std::string_view kStarLabelPath = "Board/Board_BG/Unlock/Board_Lable";
-constexpr std::string_view kLevelTextPath = "Board/Board_BG/Unlock/Text_level";
-constexpr std::string_view kBurgerModelParentPath = "Board/Board_BG/Unlock/Image_Burger";
-constexpr std::string_view kLevelUpTipPath = "Board/Tips_LevelUp";
-// Below the station object itself.
-constexpr std::string_view kChefPath = "Chief";
-constexpr std::string_view kClosedCoverPath = "S_WorkTableClosed_BG";
-constexpr std::string_view kChefInTween = "Chief_In";
-constexpr std::string_view kClosedCoverOpenTween = "WorkTable_In";
-
-constexpr std::string_view kBurgerOutEffect = "P_BurgerClear";
-constexpr std::string_view kTouchEffect = "P_Touch";
-constexpr std::string_view kTouchSceneEffect = "P_Touch_Scene";
 
 // Scenes in which opening station 2 asks a player who never reviewed for a rating.
 constexpr int kReviewSceneIds[] = {1, 3, 5};
@@ -132,10 +112,10 @@ void SetBoardText(engine::GameObject* station, int stationIndex, std::string_vie
 void WriteBoardTexts(engine::GameObject* station, int stationIndex, const DRBurger* burger,
                      const std::string& lockedFormat, const std::string& openFormat) {
     if (burger != nullptr)
-        SetBoardText(station, stationIndex, kLockedTextPath,
+        SetBoardText(station, stationIndex, ScenePaths::LockedText,
                      LocalizeFormatHelper::FormatValue(LocalizeFormatHelper::GetLocalizedString(lockedFormat),
                                                        burger->NeedPlayerLevel()));
-    SetBoardText(station, stationIndex, kOpenTextPath, LocalizeFormatHelper::GetLocalizedString(openFormat));
+    SetBoardText(station, stationIndex, ScenePaths::OpenText, LocalizeFormatHelper::GetLocalizedString(openFormat));
 }
 
 // Restarts the tween and runs `next` once when it completes; runs `next` at once when there is no tween
@@ -209,7 +189,7 @@ void GameBackground::InitWorkStationBoards() {
     const int sceneId = mScene->Id();
     for (int i = 0; i < static_cast<int>(m_WorkStations.size()); ++i) {
         engine::GameObject* station = m_WorkStations[i]->GetGameObject();
-        engine::Button* button = BoardComponent<engine::Button>(station, i, kBoardButtonPath);
+        engine::Button* button = BoardComponent<engine::Button>(station, i, ScenePaths::BoardButton);
         if (i == 0) {
             InitWorkstationUnlockedStatus(0);
         } else {
@@ -239,8 +219,9 @@ void GameBackground::InitWorkStationBoards() {
 void GameBackground::UpdateWorkstationStatus(int workstationIndex, int status) {
     CheckStationIndex(workstationIndex, m_WorkStations.size());
     engine::GameObject* station = m_WorkStations[workstationIndex]->GetGameObject();
-    const std::pair<std::string_view, bool> panels[] = {
-        {kLockedPanelPath, status == -1}, {kUnlockPanelPath, status == 1}, {kOpenPanelPath, status == 0}};
+    const std::pair<std::string_view, bool> panels[] = {{ScenePaths::LockedPanel, status == -1},
+                                                         {ScenePaths::UnlockPanel, status == 1},
+                                                         {ScenePaths::OpenPanel, status == 0}};
     for (const auto& [path, shown] : panels)
         if (engine::GameObject* panel = BoardObject(station, workstationIndex, path)) panel->SetActive(shown);
 }
@@ -248,10 +229,10 @@ void GameBackground::UpdateWorkstationStatus(int workstationIndex, int status) {
 void GameBackground::InitWorkstationUnlockedStatus(int workstationIndex) {
     CheckStationIndex(workstationIndex, m_WorkStations.size());
     engine::GameObject* station = m_WorkStations[workstationIndex]->GetGameObject();
-    if (engine::GameObject* chef = StationChild(station, workstationIndex, kChefPath))
-        engine::Tween::PlayById(*chef, kChefInTween);
+    if (engine::GameObject* chef = StationChild(station, workstationIndex, ScenePaths::Chef))
+        engine::Tween::PlayById(*chef, ScenePaths::ChefInTween);
     if (workstationIndex > 0)
-        if (engine::GameObject* cover = StationChild(station, workstationIndex, kClosedCoverPath))
+        if (engine::GameObject* cover = StationChild(station, workstationIndex, ScenePaths::ClosedCover))
             cover->SetActive(false);
 }
 
@@ -283,7 +264,7 @@ void GameBackground::UpdateWorkstationBoard() {
             else
                 framework::Log::Error("Burger {0} has no upgrade cost for level {1}.", burger.Id(), level);
         }
-        if (engine::GameObject* tip = BoardObject(m_WorkStations[i]->GetGameObject(), i, kLevelUpTipPath))
+        if (engine::GameObject* tip = BoardObject(m_WorkStations[i]->GetGameObject(), i, ScenePaths::LevelUpTip))
             tip->SetActive(affordable);
     }
 }
@@ -310,7 +291,7 @@ void GameBackground::UpdateBoardBurgerAtIndex(int index) {
     const auto starName = LevelStarImageNames.find(star);
     if (starName == LevelStarImageNames.end()) {
         framework::Log::Warning("Burger {0} has more stars than board star sprites.", burger.Id());
-    } else if (auto* label = BoardComponent<engine::SpriteRenderer>(station, index, kStarLabelPath)) {
+    } else if (auto* label = BoardComponent<engine::SpriteRenderer>(station, index, ScenePaths::StarLabel)) {
         engine::Ref<engine::SpriteRenderer> target(label);
         ItemResourceHelper::SharedInstance().LoadSpriteFromScene(
             starName->second, [target](std::shared_ptr<const engine::Sprite> sprite) {
@@ -318,14 +299,14 @@ void GameBackground::UpdateBoardBurgerAtIndex(int index) {
             });
     }
 
-    SetBoardText(station, index, kLevelTextPath, "LV" + std::to_string(level));
+    SetBoardText(station, index, ScenePaths::LevelText, "LV" + std::to_string(level));
 
     const DRBurgerPrefab* picture = BoardPicture(burger, level);
     if (picture == nullptr) return;
     const auto shown = boardBurgerList.find(index);
     if (shown != boardBurgerList.end() && shown->second.First() == picture->Id()) return;
     DestroyDynamicBurger(index);
-    engine::GameObject* modelParent = BoardObject(station, index, kBurgerModelParentPath);
+    engine::GameObject* modelParent = BoardObject(station, index, ScenePaths::BurgerModelParent);
     if (modelParent == nullptr) return;
 
     const std::string path = AssetUtility::GetUIBurgerAssets(picture->Prefab());
@@ -383,9 +364,9 @@ void GameBackground::OnBoardButtonClick(engine::Button* button) {
     }
 
     engine::GameObject* station = m_WorkStations[index]->GetGameObject();
-    engine::GameObject* cover = StationChild(station, index, kClosedCoverPath);
-    engine::GameObject* chef = StationChild(station, index, kChefPath);
-    engine::Tween* coverTween = cover ? engine::Tween::Get(*cover, kClosedCoverOpenTween) : nullptr;
+    engine::GameObject* cover = StationChild(station, index, ScenePaths::ClosedCover);
+    engine::GameObject* chef = StationChild(station, index, ScenePaths::Chef);
+    engine::Tween* coverTween = cover ? engine::Tween::Get(*cover, ScenePaths::ClosedCoverOpenTween) : nullptr;
     engine::Ref<engine::Tween> chefTween(chef ? chef->GetComponent<engine::Tween>() : nullptr);
     PlaySound(Constant::Sound::WorkStationUnlock);
 
@@ -433,7 +414,7 @@ void GameBackground::ShowBurgerOutEffect(Plate* plate) {
     }
     engine::Ref<GameBackground> self(this);
     engine::Ref<Plate> served(plate);
-    CreateEffect(kBurgerOutEffect, [self, served](engine::GameObject* effect) {
+    CreateEffect(ScenePaths::BurgerOutEffect, [self, served](engine::GameObject* effect) {
         if (!self || !self->Available()) {
             engine::Destroy(effect);
             return;
@@ -462,7 +443,7 @@ void GameBackground::ShowTouchEffect(engine::Vector2 pos, engine::GameObject* ui
         if (gone != touchParticleList.end()) touchParticleList.erase(gone);
         if (found) return;
         engine::Ref<engine::GameObject> form(root);
-        CreateEffect(kTouchEffect, [self, form, place](engine::GameObject* effect) {
+        CreateEffect(ScenePaths::TouchEffect, [self, form, place](engine::GameObject* effect) {
             if (!self || !self->Available()) {
                 engine::Destroy(effect);
                 return;
@@ -485,7 +466,7 @@ void GameBackground::ShowTouchEffect(engine::Vector2 pos, engine::GameObject* ui
             return;
         }
     }
-    CreateEffect(kTouchSceneEffect, [self, place](engine::GameObject* effect) {
+    CreateEffect(ScenePaths::TouchSceneEffect, [self, place](engine::GameObject* effect) {
         if (!self || !self->Available()) {
             engine::Destroy(effect);
             return;

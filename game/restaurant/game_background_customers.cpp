@@ -28,6 +28,7 @@
 #include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/main_conveyor.h"
 #include "game/restaurant/person.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/work_station.h"
 
 namespace Quillory {
@@ -36,7 +37,6 @@ namespace {
 
 constexpr float CustomerSpawnSeconds = 60.0f;
 constexpr float VipSeatPosition = 4.5f;
-constexpr int CommonSeats[] = {0, 1, 2, 4, 5, 6};
 
 // Whole seconds drawn from "a,b": a up to but not including b (a when b equals a). what names the text in
 // the warning when it is not two comma-separated integers; the wait is then 0.
@@ -67,7 +67,7 @@ int GameBackground::UnlockedWorkStationCount() const {
 bool GameBackground::NoRoomForCommonCustomer() const {
     const int m = BurgerUtility::MaxCustomerNumber();
     const int n = static_cast<int>(m_Persons.size());
-    return n > m || (n == m && m_Persons.count(VipSeat) == 0);
+    return n > m || (n == m && m_Persons.count(ScenePaths::VipSeat) == 0);
 }
 
 engine::Routine GameBackground::StartProductCustomer() {
@@ -113,7 +113,7 @@ engine::Routine GameBackground::StartProductCustomer() {
 
 void GameBackground::ShowCustomer(const DRChallenge* challenge) {
     std::vector<int> freeSeats;
-    for (int seat : CommonSeats)
+    for (int seat : ScenePaths::CommonSeats)
         if (m_Persons.count(seat) == 0) freeSeats.push_back(seat);
     if (freeSeats.empty()) {
         framework::Log::Warning("No free seat for a customer.");
@@ -150,7 +150,7 @@ void GameBackground::ShowCustomer(const DRChallenge* challenge) {
 }
 
 bool GameBackground::VipSeatBusy() const {
-    if (m_Persons.count(VipSeat) != 0) return true;
+    if (m_Persons.count(ScenePaths::VipSeat) != 0) return true;
     if (m_VipEntityId != 0 && GameEntry::Entity()->IsLoadingEntity(m_VipEntityId)) return true;
     return m_LeavingVip && m_LeavingVip->Available();
 }
@@ -181,7 +181,7 @@ void GameBackground::ShowVipCustomer() {
     const DRCustomer* row = customers->GetDataRow([typeId](const DRCustomer& c) { return c.EntityId() == typeId; });
 
     auto data = std::make_shared<CustomerData>(EntityExtension::GenerateSerialId(GameEntry::Entity()), typeId, Id(),
-                                               true, row->Id(), VipSeat);
+                                               true, row->Id(), ScenePaths::VipSeat);
     m_VipEntityId = data->Id();
     EntityExtension::ShowCustomer(*GameEntry::Entity(), data);
     if (!GameEntry::PersistentData()->VipShown(row->Id())) GameEntry::PersistentData()->SetVipShown(row->Id());
@@ -196,7 +196,7 @@ void GameBackground::OnAttached(framework::EntityLogic* childEntity, engine::Tra
     Entity::OnAttached(childEntity, parentTransform, userData);
     auto* customer = dynamic_cast<Customer*>(childEntity);
     if (customer == nullptr) return;
-    const int seat = customer->IsVip() ? VipSeat : customer->CustomerIndex();
+    const int seat = customer->IsVip() ? ScenePaths::VipSeat : customer->CustomerIndex();
     if (m_Persons.count(seat) != 0) {
         framework::Log::Warning("Seat {0} is taken; customer '{1}' walks away.", seat, customer->Id());
         customer->SetLeavingFlag();

@@ -25,6 +25,7 @@
 #include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/main_conveyor.h"
 #include "game/restaurant/person.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/plate.h"
 #include "game/restaurant/work_station.h"
 
@@ -174,9 +175,9 @@ void GameBackground::OnPlateGotTarget(void*, const framework::GameEventArgs& e) 
     const bool golden = plate->IsGolden();
 
     if (target.EventType == 0) {
-        if (seat < VipSeat) {
+        if (seat < ScenePaths::VipSeat) {
             if (m_HorLeftConvoyer != nullptr) m_HorLeftConvoyer->PutPlateToHorConveyor(plate);
-        } else if (seat > VipSeat) {
+        } else if (seat > ScenePaths::VipSeat) {
             if (m_HorRightConvoyer != nullptr) m_HorRightConvoyer->PutPlateToHorConveyor(plate);
         } else {
             ShowBurgerOutEffect(plate);
@@ -189,8 +190,8 @@ void GameBackground::OnPlateGotTarget(void*, const framework::GameEventArgs& e) 
                         receiverSeat = index;
                         break;
                     }
-            } else if (m_Persons.count(VipSeat) != 0) {
-                receiverSeat = VipSeat;
+            } else if (m_Persons.count(ScenePaths::VipSeat) != 0) {
+                receiverSeat = ScenePaths::VipSeat;
             }
             Person* receiver = receiverSeat >= 0 ? m_Persons[receiverSeat].Get() : nullptr;
             if (receiver != nullptr && burger != nullptr) {
@@ -210,7 +211,7 @@ void GameBackground::OnPlateGotTarget(void*, const framework::GameEventArgs& e) 
         const bool runPlate = TakeRunPlate(plate);
         const auto seated = m_Persons.find(seat);
         Person* person = seated != m_Persons.end() ? seated->second.Get() : nullptr;
-        if (seat >= 0 && seat <= 6 && person != nullptr && burger != nullptr) {
+        if (seat >= 0 && seat < ScenePaths::SeatCount && person != nullptr && burger != nullptr) {
             ShowBurgerOutEffect(plate);
             auto* checkout = framework::ReferencePool::Acquire<BurgerCheckOutEvent>();
             checkout->Burger = burger;

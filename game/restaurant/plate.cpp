@@ -28,6 +28,7 @@
 #include "game/data/table_lookup.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/hamburg_resource_base.h"
+#include "game/restaurant/plate_names.h"
 
 namespace Quillory {
 
@@ -66,7 +67,7 @@ Flag* Plate::GetFlag() const { return flag.Get(); }
 void Plate::OnInit(const std::any& userData) {
     Entity::OnInit(userData);
     if (!Cont) {
-        engine::GameObject* cont = engine::GameObject::Create("Cont", GetTransform());
+        engine::GameObject* cont = engine::GameObject::Create(std::string(PlateNames::Container), GetTransform());
         cont->GetTransform()->SetLocalPosition({0.0f, -0.2f, -1.0f});
         Cont = cont;
     }
@@ -112,17 +113,19 @@ void Plate::OnShow(const std::any& userData) {
     addedGlowMat = false;
     m_IsGolden = data->IsGolden;
 
-    LoadPrefabForThisShow(AssetUtility::GetEffectAssets(ReleaseEffectName), [this](const engine::Prefab& effect) {
+    const std::string release = AssetUtility::GetEffectAssets(PlateNames::ReleaseEffect);
+    LoadPrefabForThisShow(release, [this](const engine::Prefab& effect) {
         auto instance = engine::Instantiate(effect, GetTransform());
         if (!instance) {
-            framework::Log::Error("Can not instantiate effect '{0}': {1}", ReleaseEffectName, instance.Error());
+            framework::Log::Error("Can not instantiate effect '{0}': {1}", PlateNames::ReleaseEffect,
+                                  instance.Error());
             return;
         }
         instance.Value()->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
         releaseParticle = instance.Value();
     });
 
-    engine::Tween::RestartById(*GetGameObject(), BurgerMakeTweenId);
+    engine::Tween::RestartById(*GetGameObject(), PlateNames::BurgerMakeTween);
 }
 
 void Plate::ResetPlate() {
@@ -177,9 +180,9 @@ void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {
         part->GetTransform()->SetLocalPosition({0.0f, y, -1.0f});
         ChildResources.emplace_back(part);
         if (dynamic_cast<HamburgTop*>(part) == nullptr &&
-            engine::Tween::RestartById(*part->GetGameObject(), BurgerMakeTweenId) == 0) {
+            engine::Tween::RestartById(*part->GetGameObject(), PlateNames::BurgerMakeTween) == 0) {
             framework::Log::Warning("Burger part '{0}' has no tween '{1}'.", part->ResourceTypeId(),
-                                    BurgerMakeTweenId);
+                                    PlateNames::BurgerMakeTween);
         }
     } else if (auto* joined = dynamic_cast<Quillory::Flag*>(child)) {
         flag = joined;
@@ -194,7 +197,7 @@ void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {
                                    const std::string& errorText, const std::any&) {
                 framework::Log::Error("Can not load material '{0}' with error message '{1}'.", assetName, errorText);
             };
-            GameEntry::Resource()->LoadAsset(BorderMaterialAsset, framework::AssetKind::Material,
+            GameEntry::Resource()->LoadAsset(std::string(PlateNames::BorderMaterial), framework::AssetKind::Material,
                                              Constant::AssetPriority::CommonAsset, std::move(callbacks), ShowSerial());
         }
     }
@@ -227,12 +230,14 @@ void Plate::OnUpdate(float elapsed, float realElapsed) {
     flagPlayAnim = false;
     pressCor = StartRoutine(PressCo(0.1f, 0.1f));
     if (m_IsGolden) {
-        LoadPrefabForThisShow(AssetUtility::GetEffectAssets(PerfectEffectName), [this](const engine::Prefab& effect) {
+        const std::string sparkle = AssetUtility::GetEffectAssets(PlateNames::PerfectEffect);
+        LoadPrefabForThisShow(sparkle, [this](const engine::Prefab& effect) {
             Quillory::Flag* landed = flag.Get();
             if (landed == nullptr || !landed->Available()) return;
             auto instance = engine::Instantiate(effect);
             if (!instance) {
-                framework::Log::Error("Can not instantiate effect '{0}': {1}", PerfectEffectName, instance.Error());
+                framework::Log::Error("Can not instantiate effect '{0}': {1}", PlateNames::PerfectEffect,
+                                      instance.Error());
                 return;
             }
             instance.Value()->GetTransform()->SetPosition(landed->GetTransform()->Position());
@@ -276,7 +281,7 @@ void Plate::MatLoadSuccess(const std::string& assetName, const std::any& asset, 
     }
     const std::shared_ptr<engine::Material>& border = *loaded;
     curGlowStrength = 0.05f;
-    border->SetFloat(GlowStrengthParameter, curGlowStrength);
+    border->SetFloat(PlateNames::GlowStrengthParameter, curGlowStrength);
     if (engine::SpriteRenderer* renderer = RendererOf(this)) {
         std::vector<std::shared_ptr<engine::Material>> materials = renderer->Materials();
         if (defaultMat == nullptr && !materials.empty()) defaultMat = materials[0];
@@ -305,7 +310,7 @@ void Plate::SetGlowStrength(float strength) {
     curGlowStrength = strength;
     for (engine::SpriteRenderer* renderer : BorderRenderers())
         if (const std::shared_ptr<engine::Material> material = renderer->GetMaterial())
-            material->SetFloat(GlowStrengthParameter, strength);
+            material->SetFloat(PlateNames::GlowStrengthParameter, strength);
 }
 
 void Plate::ResetMat() {

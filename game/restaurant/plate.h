@@ -60,18 +60,12 @@ class PlateShownEvent : public framework::GameEventArgsOf<PlateShownEvent> {};
 
 class Plate : public Entity {
 public:
-    static constexpr const char* BurgerMakeTweenId = "Burger_Make";
-    static constexpr const char* BorderMaterialAsset = "Assets/Game/Materials/BurgerBorder.mat";
-    static constexpr const char* GlowStrengthParameter = "_GlowStrength";
-    static constexpr const char* ReleaseEffectName = "P_Release_Plate";
-    static constexpr const char* PerfectEffectName = "P_Burger_Perfect";
-
     // The top buns: 101, 201, ..., 801 of the station burgers and 90001, 90011, ..., 90071 of the super
     // burgers.
     static bool IsBurgerTop(int typeId);
     static bool IsSuperBurgerTop(int typeId);
 
-    // Creates the container "Cont" at local (0, -0.2, -1); it lives as long as the plate object.
+    // Creates the container (PlateNames::Container) at local (0, -0.2, -1); it lives as long as the plate object.
     void OnInit(const std::any& userData) override;
     // userData must hold a std::shared_ptr<EntityData> that is a PlateData. Resets the plate, subscribes
     // to PlateChildShownArgs and fires PlateShownEvent.

@@ -27,29 +27,29 @@
 #include "game/data/table_lookup.h"
 #include "game/restaurant/person.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/scene_paths.h"
 
 namespace Quillory {
 
 namespace {
 
 constexpr int QueueCapacity = 20;
-constexpr int VipSeat = 3;
 // The plate stands this share of the table's height above the table's centre.
 constexpr float PlateHeightOnTable = 0.21f;
 constexpr float HurrySpeed = 2.5f;
-
-constexpr const char* MakeBody = "C_makebody";
-constexpr const char* MakeFace = "C_makeface";
-constexpr const char* HurryBody = "C_hurrybody";
-constexpr const char* HurryFace = "C_hurryface";
-constexpr const char* FreeBody = "C_freebody";
-constexpr const char* FreeFace = "C_freetime";
 
 // The plate of that entity id, when the entity layer has it.
 Plate* PlateOfEntity(int entityId) {
     const framework::EntityComponent* entities = GameEntry::Entity();
     const framework::Entity* entity = entities != nullptr ? entities->GetEntity(entityId) : nullptr;
     return entity != nullptr ? dynamic_cast<Plate*>(entity->Logic()) : nullptr;
+}
+
+// The animation of the chef's body or face below the work table: the object named after its making clip.
+engine::Animation* ChefAnimation(const engine::Transform& table, std::string_view makingClip) {
+    const engine::Transform* part =
+        table.Find(ScenePaths::Join(ScenePaths::Chef, WorkStation::GetAnimationName(makingClip)));
+    return part != nullptr ? part->GetGameObject()->GetComponent<engine::Animation>() : nullptr;
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ bool WorkStation::WouldWork(const Person* person) const {
 
 void WorkStation::StartNext(int index, Person* person) {
     if (person == nullptr || !WouldWork(person)) return;
-    if (index == VipSeat) {
+    if (index == ScenePaths::VipSeat) {
         const std::size_t position = std::min<std::size_t>(burgerMaking ? 1 : 0, personList.size());
         personList.insert(personList.begin() + static_cast<std::ptrdiff_t>(position), {index, person});
         return;
@@ -150,7 +150,7 @@ void WorkStation::AddPlate() {
     }
 
     bool golden = true;
-    if (!UsingGoldenProperty && (seat != VipSeat || person->IsBoss()))
+    if (!UsingGoldenProperty && (seat != ScenePaths::VipSeat || person->IsBoss()))
         golden = BurgerUtility::GoldenBurgerRatio() >= engine::Random::Value();
 
     if (Global::InChallenge() && !person->IsBoss()) {
@@ -199,7 +199,7 @@ void WorkStation::BurgerOut() {
     if (!personList.empty()) {
         const int seat = personList.front().First();
         const Person* person = personList.front().Second().Get();
-        if (seat == VipSeat) {
+        if (seat == ScenePaths::VipSeat) {
             // The boss stays at the head: the station makes burgers for it until the challenge ends.
             if (person == nullptr || !person->IsBoss()) {
                 ++vipBurgerCntFlag;
@@ -233,15 +233,9 @@ engine::Routine WorkStation::GoldenPropertyCo() {
     UsingGoldenProperty = false;
 }
 
-engine::Animation* WorkStation::Body() const {
-    const engine::Transform* body = GetTransform()->Find("Chief/" + GetAnimationName(MakeBody));
-    return body != nullptr ? body->GetGameObject()->GetComponent<engine::Animation>() : nullptr;
-}
+engine::Animation* WorkStation::Body() const { return ChefAnimation(*GetTransform(), ScenePaths::ChefMakeBodyClip); }
 
-engine::Animation* WorkStation::Face() const {
-    const engine::Transform* face = GetTransform()->Find("Chief/" + GetAnimationName(MakeFace));
-    return face != nullptr ? face->GetGameObject()->GetComponent<engine::Animation>() : nullptr;
-}
+engine::Animation* WorkStation::Face() const { return ChefAnimation(*GetTransform(), ScenePaths::ChefMakeFaceClip); }
 
 void WorkStation::QueueClip(engine::Animation* animation, std::string_view clip) {
     if (animation != nullptr) animation->PlayQueued(GetAnimationName(clip));
@@ -259,24 +253,24 @@ void WorkStation::StartMakingAnimation(bool isHurry) {
         body->Stop();
         for (engine::AnimationState* state : body->States()) state->SetSpeed(isHurry ? HurrySpeed : 1.0f);
     }
-    QueueClip(body, isHurry ? HurryBody : MakeBody);
+    QueueClip(body, isHurry ? ScenePaths::ChefHurryBodyClip : ScenePaths::ChefMakeBodyClip);
     engine::Animation* face = Face();
     if (face != nullptr) face->Stop();
     if (isHurry) playingHurry = true;
-    QueueClip(face, isHurry ? HurryFace : MakeFace);
+    QueueClip(face, isHurry ? ScenePaths::ChefHurryFaceClip : ScenePaths::ChefMakeFaceClip);
 }
 
 void WorkStation::ChefIdleAnimation() {
-    QueueClip(Face(), FreeFace);
-    QueueClip(Body(), FreeBody);
+    QueueClip(Face(), ScenePaths::ChefFreeFaceClip);
+    QueueClip(Body(), ScenePaths::ChefFreeBodyClip);
 }
 
 void WorkStation::StopMakingAnimation() { StartRoutine(playingHurry ? RewindHurry() : RewindMakingAnimation()); }
 
 engine::Routine WorkStation::RewindHurry() {
     StopChef();
-    QueueClip(Face(), MakeFace);
-    QueueClip(Body(), MakeBody);
+    QueueClip(Face(), ScenePaths::ChefMakeFaceClip);
+    QueueClip(Body(), ScenePaths::ChefMakeBodyClip);
     co_await engine::EndOfFrame();
     playingHurry = false;
     StopChef();
@@ -285,8 +279,8 @@ engine::Routine WorkStation::RewindHurry() {
 
 engine::Routine WorkStation::RewindMakingAnimation() {
     StopChef();
-    QueueClip(Face(), MakeFace);
-    QueueClip(Body(), MakeBody);
+    QueueClip(Face(), ScenePaths::ChefMakeFaceClip);
+    QueueClip(Body(), ScenePaths::ChefMakeBodyClip);
     co_await engine::EndOfFrame();
     StopChef();
     ChefIdleAnimation();
@@ -295,17 +289,17 @@ engine::Routine WorkStation::RewindMakingAnimation() {
 void WorkStation::ToClickIdle(bool idle) { StartRoutine(ToClickIdleCo(idle)); }
 
 engine::Routine WorkStation::ToClickIdleCo(bool idle) {
-    QueueClip(Body(), idle ? MakeBody : HurryBody);
+    QueueClip(Body(), idle ? ScenePaths::ChefMakeBodyClip : ScenePaths::ChefHurryBodyClip);
     co_await engine::EndOfFrame();
     playingHurry = false;
     StopChef();
-    QueueClip(Face(), HurryFace);
-    if (!idle) QueueClip(Body(), FreeBody);
+    QueueClip(Face(), ScenePaths::ChefHurryFaceClip);
+    if (!idle) QueueClip(Body(), ScenePaths::ChefFreeBodyClip);
 }
 
 void WorkStation::SetBoardColor(const engine::Color& color) {
     const engine::Transform* parent = GetTransform()->Parent();
-    const engine::Transform* board = parent != nullptr ? parent->Find("Board/Board_BG") : nullptr;
+    const engine::Transform* board = parent != nullptr ? parent->Find(ScenePaths::BoardBackground) : nullptr;
     if (board == nullptr) return;
     if (auto* renderer = board->GetGameObject()->GetComponent<engine::SpriteRenderer>()) renderer->SetColor(color);
 }

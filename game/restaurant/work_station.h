@@ -68,8 +68,7 @@ public:
     void OnPlateShown(void* sender, const framework::GameEventArgs& e);
     void OnBurgerDone(void* sender, const framework::GameEventArgs& e);
 
-    // Chef clips on the body "Chief/C_makebody" and the face "Chief/C_makeface" (names through
-    // GetAnimationName).
+    // Chef clips on the chef's body and face (ScenePaths; names through GetAnimationName).
     void StartMakingAnimation(bool isHurry);
     void StopMakingAnimation();
     void ToClickIdle(bool idle);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@
 #include "game/data/dr_materail.h"
 #include "game/data/dr_scene.h"
 #include "game/restaurant/click_detector.h"
+#include "game/restaurant/customer_names.h"
+#include "game/restaurant/plate_names.h"
+#include "game/restaurant/scene_paths.h"
 
 namespace Quillory {
 namespace {
@@ -159,26 +163,11 @@ Box WorldBox(GameObject* object) {
 
 // ---- the restaurant of each scene -----------------------------------------------------------------------
 
-struct StationPlace {
-    const char* station;  // the work table; its parent holds the board
-    const char* line;     // its line belt
-    bool leftToRight;     // the line's direction: the left stations run towards the middle
-};
-
-constexpr StationPlace kStations[] = {
-    {"Line1/Left/WorkTable", "Line1/Left/ConveyorTable/Convoyer", true},
-    {"Line1/Right/WorkTable", "Line1/Right/ConveyorTable/Convoyer", false},
-    {"Line2/Left/WorkTable", "Line2/Left/ConveyorTable/Convoyer", true},
-    {"Line2/Right/WorkTable", "Line2/Right/ConveyorTable/Convoyer", false},
-    {"Line3/Left/WorkTable", "Line3/Left/ConveyorTable/Convoyer", true},
-    {"Line3/Right/WorkTable", "Line3/Right/ConveyorTable/Convoyer", false},
-};
-
 // Below a station's parent: the board.
-constexpr const char* kBoardPaths[] = {
-    "Board/Board_BG", "Board/Board_BG/Canvas/Button_OpenData", "Board/Board_BG/Locked", "Board/Board_BG/Locked/Text",
-    "Board/Board_BG/Open", "Board/Board_BG/Open/Text", "Board/Board_BG/Unlock", "Board/Board_BG/Unlock/Board_Lable",
-    "Board/Board_BG/Unlock/Text_level", "Board/Board_BG/Unlock/Image_Burger", "Board/Tips_LevelUp",
+constexpr std::string_view kBoardPaths[] = {
+    ScenePaths::BoardBackground, ScenePaths::BoardButton, ScenePaths::LockedPanel,       ScenePaths::LockedText,
+    ScenePaths::OpenPanel,       ScenePaths::OpenText,    ScenePaths::UnlockPanel,       ScenePaths::StarLabel,
+    ScenePaths::LevelText,       ScenePaths::LevelUpTip,  ScenePaths::BurgerModelParent,
 };
 
 TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutThatFitsTheConveyors) {
@@ -195,53 +184,49 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
         ASSERT_NE(root, nullptr);
 
         // The restaurant binds by path below the entity (a path matches the end of an object's path).
-        for (const char* path :
-             {"MainConvoyer/Convoyer_Vertical_Main",
-              "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main",
-              "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main"}) {
+        for (std::string_view path :
+             {ScenePaths::VerticalConveyor, ScenePaths::TopLeftConveyor, ScenePaths::TopRightConveyor}) {
             GameObject* belt = engine::GameObject::Find(path);
             ASSERT_NE(belt, nullptr) << path;
             ASSERT_NE(belt->GetComponent<SpriteRenderer>(), nullptr) << path;
             EXPECT_NE(belt->GetComponent<SpriteRenderer>()->GetSprite(), nullptr) << path;
         }
-        GameObject* back = Child(root, "Background/BackImage");
+        GameObject* back = Child(root, ScenePaths::BackImage);
         ASSERT_NE(back, nullptr);
         auto* backImage = back->GetComponent<SpriteRenderer>();
         ASSERT_NE(backImage, nullptr);
         ASSERT_NE(backImage->GetSprite(), nullptr);
         EXPECT_EQ(backImage->GetSprite()->Name(), "S_Background_" + std::to_string(scene->Id()));
         // The flag decoration takes presses on its sprite.
-        GameObject* flag = Child(root, "Decorations/Flag");
+        GameObject* flag = Child(root, ScenePaths::FlagDecoration);
         ASSERT_NE(flag, nullptr);
         EXPECT_NE(flag->GetComponent<ClickDetector>(), nullptr);
         EXPECT_NE(flag->GetComponent<SpriteRenderer>(), nullptr);
 
         // The vertical belt lifts plates to the top-left belt's height; plates for seats 0-2 ride the left
         // belt, 4-6 the right one, seat 3 is served at the middle.
-        const Box vertical = WorldBox(engine::GameObject::Find("MainConvoyer/Convoyer_Vertical_Main"));
-        const Box left = WorldBox(engine::GameObject::Find("Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main"));
-        const Box right =
-            WorldBox(engine::GameObject::Find("Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main"));
+        const Box vertical = WorldBox(engine::GameObject::Find(ScenePaths::VerticalConveyor));
+        const Box left = WorldBox(engine::GameObject::Find(ScenePaths::TopLeftConveyor));
+        const Box right = WorldBox(engine::GameObject::Find(ScenePaths::TopRightConveyor));
         const float topY = (left.bottom + left.top) / 2;
         EXPECT_FLOAT_EQ((right.bottom + right.top) / 2, topY);
         EXPECT_TRUE(vertical.bottom < topY && topY <= vertical.top);
         EXPECT_LE(vertical.left, 0.0f);
         EXPECT_GE(vertical.right, 0.0f);
-        for (int seat = 0; seat < 7; ++seat) {
-            if (seat == 3) continue;
-            const Box& belt = seat < 3 ? left : right;
+        for (int seat : ScenePaths::CommonSeats) {
+            const Box& belt = seat < ScenePaths::VipSeat ? left : right;
             const float x = BurgerUtility::CustomerIndexToPos(seat);
             EXPECT_TRUE(belt.left <= x && x <= belt.right) << "seat " << seat;
         }
 
         const int sceneId = scene->Id();
-        auto chefName = [sceneId](const std::string& name) {
-            return sceneId < 2 ? name : name + "_" + std::to_string(sceneId);
+        auto chefName = [sceneId](std::string_view name) {
+            return sceneId < 2 ? std::string(name) : std::string(name) + "_" + std::to_string(sceneId);
         };
-        for (std::size_t i = 0; i < std::size(kStations); ++i) {
-            SCOPED_TRACE(kStations[i].station);
-            GameObject* station = engine::GameObject::Find(kStations[i].station);
-            GameObject* line = engine::GameObject::Find(kStations[i].line);
+        for (int i = 0; i < ScenePaths::WorkStationCount; ++i) {
+            SCOPED_TRACE(ScenePaths::StationParents[i]);
+            GameObject* station = engine::GameObject::Find(ScenePaths::StationPath(i, ScenePaths::WorkTable));
+            GameObject* line = engine::GameObject::Find(ScenePaths::StationPath(i, ScenePaths::LineBelt));
             ASSERT_NE(station, nullptr);
             ASSERT_NE(line, nullptr);
             ASSERT_NE(station->GetComponent<SpriteRenderer>(), nullptr);
@@ -251,7 +236,8 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
             // height above it) slides onto the vertical belt; everything stays inside the view's width.
             const Box table = WorldBox(station);
             const Box belt = WorldBox(line);
-            if (kStations[i].leftToRight)
+            // The left stations' lines run towards the middle.
+            if (i % 2 == 0)
                 EXPECT_NEAR(belt.right, table.left, 0.05f);
             else
                 EXPECT_NEAR(belt.left, table.right, 0.05f);
@@ -263,35 +249,33 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
             EXPECT_TRUE(vertical.bottom < plateY && plateY < topY);
 
             GameObject* parent = station->GetTransform()->Parent()->GetGameObject();
-            for (const char* path : kBoardPaths) EXPECT_NE(Child(parent, path), nullptr) << path;
-            EXPECT_NE(Child(parent, "Board/Board_BG")->GetComponent<SpriteRenderer>(), nullptr);
-            EXPECT_NE(Child(parent, "Board/Board_BG/Canvas/Button_OpenData")->GetComponent<engine::Button>(), nullptr);
-            EXPECT_NE(Child(parent, "Board/Board_BG/Unlock/Board_Lable")->GetComponent<SpriteRenderer>(), nullptr);
-            for (const char* text : {"Board/Board_BG/Locked/Text", "Board/Board_BG/Open/Text",
-                                     "Board/Board_BG/Unlock/Text_level"})
+            for (std::string_view path : kBoardPaths) EXPECT_NE(Child(parent, path), nullptr) << path;
+            EXPECT_NE(Child(parent, ScenePaths::BoardBackground)->GetComponent<SpriteRenderer>(), nullptr);
+            EXPECT_NE(Child(parent, ScenePaths::BoardButton)->GetComponent<engine::Button>(), nullptr);
+            EXPECT_NE(Child(parent, ScenePaths::StarLabel)->GetComponent<SpriteRenderer>(), nullptr);
+            for (std::string_view text : {ScenePaths::LockedText, ScenePaths::OpenText, ScenePaths::LevelText})
                 EXPECT_NE(Child(parent, text)->GetComponent<engine::TextMesh>(), nullptr) << text;
 
-            // The chef: "Chief_In" is its first tween (the unlock waits for it), clips by the scene's names.
-            GameObject* chef = Child(station, "Chief");
+            // The chef: its first tween is the one the unlock waits for; body and face are named after their
+            // making clips, all clips with the scene's suffix.
+            GameObject* chef = Child(station, ScenePaths::Chef);
             ASSERT_NE(chef, nullptr);
             ASSERT_NE(chef->GetComponent<engine::Tween>(), nullptr);
-            EXPECT_EQ(chef->GetComponent<engine::Tween>()->Id(), "Chief_In");
-            const struct {
-                const char* object;
-                std::vector<std::string> clips;
-            } chefParts[] = {{"C_makebody", {"C_makebody", "C_hurrybody", "C_freebody"}},
-                             {"C_makeface", {"C_makeface", "C_hurryface", "C_freetime"}}};
-            for (const auto& part : chefParts) {
-                GameObject* object = Child(chef, chefName(part.object));
-                ASSERT_NE(object, nullptr) << chefName(part.object);
+            EXPECT_EQ(chef->GetComponent<engine::Tween>()->Id(), ScenePaths::ChefInTween);
+            const std::vector<std::string_view> chefParts[] = {
+                {ScenePaths::ChefMakeBodyClip, ScenePaths::ChefHurryBodyClip, ScenePaths::ChefFreeBodyClip},
+                {ScenePaths::ChefMakeFaceClip, ScenePaths::ChefHurryFaceClip, ScenePaths::ChefFreeFaceClip}};
+            for (const auto& clips : chefParts) {
+                GameObject* object = Child(chef, chefName(clips.front()));
+                ASSERT_NE(object, nullptr) << chefName(clips.front());
                 auto* animation = object->GetComponent<engine::Animation>();
                 ASSERT_NE(animation, nullptr);
-                for (const std::string& clip : part.clips)
+                for (std::string_view clip : clips)
                     EXPECT_NE(animation->GetState(chefName(clip)), nullptr) << chefName(clip);
             }
-            GameObject* cover = Child(station, "S_WorkTableClosed_BG");
+            GameObject* cover = Child(station, ScenePaths::ClosedCover);
             ASSERT_NE(cover, nullptr);
-            EXPECT_NE(engine::Tween::Get(*cover, "WorkTable_In"), nullptr);
+            EXPECT_NE(engine::Tween::Get(*cover, ScenePaths::ClosedCoverOpenTween), nullptr);
             // The first station is always open: its cover is never shown.
             EXPECT_EQ(cover->ActiveSelf(), i != 0);
         }
@@ -322,8 +306,8 @@ TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateAndTheItemsHaveTheirSprite
         EXPECT_TRUE(fs::exists(EntityTemplate(logic, row->AssetName()))) << EntityTemplate(logic, row->AssetName());
     }
 
-    // The plate, the flag and the parts: a sprite renderer each; "Burger_Make" on the plate and on every part
-    // but the top bun kind, which the plate does not restart.
+    // The plate, the flag and the parts: a sprite renderer each; the make tween on the plate and on every
+    // part but the top bun kind, which the plate does not restart.
     const struct {
         const char* asset;
         bool burgerMake;
@@ -336,27 +320,23 @@ TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateAndTheItemsHaveTheirSprite
         auto* renderer = root->GetComponent<SpriteRenderer>();
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->SortingLayerName(), "Default");
-        EXPECT_EQ(engine::Tween::Get(*root, "Burger_Make") != nullptr, item.burgerMake);
+        EXPECT_EQ(engine::Tween::Get(*root, PlateNames::BurgerMakeTween) != nullptr, item.burgerMake);
     }
     // A golden plate's border: a material with the glow parameter the plate ramps.
-    const std::any border = LoadAsset("Assets/Game/Materials/BurgerBorder.mat", framework::AssetKind::Material);
+    const std::any border = LoadAsset(std::string(PlateNames::BorderMaterial), framework::AssetKind::Material);
     const auto* material = std::any_cast<std::shared_ptr<engine::Material>>(&border);
     ASSERT_NE(material, nullptr);
-    EXPECT_TRUE((*material)->HasFloat("_GlowStrength"));
+    EXPECT_TRUE((*material)->HasFloat(PlateNames::GlowStrengthParameter));
 }
 
 // ---- customers -----------------------------------------------------------------------------------------
 
 TEST_F(RestaurantContent, CustomersHaveTheirLookSlotsTweensAndClipsAndComeFromOutsideTheView) {
-    constexpr const char* kLookSlots[] = {"Head/Face/Eye", "Head/Face", "Head/HairFront", "Head/HairBack",
-                                          "Head/Face/Eyebow", "Head/Face/Mouth", "Body/BodyMain", "Body/Clothes",
-                                          "Body/Trousers", "Body/Neckless", "Head/Face/Glasses",
-                                          "Head/HeadDecoration"};
     for (const char* asset : {"ShortCustomer", "TallCustomer"}) {
         SCOPED_TRACE(asset);
         GameObject* root = Instantiate(EntityTemplate(EntityExtension::CustomerLogic, asset));
         ASSERT_NE(root, nullptr);
-        for (const char* slot : kLookSlots) {
+        for (std::string_view slot : CustomerNames::LookSlots) {
             GameObject* part = Child(root, slot);
             ASSERT_NE(part, nullptr) << slot;
             EXPECT_NE(part->GetComponent<SpriteRenderer>(), nullptr) << slot;
@@ -376,17 +356,17 @@ TEST_F(RestaurantContent, CustomersHaveTheirLookSlotsTweensAndClipsAndComeFromOu
         SCOPED_TRACE(entity->AssetName());
         GameObject* root = Instantiate(EntityTemplate(EntityExtension::CustomerLogic, entity->AssetName()));
         ASSERT_NE(root, nullptr);
-        GameObject* figure = Child(root, "Figure");
+        GameObject* figure = Child(root, CustomerNames::VipFigure);
         ASSERT_NE(figure, nullptr);
         ASSERT_NE(figure->GetComponent<SpriteRenderer>(), nullptr);
         EXPECT_NE(figure->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
-        engine::Tween* in = engine::Tween::Get(*root, "VIP_In");
+        engine::Tween* in = engine::Tween::Get(*root, CustomerNames::VipInTween);
         ASSERT_NE(in, nullptr);
         auto* animation = root->GetComponent<engine::Animation>();
         ASSERT_NE(animation, nullptr);
         EXPECT_NE(animation->GetState(row->EatAnimation()), nullptr) << row->EatAnimation();
         EXPECT_NE(animation->GetState(row->GetPtAnimation()), nullptr) << row->GetPtAnimation();
-        // It comes down from above the view to y 4.5 at 8 units per second; "VIP_In" outlasts the descent,
+        // It comes down from above the view to y 4.5 at 8 units per second; its entrance outlasts the descent,
         // so the position its completion records (the base line of its walk out) is the seat.
         const float startY = root->GetTransform()->Position().y;
         EXPECT_GT(WorldBox(figure).bottom, 9.6f);
@@ -409,7 +389,8 @@ TEST_F(RestaurantContent, BoardModelsAndEffectsCarryWhatTheSceneAndTheCustomersP
         engine::Destroy(root);
     }
 
-    for (const char* effect : {"P_BurgerClear", "P_Touch", "P_Touch_Scene", "P_Release_Plate", "P_Burger_Perfect"}) {
+    for (std::string_view effect : {ScenePaths::BurgerOutEffect, ScenePaths::TouchEffect, ScenePaths::TouchSceneEffect,
+                                    PlateNames::ReleaseEffect, PlateNames::PerfectEffect}) {
         GameObject* root = Instantiate(kGame / "Entities" / "Effect" / (std::string(effect) + ".prefab"));
         ASSERT_NE(root, nullptr) << effect;
         auto* system = root->GetComponent<engine::ParticleSystem>();
@@ -418,19 +399,21 @@ TEST_F(RestaurantContent, BoardModelsAndEffectsCarryWhatTheSceneAndTheCustomersP
         EXPECT_FALSE(system->IsPlaying()) << effect;
     }
 
-    GameObject* demand = Instantiate(kGame / "Entities" / "Effect" / "Burger_Demand.prefab");
+    using namespace CustomerNames;
+    const auto prefab = [](std::string_view name) { return std::string(name) + ".prefab"; };
+    GameObject* demand = Instantiate(kGame / "Entities" / "Effect" / prefab(BurgerDemandEffect));
     ASSERT_NE(demand, nullptr);
-    EXPECT_NE(engine::Tween::Get(*demand, "Demand_ZoomIn"), nullptr);
-    EXPECT_NE(engine::Tween::GetInChildren(*demand, "Demand_Finish"), nullptr);
-    EXPECT_NE(Child(demand, "Canvas/Panel_Demand"), nullptr);
-    GameObject* icon = Instantiate(kGame / "UI" / "UIItems" / "Panel_Item.prefab");
+    EXPECT_NE(engine::Tween::Get(*demand, DemandZoomInTween), nullptr);
+    EXPECT_NE(engine::Tween::GetInChildren(*demand, DemandFinishTween), nullptr);
+    EXPECT_NE(Child(demand, DemandIconParent), nullptr);
+    GameObject* icon = Instantiate(kGame / "UI" / "UIItems" / prefab(DemandIconItem));
     ASSERT_NE(icon, nullptr);
-    EXPECT_NE(Child(icon, "Image_Finish"), nullptr);
+    EXPECT_NE(Child(icon, DemandIconFinished), nullptr);
 
-    GameObject* point = Instantiate(kGame / "Entities" / "Effect" / "Burger_Point.prefab");
+    GameObject* point = Instantiate(kGame / "Entities" / "Effect" / prefab(BurgerPointEffect));
     ASSERT_NE(point, nullptr);
-    EXPECT_NE(engine::Tween::Get(*point, "Point_In"), nullptr);
-    engine::Tween* zoomOut = engine::Tween::Get(*point, "Point_ZoomOut");
+    EXPECT_NE(engine::Tween::Get(*point, PointInTween), nullptr);
+    engine::Tween* zoomOut = engine::Tween::Get(*point, PointZoomOutTween);
     ASSERT_NE(zoomOut, nullptr);
     // Nothing else plays it: the label shrinks away (and is destroyed) on its own.
     EXPECT_TRUE(zoomOut->AutoPlay());

@@ -7,15 +7,18 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
+#include "game/core/asset_utility.h"
 #include "game/data/entity_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
@@ -24,7 +27,9 @@
 #include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_parts.h"
+#include "game/restaurant/customer_names.h"
 #include "tests/game/restaurant/restaurant_fixture.h"
+#include "tests/game/restaurant/template_tree.h"
 
 namespace Quillory {
 namespace {
@@ -44,28 +49,23 @@ public:
     }
 };
 
-std::string Renderer(int sortingOrder = 0) {
-    return R"({"type": "engine.SpriteRenderer", "fields": {"sortingOrder": )" + std::to_string(sortingOrder) + "}}";
-}
-
-std::string Node(const std::string& name, const std::string& children = "") {
-    return R"({"name": ")" + name + R"(", "components": [)" + Renderer() + "]" +
-           (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
+nlohmann::json Renderer(int sortingOrder = 0) {
+    return testing::TemplateTree::Component("engine.SpriteRenderer", {{"sortingOrder", sortingOrder}});
 }
 
 // A common customer standing at x with every look slot; the root draws at order 10.
-std::string CustomerTemplate(const std::string& name, float x) {
-    const std::string face = Node("Face", Node("Eye") + "," + Node("Eyebow") + "," + Node("Mouth") + "," + Node("Glasses"));
-    return R"({"name": ")" + name + R"(", "transform": {"position": [)" + std::to_string(x) +
-           R"(, -2, 0]}, "components": [)" + Renderer(10) + R"(], "children": [{"name": "Head", "children": [)" + face +
-           "," + Node("HairFront") + "," + Node("HairBack") + "," + Node("HeadDecoration") +
-           R"(]}, {"name": "Body", "children": [)" + Node("BodyMain") + "," + Node("Clothes") + "," + Node("Trousers") +
-           "," + Node("Neckless") + "]}]}";
+std::string CustomerTemplate(std::string_view name, float x) {
+    testing::TemplateTree tree(name);
+    tree.AddAt("", {x, -2, 0}, Renderer(10));
+    for (std::string_view slot : CustomerNames::LookSlots) tree.Add(slot, Renderer());
+    return tree.Json();
 }
 
-std::string ScaleTween(const std::string& id, float duration, const std::string& extra = "") {
-    return R"({"type": "engine.Tween", "fields": {"id": ")" + id + R"(", "property": "Scale", "to": [1, 1, 1], "duration": )" +
-           std::to_string(duration) + extra + "}}";
+// A scale tween; extra fields (a delay, autoPlay) replace the defaults.
+nlohmann::json ScaleTween(std::string_view id, float duration, const nlohmann::json& extra = nlohmann::json::object()) {
+    nlohmann::json fields = {{"id", std::string(id)}, {"property", "Scale"}, {"to", {1, 1, 1}}, {"duration", duration}};
+    fields.update(extra);
+    return testing::TemplateTree::Component("engine.Tween", fields);
 }
 
 class CustomerTest : public testing::RestaurantTest {
@@ -90,21 +90,31 @@ protected:
                               {"C_Neck"}, {"C_Glass"}, {"C_Hat"}});
         AddEntityTemplate("FromRight", CustomerTemplate("FromRight", 5));
         AddEntityTemplate("FromLeft", CustomerTemplate("FromLeft", -5));
-        AddEntityTemplate("VipCustomer1", R"({"name": "VipCustomer1", "transform": {"position": [0, 9.6, 0]},
-            "components": [{"type": "engine.Animation", "fields": {"clips": [{"name": "Vip_Eat", "length": 1},
-            {"name": "Vip_Leave", "length": 1}]}}, )" + ScaleTween("VIP_In", 0.2f) + "]}");
-        AddEntityTemplate("Effect/Burger_Demand", R"({"name": "Burger_Demand", "components": [)" +
-                                                      ScaleTween("Demand_ZoomIn", 0.1f) + "," +
-                                                      ScaleTween("Demand_Finish", 0.1f) +
-                                                      R"(], "children": [{"name": "Canvas", "children": [{"name": "Panel_Demand"}]}]})");
-        AddEntityTemplate("Effect/Boss_Demand", R"({"name": "Boss_Demand", "components": [)" +
-                                                    ScaleTween("Demand_ZoomIn", 0.1f) + "," +
-                                                    ScaleTween("Demand_ZoomOut", 0.1f) + "]}");
-        AddEntityTemplate("Effect/Burger_Point", R"({"name": "Burger_Point", "components": [{"type": "engine.TextMesh"}, )" +
-                                                     ScaleTween("Point_In", 0.1f) + "," +
-                                                     ScaleTween("Point_ZoomOut", 0.1f, R"(, "delay": 0.5, "autoPlay": true)") +
-                                                     "]}");
-        AddAsset("Assets/Game/UI/UIItems/Panel_Item.prefab", R"({"name": "Panel_Item", "children": [{"name": "Image_Finish"}]})");
+        using namespace CustomerNames;
+        using testing::TemplateTree;
+        const nlohmann::json vipClips = {{{"name", "Vip_Eat"}, {"length", 1}}, {{"name", "Vip_Leave"}, {"length", 1}}};
+        AddEntityTemplate("VipCustomer1", TemplateTree("VipCustomer1")
+                                              .AddAt("", {0, 9.6f, 0},
+                                                     TemplateTree::Component("engine.Animation", {{"clips", vipClips}}))
+                                              .Add("", ScaleTween(VipInTween, 0.2f))
+                                              .Json());
+        AddEntityTemplate(Effect(BurgerDemandEffect), TemplateTree(BurgerDemandEffect)
+                                                          .Add("", ScaleTween(DemandZoomInTween, 0.1f))
+                                                          .Add("", ScaleTween(DemandFinishTween, 0.1f))
+                                                          .Add(DemandIconParent)
+                                                          .Json());
+        AddEntityTemplate(Effect(BossDemandEffect), TemplateTree(BossDemandEffect)
+                                                        .Add("", ScaleTween(DemandZoomInTween, 0.1f))
+                                                        .Add("", ScaleTween(DemandZoomOutTween, 0.1f))
+                                                        .Json());
+        AddEntityTemplate(Effect(BurgerPointEffect),
+                          TemplateTree(BurgerPointEffect)
+                              .Add("", TemplateTree::Component("engine.TextMesh"))
+                              .Add("", ScaleTween(PointInTween, 0.1f))
+                              .Add("", ScaleTween(PointZoomOutTween, 0.1f, {{"delay", 0.5}, {"autoPlay", true}}))
+                              .Json());
+        AddAsset(AssetUtility::GetUIItemAssets(DemandIconItem),
+                 testing::TemplateTree(DemandIconItem).Add(DemandIconFinished).Json());
         AddEntityTemplate("Scene", R"({"name": "Scene"})");
         Entities.ShowEntity(SceneEntityId, SceneLogic, "Assets/Game/Entities/Scene.prefab", "BackgroundGroup", 0,
                             std::shared_ptr<EntityData>(std::make_shared<GameBackgroundLikeData>(SceneEntityId)));
@@ -151,13 +161,15 @@ protected:
         return false;
     }
 
-    static std::string SpriteOf(const Customer& customer, const std::string& child) {
+    static std::string Effect(std::string_view name) { return "Effect/" + std::string(name); }
+
+    static std::string SpriteOf(const Customer& customer, std::string_view child) {
         const engine::Transform* found = customer.GetTransform()->Find(child);
         const auto* renderer = found != nullptr ? found->GetGameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
         return renderer != nullptr && renderer->GetSprite() != nullptr ? renderer->GetSprite()->Name() : "";
     }
 
-    static int OrderOf(const Customer& customer, const std::string& child) {
+    static int OrderOf(const Customer& customer, std::string_view child) {
         const engine::Transform* found = child.empty() ? customer.GetTransform() : customer.GetTransform()->Find(child);
         return found->GetGameObject()->GetComponent<engine::SpriteRenderer>()->SortingOrder();
     }
@@ -165,7 +177,9 @@ protected:
     static int CoinLabels(const Customer& customer) {
         int labels = 0;
         for (int i = 0; i < customer.GetTransform()->ChildCount(); ++i)
-            if (customer.GetTransform()->GetChild(i)->GetGameObject()->Name().rfind("Burger_Point", 0) == 0) ++labels;
+            if (customer.GetTransform()->GetChild(i)->GetGameObject()->Name().starts_with(
+                    CustomerNames::BurgerPointEffect))
+                ++labels;
         return labels;
     }
 
@@ -283,16 +297,16 @@ TEST_F(CustomerTest, SortingOffsetGrowsWithTheCustomersPresentAndTheHideRestores
     EXPECT_EQ(Global::GetCustomerCount(), 2);
     ASSERT_TRUE(StepUntilReady(*customer));
     EXPECT_EQ(OrderOf(*customer, ""), 10 + 60);
-    EXPECT_EQ(OrderOf(*customer, "Head/Face/Mouth"), 60);
+    EXPECT_EQ(OrderOf(*customer, CustomerNames::MouthSlot), 60);
 
     customer->SetLeavingFlag();
     Step();
     EXPECT_EQ(OrderOf(*customer, ""), 10 - 60);
-    EXPECT_EQ(OrderOf(*customer, "Body/Clothes"), -60);
+    EXPECT_EQ(OrderOf(*customer, CustomerNames::ClothesSlot), -60);
 
     Entities.HideEntity(customer->Id());
     EXPECT_EQ(OrderOf(*customer, ""), 10);
-    EXPECT_EQ(OrderOf(*customer, "Body/Clothes"), 0);
+    EXPECT_EQ(OrderOf(*customer, CustomerNames::ClothesSlot), 0);
     EXPECT_EQ(Global::GetCustomerCount(), 1);
 }
 
@@ -319,27 +333,28 @@ TEST_F(CustomerTest, ThreeBurgersTickTheIconsChangeTheFaceBrieflyThenForGoodAndS
     StepSeconds(0.3);
     ASSERT_EQ(customer->WantBurgerList().size(), 3u);
     const auto finished = [&](int icon) {
-        return customer->WantBurgerList()[static_cast<std::size_t>(icon)]->GetTransform()->Find("Image_Finish")->GetGameObject()->ActiveSelf();
+        const engine::GameObject* item = customer->WantBurgerList()[static_cast<std::size_t>(icon)].Get();
+        return item->GetTransform()->Find(CustomerNames::DemandIconFinished)->GetGameObject()->ActiveSelf();
     };
     EXPECT_FALSE(finished(0));
-    EXPECT_EQ(SpriteOf(*customer, "Head/Face/Mouth"), "C_Mouth");
+    EXPECT_EQ(SpriteOf(*customer, CustomerNames::MouthSlot), "C_Mouth");
 
     for (int burger = 1; burger <= 2; ++burger) {
         SCOPED_TRACE(burger);
         customer->GotAnBurger(Burger(), false);
         EXPECT_TRUE(finished(burger - 1));
-        EXPECT_EQ(SpriteOf(*customer, "Head/Face/Mouth"), "C_Mouth2");
-        EXPECT_EQ(SpriteOf(*customer, "Head/Face/Eye"), "C_Eye2");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::MouthSlot), "C_Mouth2");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::EyeSlot), "C_Eye2");
         StepSeconds(0.2);
-        EXPECT_EQ(SpriteOf(*customer, "Head/Face/Mouth"), "C_Mouth");
-        EXPECT_EQ(SpriteOf(*customer, "Head/Face/Eye"), "C_Eye");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::MouthSlot), "C_Mouth");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::EyeSlot), "C_Eye");
         EXPECT_FALSE(customer->GotEnough());
     }
     customer->GotAnBurger(Burger(), true);
     Step();
     EXPECT_EQ(CoinLabels(*customer), 3);
     StepSeconds(1.0);
-    EXPECT_EQ(SpriteOf(*customer, "Head/Face/Mouth"), "C_Mouth2");
+    EXPECT_EQ(SpriteOf(*customer, CustomerNames::MouthSlot), "C_Mouth2");
     EXPECT_TRUE(finished(2));
     EXPECT_TRUE(customer->GotEnough());
     EXPECT_EQ(CoinLabels(*customer), 0) << "each label goes once its zoom-out has completed";
@@ -383,14 +398,14 @@ TEST_F(CustomerTest, OnlyWomenWearTheBackHairAndTheLookFitsTheirSex) {
         Customer* customer = Show(34, 5);
         ASSERT_NE(customer, nullptr);
         Step();
-        const std::string clothes = SpriteOf(*customer, "Body/Clothes");
+        const std::string clothes = SpriteOf(*customer, CustomerNames::ClothesSlot);
         ASSERT_TRUE(clothes == "C_Clothes_M" || clothes == "C_Clothes_F") << clothes;
         const bool woman = clothes == "C_Clothes_F";
         (woman ? sawWoman : sawMan) = true;
-        EXPECT_EQ(SpriteOf(*customer, "Head/HairFront"), "C_Hair");
-        EXPECT_EQ(SpriteOf(*customer, "Head/HairBack"), woman ? "C_Hair_Back" : "");
-        EXPECT_EQ(SpriteOf(*customer, "Body/BodyMain"), "C_Tall");
-        EXPECT_EQ(SpriteOf(*customer, "Head/HeadDecoration"), "") << "the hat is for scene 2 on";
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::HairFrontSlot), "C_Hair");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::HairBackSlot), woman ? "C_Hair_Back" : "");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::BodySlot), "C_Tall");
+        EXPECT_EQ(SpriteOf(*customer, CustomerNames::HeadWearSlot), "") << "the hat is for scene 2 on";
         Entities.HideEntity(customer->Id());
         Step();
     }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "backends/headless/stand_in_host.h"
 #include "engine/application.h"
@@ -45,63 +45,16 @@
 #include "game/data/guide_events.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/scene_paths.h"
 #include "tests/game/restaurant/game_background_fixture.h"
+#include "tests/game/restaurant/template_tree.h"
 
 namespace Quillory::testing {
 namespace {
 
-using nlohmann::json;
-
-// Station i's object path; its board lives below the same parent.
-const char* const kStationParents[] = {"Line1/Left", "Line1/Right", "Line2/Left",
-                                       "Line2/Right", "Line3/Left", "Line3/Right"};
 // Player level each station burger needs (stations 0 to 5).
 const int kNeedLevel[] = {1, 2, 3, 5, 7, 9};
 constexpr int kBackgroundId = -100;
-
-json Node(const std::string& name, json children = {}, json components = {}) {
-    if (children.is_null()) children = json::array();
-    if (components.is_null()) components = json::array();
-    return {{"name", name}, {"children", std::move(children)}, {"components", std::move(components)}};
-}
-
-json TweenOf(const std::string& id) {
-    return {{"type", "engine.Tween"},
-            {"fields", {{"id", id}, {"property", "LocalPosition"}, {"to", {0, 1, 0}}, {"duration", 0.5}}}};
-}
-
-json Belt() {
-    return json::array({{{"type", "engine.SpriteRenderer"}, {"fields", {{"size", {2, 1}}}}}});
-}
-
-json TextMesh() { return json::array({{{"type", "engine.TextMesh"}}}); }
-
-json StationSide(const std::string& side) {
-    json board = Node(
-        "Board",
-        {Node("Board_BG",
-              {Node("Canvas", {Node("Button_OpenData", {}, {{{"type", "engine.Button"}}})}),
-               Node("Locked", {Node("Text", {}, TextMesh())}), Node("Open", {Node("Text", {}, TextMesh())}),
-               Node("Unlock", {Node("Board_Lable", {}, {{{"type", "engine.SpriteRenderer"}}}),
-                               Node("Text_level", {}, TextMesh()), Node("Image_Burger")})}),
-         Node("Tips_LevelUp")});
-    json station = Node("WorkTable", {Node("Chief", {}, {TweenOf("Chief_In")}),
-                                      Node("S_WorkTableClosed_BG", {}, {TweenOf("WorkTable_In")})});
-    return Node(side, {Node("ConveyorTable", {Node("Convoyer", {}, Belt())}), station, board});
-}
-
-// The objects the scene binds, with a board under the parent of every station.
-std::string RestaurantTemplate() {
-    json roots = json::array();
-    roots.push_back(Node("MainConvoyer", {Node("Convoyer_Vertical_Main", {}, Belt())}));
-    roots.push_back(Node(
-        "TopSell", {Node("ConveyorTable_Left",
-                         {Node("Convoyer_Horizontal_Left", {Node("Convoyer_Horizontal_Left_Main", {}, Belt())}),
-                          Node("Convoyer_Horizontal_Right", {Node("Convoyer_Horizontal_Right_Main", {}, Belt())})})}));
-    for (const char* line : {"Line1", "Line2", "Line3"})
-        roots.push_back(Node(line, {StationSide("Left"), StationSide("Right")}));
-    return Node("Restaurant", std::move(roots)).dump();
-}
 
 struct FormRequest {
     std::string AssetName;
@@ -120,20 +73,20 @@ protected:
         Services.Event.Subscribe(AchievementSystemEvent::EventId(), {this, &GameBackgroundBoardsTest::OnFired});
 
         LoadTables();
-        AddEntityTemplate("Restaurant", R"({"name": "GameBackground", "children": [{"name": "Background",
-            "children": [{"name": "BackImage"}]}]})");
+        AddEntityTemplate("Restaurant", SceneEntityTemplate());
         for (const std::string model : {"Burger_A", "Burger_B"})
             AddEntityTemplate("UIBurger/" + model, R"({"name": ")" + model + R"("})");
-        for (const char* effect : {"P_BurgerClear", "P_Touch", "P_Touch_Scene"})
-            AddEntityTemplate(std::string("Effect/") + effect, R"({"name": ")" + std::string(effect) + R"(",
-                "components": [{"type": "engine.ParticleSystem", "fields": {"duration": 1, "looping": false,
-                "startLifetime": 0.5, "playOnAwake": false}}]})");
+        for (std::string_view effect :
+             {ScenePaths::BurgerOutEffect, ScenePaths::TouchEffect, ScenePaths::TouchSceneEffect})
+            AddEntityTemplate("Effect/" + std::string(effect),
+                              TemplateTree(effect)
+                                  .Add("", TemplateTree::Component("engine.ParticleSystem",
+                                                                   {{"duration", 1}, {"looping", false},
+                                                                    {"startLifetime", 0.5}, {"playOnAwake", false}}))
+                                  .Json());
         AddAtlas("Scene", {{"S_image_one_star"}, {"S_image_two_star"}, {"S_image_three_star"},
                            {"S_image_four_star"}, {"S_image_five_star"}});
-        auto restaurant = engine::Prefab::Parse(RestaurantTemplate(), "Restaurant");
-        if (!restaurant.Ok()) throw std::runtime_error(restaurant.Error());
-        const auto created = engine::Instantiate(*restaurant.Value());
-        if (!created.Ok()) throw std::runtime_error(created.Error());
+        if (MakeRestaurant() == nullptr) throw std::runtime_error("the restaurant objects do not load");
 
         SaveData.SetCurrentLevel(1);
         SaveData.SetPlayerLevel(1);
@@ -184,28 +137,32 @@ protected:
         return *scene;
     }
 
-    static engine::GameObject* Board(int station, const std::string& path) {
-        engine::Transform* found =
-            engine::GameObject::Find(kStationParents[station])->GetTransform()->Find(path);
+    // The object at a path below station i's parent (its board, its work table).
+    static engine::GameObject* Board(int station, std::string_view path) {
+        engine::GameObject* parent = engine::GameObject::Find(ScenePaths::StationParents[station]);
+        engine::Transform* found = parent->GetTransform()->Find(path);
         return found ? found->GetGameObject() : nullptr;
     }
-    static bool Shown(int station, const std::string& path) { return Board(station, path)->ActiveSelf(); }
-    static std::string Text(int station, const std::string& path) {
+    static bool Shown(int station, std::string_view path) { return Board(station, path)->ActiveSelf(); }
+    static std::string Text(int station, std::string_view path) {
         return Board(station, path)->GetComponent<engine::TextMesh>()->Text();
     }
     static engine::GameObject* Model(int station) {
-        engine::Transform* parent = Board(station, "Board/Board_BG/Unlock/Image_Burger")->GetTransform();
+        engine::Transform* parent = Board(station, ScenePaths::BurgerModelParent)->GetTransform();
         return parent->ChildCount() == 1 ? parent->GetChild(0)->GetGameObject() : nullptr;
     }
     static void Tap(int station) {
-        Board(station, "Board/Board_BG/Canvas/Button_OpenData")->GetComponent<engine::Button>()->onClick.Invoke();
+        Board(station, ScenePaths::BoardButton)->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    static engine::GameObject* Cover(int station) {
+        return Board(station, ScenePaths::Join(ScenePaths::WorkTable, ScenePaths::ClosedCover));
     }
 
     // Panels shown, as "L" (locked), "O" (may be opened) or "U" (working); "?" for another mix.
     static std::string Status(int station) {
-        const bool locked = Shown(station, "Board/Board_BG/Locked");
-        const bool open = Shown(station, "Board/Board_BG/Open");
-        const bool unlock = Shown(station, "Board/Board_BG/Unlock");
+        const bool locked = Shown(station, ScenePaths::LockedPanel);
+        const bool open = Shown(station, ScenePaths::OpenPanel);
+        const bool unlock = Shown(station, ScenePaths::UnlockPanel);
         if (locked && !open && !unlock) return "L";
         if (!locked && open && !unlock) return "O";
         if (!locked && !open && unlock) return "U";
@@ -247,6 +204,23 @@ protected:
 
     std::vector<FormRequest> Forms;
     std::vector<std::string> Fired;
+
+private:
+    // The restaurant objects, with a chef and a cover that take half a second to come in and to open.
+    static engine::GameObject* MakeRestaurant() {
+        auto tween = [](std::string_view id) {
+            return TemplateTree::Component("engine.Tween",
+                                           {{"id", std::string(id)}, {"property", "LocalPosition"}, {"to", {0, 1, 0}},
+                                            {"duration", 0.5}});
+        };
+        TemplateTree tree = RestaurantObjects();
+        for (int i = 0; i < ScenePaths::WorkStationCount; ++i) {
+            const std::string table = ScenePaths::StationPath(i, ScenePaths::WorkTable);
+            tree.Add(ScenePaths::Join(table, ScenePaths::Chef), tween(ScenePaths::ChefInTween));
+            tree.Add(ScenePaths::Join(table, ScenePaths::ClosedCover), tween(ScenePaths::ClosedCoverOpenTween));
+        }
+        return tree.Instantiate();
+    }
 };
 
 TEST_F(GameBackgroundBoardsTest, BoardsShowTheStateOfEveryStation) {
@@ -258,13 +232,13 @@ TEST_F(GameBackgroundBoardsTest, BoardsShowTheStateOfEveryStation) {
     ShowScene();
 
     EXPECT_EQ(Status(1) + Status(2) + Status(3) + Status(4) + Status(5), "UUOLL");
-    EXPECT_EQ(Text(4, "Board/Board_BG/Locked/Text"), "Opens at level 7");
-    EXPECT_EQ(Text(5, "Board/Board_BG/Locked/Text"), "Opens at level 9");
-    EXPECT_EQ(Text(3, "Board/Board_BG/Open/Text"), "Tap to open");
+    EXPECT_EQ(Text(4, ScenePaths::LockedText), "Opens at level 7");
+    EXPECT_EQ(Text(5, ScenePaths::LockedText), "Opens at level 9");
+    EXPECT_EQ(Text(3, ScenePaths::OpenText), "Tap to open");
     // Working stations lose their cover; station 0 keeps its authored panels.
-    for (int station : {1, 2}) EXPECT_FALSE(Shown(station, "WorkTable/S_WorkTableClosed_BG")) << station;
-    for (int station : {3, 4, 5}) EXPECT_TRUE(Shown(station, "WorkTable/S_WorkTableClosed_BG")) << station;
-    EXPECT_TRUE(Shown(0, "WorkTable/S_WorkTableClosed_BG"));
+    for (int station : {1, 2}) EXPECT_FALSE(Cover(station)->ActiveSelf()) << station;
+    for (int station : {3, 4, 5}) EXPECT_TRUE(Cover(station)->ActiveSelf()) << station;
+    EXPECT_TRUE(Cover(0)->ActiveSelf());
 }
 
 TEST_F(GameBackgroundBoardsTest, ALevelUpOpensOnlyTheFirstOpenableStation) {
@@ -284,8 +258,8 @@ TEST_F(GameBackgroundBoardsTest, ChangeLanguageRewritesTheTextsOfEveryBoard) {
     Services.Localization.AddRawString("WorkTable_Open", "Open");
     scene.ChangeLanguage();
     for (int station = 0; station < 6; ++station) {
-        EXPECT_EQ(Text(station, "Board/Board_BG/Locked/Text"), "Level " + std::to_string(kNeedLevel[station]));
-        EXPECT_EQ(Text(station, "Board/Board_BG/Open/Text"), "Open");
+        EXPECT_EQ(Text(station, ScenePaths::LockedText), "Level " + std::to_string(kNeedLevel[station]));
+        EXPECT_EQ(Text(station, ScenePaths::OpenText), "Open");
     }
 }
 
@@ -334,7 +308,7 @@ TEST_F(GameBackgroundBoardsTest, UnlockingRunsAfterTheAnimationsAndSavesTheStati
     StepSeconds(1.5);
     EXPECT_EQ(Services.Store.GetInt("WorkStationStatus3_SceneId1", 0), 1);
     EXPECT_EQ(Status(3), "U");
-    EXPECT_EQ(Text(3, "Board/Board_BG/Unlock/Text_level"), "LV1");
+    EXPECT_EQ(Text(3, ScenePaths::LevelText), "LV1");
     ASSERT_NE(Model(3), nullptr);
     EXPECT_EQ(Model(3)->Name(), "Burger_A(Clone)");
     EXPECT_EQ(Fired, (std::vector<std::string>{"GotNewStar", "Guide 7", "Achievement 0"}));
@@ -346,7 +320,7 @@ TEST_F(GameBackgroundBoardsTest, AnUnlockNeverWaitsForACoverThatCannotAnimateAnd
     SaveData.SetPlayerLevel(kNeedLevel[1]);
     ShowScene();
     // A cover already put away (as a station of another scene left it) has no animation to wait for.
-    Board(1, "WorkTable/S_WorkTableClosed_BG")->SetActive(false);
+    Cover(1)->SetActive(false);
     Tap(1);
     StepSeconds(1);
     EXPECT_TRUE(SaveData.WorkStationIsUnlock(1, 1));
@@ -405,7 +379,7 @@ TEST_F(GameBackgroundBoardsTest, TheUpgradeTipShowsWhenTheNextLevelIsAffordable)
         SaveData.ResetCoinCount(BigInteger(c.Coins));
         Global::SetInChallenge(c.InChallenge);
         scene.UpdateWorkstationBoard();
-        EXPECT_EQ(Shown(0, "Board/Tips_LevelUp"), c.Tip) << "level " << c.Level << " coins " << c.Coins;
+        EXPECT_EQ(Shown(0, ScenePaths::LevelUpTip), c.Tip) << "level " << c.Level << " coins " << c.Coins;
     }
 }
 
@@ -423,10 +397,10 @@ TEST_F(GameBackgroundBoardsTest, StarsFollowTheInnerMaterialsTheLevelReaches) {
         scene.UpdateBoardBurgerAtIndex(0);
         Step(3);
         const auto& sprite =
-            Board(0, "Board/Board_BG/Unlock/Board_Lable")->GetComponent<engine::SpriteRenderer>()->GetSprite();
+            Board(0, ScenePaths::StarLabel)->GetComponent<engine::SpriteRenderer>()->GetSprite();
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->Name(), c.Sprite) << "level " << c.Level;
-        EXPECT_EQ(Text(0, "Board/Board_BG/Unlock/Text_level"), "LV" + std::to_string(c.Level));
+        EXPECT_EQ(Text(0, ScenePaths::LevelText), "LV" + std::to_string(c.Level));
     }
 }
 
@@ -495,7 +469,7 @@ TEST_F(GameBackgroundBoardsTest, SceneTouchEffectsArePooledAndGrowOnlyWhileAllPl
     auto touch = [&](engine::Vector2 pos) {
         scene.ShowTouchEffect(pos, nullptr);
         Step();
-        return RootsNamed("P_Touch_Scene(Clone)");
+        return RootsNamed(CloneName(ScenePaths::TouchSceneEffect));
     };
     const auto first = touch({540, 960});
     ASSERT_EQ(first.size(), 1u);
@@ -522,10 +496,10 @@ TEST_F(GameBackgroundBoardsTest, TouchesOnADialogPlayTheirEffectInsideIt) {
 
     scene.ShowTouchEffect({300, 400}, button);
     Step();
-    engine::Transform* effect = dialog->GetTransform()->Find("P_Touch(Clone)");
+    engine::Transform* effect = dialog->GetTransform()->Find(CloneName(ScenePaths::TouchEffect));
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->Position(), engine::Vector3(300, 400, 0));
-    EXPECT_TRUE(RootsNamed("P_Touch_Scene(Clone)").empty());
+    EXPECT_TRUE(RootsNamed(CloneName(ScenePaths::TouchSceneEffect)).empty());
 }
 
 TEST_F(GameBackgroundBoardsTest, BurgerOutEffectsPlayAtTheServedPlate) {
@@ -535,14 +509,14 @@ TEST_F(GameBackgroundBoardsTest, BurgerOutEffectsPlayAtTheServedPlate) {
     auto* plate = plateObject->AddComponent<Plate>();
     scene.ShowBurgerOutEffect(plate);
     Step();
-    auto effects = RootsNamed("P_BurgerClear(Clone)");
+    auto effects = RootsNamed(CloneName(ScenePaths::BurgerOutEffect));
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->GetTransform()->Position(), engine::Vector3(1, 2, 0));
 
     plateObject->GetTransform()->SetPosition({3, 4, 0});
     scene.ShowBurgerOutEffect(plate);
     Step();
-    effects = RootsNamed("P_BurgerClear(Clone)");
+    effects = RootsNamed(CloneName(ScenePaths::BurgerOutEffect));
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->GetTransform()->Position(), engine::Vector3(3, 4, 0));
 }

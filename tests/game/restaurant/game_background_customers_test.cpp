@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/restaurant/scene_paths.h"
 #include "tests/game/restaurant/game_background_fixture.h"
 
 namespace Quillory::testing {
@@ -37,7 +38,7 @@ TEST_F(GameBackgroundTest, TheFirstCustomerComesAtOnceTheNextEverySixtyOverTheRa
     // All six common seats are taken: later spawn ticks bring nobody.
     StepSeconds(40);
     EXPECT_EQ(ShownCount<Customer>(), 6);
-    EXPECT_EQ(scene.Persons().count(GameBackground::VipSeat), 0u);
+    EXPECT_EQ(scene.Persons().count(ScenePaths::VipSeat), 0u);
 }
 
 TEST_F(GameBackgroundTest, AVipAtSeatThreeDoesNotTakeOneOfTheCommonPlaces) {
@@ -46,8 +47,8 @@ TEST_F(GameBackgroundTest, AVipAtSeatThreeDoesNotTakeOneOfTheCommonPlaces) {
     vipScene.ShowVipCustomer();
     StepSeconds(60);
     EXPECT_EQ(vipScene.Persons().size(), 4u);
-    ASSERT_NE(SeatedCustomer(vipScene, GameBackground::VipSeat), nullptr);
-    EXPECT_TRUE(SeatedCustomer(vipScene, GameBackground::VipSeat)->IsVip());
+    ASSERT_NE(SeatedCustomer(vipScene, ScenePaths::VipSeat), nullptr);
+    EXPECT_TRUE(SeatedCustomer(vipScene, ScenePaths::VipSeat)->IsVip());
     EXPECT_TRUE(vipScene.NoRoomForCommonCustomer());
     HideScene();
 
@@ -81,7 +82,7 @@ TEST_F(GameBackgroundTest, AVipCustomerWantsItsBurgersFromEveryStationAndASecond
     GameBackground& scene = ShowScene();
     scene.ShowVipCustomer();
     StepUntilSeated(scene, 2);
-    Customer* first = SeatedCustomer(scene, GameBackground::VipSeat);
+    Customer* first = SeatedCustomer(scene, ScenePaths::VipSeat);
     ASSERT_NE(first, nullptr);
     const int firstId = first->Id();
     EXPECT_TRUE(first->IsVip());
@@ -99,12 +100,12 @@ TEST_F(GameBackgroundTest, AVipCustomerWantsItsBurgersFromEveryStationAndASecond
     scene.UpdateVipBurgerCnt();
     EXPECT_EQ(Station(0)->VipLevelupBurgerCnt, 3);
 
-    for (int i = 0; i < 4; ++i) Deliver(ShowPlate(GameBackground::VipSeat, 201), 0);
+    for (int i = 0; i < 4; ++i) Deliver(ShowPlate(ScenePaths::VipSeat, 201), 0);
     EXPECT_EQ(FiredCount("CheckOut 201"), 4);
     EXPECT_EQ(FiredCount("CustomerLeave"), 1);
     // The first VIP walks out; then the waiting one comes, wanting the bought level's count.
     StepUntilSeated(scene, 2);
-    Customer* second = SeatedCustomer(scene, GameBackground::VipSeat);
+    Customer* second = SeatedCustomer(scene, ScenePaths::VipSeat);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->Id(), firstId);
     EXPECT_EQ(second->WantBurgerCount(), 6);
@@ -117,7 +118,7 @@ TEST_F(GameBackgroundTest, AVipCustomerWithoutACandidateRowIsNotShown) {
     scene.ShowVipCustomer();
     Step(3);
     EXPECT_TRUE(Log().Contains("No VIP customer can come in scene '1'."));
-    EXPECT_EQ(scene.Persons().count(GameBackground::VipSeat), 0u);
+    EXPECT_EQ(scene.Persons().count(ScenePaths::VipSeat), 0u);
 }
 
 // Challenge customers come one to two seconds apart, each with a demand of the current boss, and no more

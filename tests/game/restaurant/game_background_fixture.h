@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,14 +46,18 @@
 #include "game/data/dr_shop.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/customer.h"
+#include "game/restaurant/customer_names.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/game_background.h"
 #include "game/restaurant/hamburg_resource_base.h"
 #include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/main_conveyor.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/plate_names.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/work_station.h"
 #include "tests/game/restaurant/restaurant_fixture.h"
+#include "tests/game/restaurant/template_tree.h"
 
 namespace Quillory::testing {
 
@@ -69,6 +74,43 @@ protected:
         Services.Harness.SetNow(engine::DateTime(2024, 3, 10, 12, 0, 0));
     }
 
+    // The objects the scene binds, laid out like the shipped restaurant on a smaller scale: the vertical belt
+    // from y -7 to 5 at x 0, the top belts at y 5.5, the rows at y -5, -3 and -1 with a 3 x 0.5 line belt at
+    // x -3 / 3, a 1.2 x 0.8 work table 1.8 nearer the middle (chef and cover below it) and a board 0.8 above
+    // the row.
+    static TemplateTree RestaurantObjects() {
+        using namespace ScenePaths;
+        TemplateTree tree("Restaurant");
+        tree.AddAt(VerticalConveyor, {0, -1, 0}, Sprite(0.8, 12));
+        tree.AddAt(TopLeftConveyor, {-2.5, 5.5, 0}, Sprite(5, 0.8));
+        tree.AddAt(TopRightConveyor, {2.5, 5.5, 0}, Sprite(5, 0.8));
+        const float rowY[] = {-5, -3, -1};
+        for (int i = 0; i < WorkStationCount; ++i) {
+            const bool left = i % 2 == 0;
+            tree.AddAt(StationParents[i], {left ? -3.0f : 3.0f, rowY[i / 2], 0});
+            tree.Add(StationPath(i, LineBelt), Sprite(3, 0.5));
+            tree.AddAt(StationPath(i, WorkTable), {left ? 1.8f : -1.8f, 0, 0}, Sprite(1.2, 0.8));
+            tree.Add(StationPath(i, Join(WorkTable, Chef)));
+            tree.Add(StationPath(i, Join(WorkTable, ClosedCover)));
+            tree.AddAt(StationPath(i, BoardBackground), {0, 0.8f, 0});
+            tree.Add(StationPath(i, BoardButton), TemplateTree::Component("engine.Button"));
+            tree.Add(StationPath(i, LockedText), TemplateTree::Component("engine.TextMesh"));
+            tree.Add(StationPath(i, OpenText), TemplateTree::Component("engine.TextMesh"));
+            tree.Add(StationPath(i, StarLabel), TemplateTree::Component("engine.SpriteRenderer"));
+            tree.Add(StationPath(i, LevelText), TemplateTree::Component("engine.TextMesh"));
+            tree.Add(StationPath(i, BurgerModelParent));
+            tree.Add(StationPath(i, LevelUpTip));
+        }
+        return tree;
+    }
+    // The scene entity's own template.
+    static std::string SceneEntityTemplate() {
+        return TemplateTree("GameBackground").Add(ScenePaths::BackImage).Json();
+    }
+    static nlohmann::json Sprite(double w, double h) {
+        return TemplateTree::Component("engine.SpriteRenderer", {{"size", {w, h}}});
+    }
+
     backends::StandInHost Host{Services.Harness.App(), {}};
     // No UI group exists, so every dialog the scene opens fails its open (a test can see the request).
     framework::UIComponent& UI =
@@ -81,9 +123,6 @@ protected:
     static constexpr int SceneEntityId = -1000;
     static constexpr int SuperBurgerId = 190;
     static constexpr int VipEntityType = 31;
-    static constexpr const char* StationPaths[6] = {"Line1/Left/WorkTable",  "Line1/Right/WorkTable",
-                                                    "Line2/Left/WorkTable",  "Line2/Right/WorkTable",
-                                                    "Line3/Left/WorkTable",  "Line3/Right/WorkTable"};
 
     GameBackgroundTest() {
         RegisterLogic<Customer>(EntityExtension::CustomerLogic);
@@ -101,9 +140,7 @@ protected:
             Services.Event.Subscribe(id, {this, &GameBackgroundTest::OnFired});
 
         AddTemplates();
-        auto restaurant = engine::Prefab::Parse(RestaurantObjects(), "Restaurant");
-        EXPECT_TRUE(restaurant.Ok()) << restaurant.Error();
-        EXPECT_TRUE(engine::Instantiate(*restaurant.Value()).Ok());
+        EXPECT_NE(RestaurantObjects().Instantiate(), nullptr);
         SaveData.SetCurrentLevel(1);
     }
 
@@ -166,15 +203,16 @@ protected:
         Step();
     }
 
-    static engine::GameObject* Object(const std::string& path) { return engine::GameObject::Find(path); }
-    static MainConveyor* Vertical() { return Object("MainConvoyer/Convoyer_Vertical_Main")->GetComponent<MainConveyor>(); }
-    static MainConveyor* TopLeft() {
-        return Object("Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main")->GetComponent<MainConveyor>();
+    static engine::GameObject* Object(std::string_view path) { return engine::GameObject::Find(path); }
+    static MainConveyor* Vertical() { return Object(ScenePaths::VerticalConveyor)->GetComponent<MainConveyor>(); }
+    static MainConveyor* TopLeft() { return Object(ScenePaths::TopLeftConveyor)->GetComponent<MainConveyor>(); }
+    static MainConveyor* TopRight() { return Object(ScenePaths::TopRightConveyor)->GetComponent<MainConveyor>(); }
+    static WorkStation* Station(int i) {
+        return Object(ScenePaths::StationPath(i, ScenePaths::WorkTable))->GetComponent<WorkStation>();
     }
-    static MainConveyor* TopRight() {
-        return Object("Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main")->GetComponent<MainConveyor>();
+    static LineConveyor* Line(int i) {
+        return Object(ScenePaths::StationPath(i, ScenePaths::LineBelt))->GetComponent<LineConveyor>();
     }
-    static WorkStation* Station(int i) { return Object(StationPaths[i])->GetComponent<WorkStation>(); }
 
     // Steps until the seat map holds `count` persons who all reached their seat and were queued at the
     // stations (at most 5 seconds).
@@ -253,8 +291,7 @@ protected:
 
 private:
     void AddTemplates() {
-        AddEntityTemplate("Restaurant", R"({"name": "GameBackground", "children": [{"name": "Background",
-            "children": [{"name": "BackImage"}]}]})");
+        AddEntityTemplate("Restaurant", SceneEntityTemplate());
         for (const char* customer : {"ShortCustomer", "TallCustomer"})
             AddEntityTemplate(customer, std::string(R"({"name": ")") + customer +
                                             R"(", "transform": {"position": [0, 3, 0]}})");
@@ -262,63 +299,11 @@ private:
         for (const char* item : {"Plate", "Flag", "HamburgBottom", "HamburgTop", "Beef", "Cheese", "SuperTop"})
             AddEntityTemplate(std::string("Item/") + item, std::string(R"({"name": ")") + item +
                                                                R"(", "components": [{"type": "engine.SpriteRenderer"}]})");
-        for (const char* effect : {"P_Release_Plate", "P_BurgerClear", "Burger_Demand"})
-            AddEntityTemplate(std::string("Effect/") + effect, std::string(R"({"name": ")") + effect + R"("})");
+        for (std::string_view effect :
+             {PlateNames::ReleaseEffect, ScenePaths::BurgerOutEffect, CustomerNames::BurgerDemandEffect})
+            AddEntityTemplate("Effect/" + std::string(effect), TemplateTree(effect).Json());
         AddAtlas("Scene", {{"S_image_one_star"}, {"S_image_two_star"}, {"S_image_three_star"}});
         AddAtlas("Burger", {{"M_Bottom"}, {"M_Top"}, {"M_Beef"}, {"M_Cheese"}, {"M_SuperTop"}, {"Plate"}, {"Flag"}});
-    }
-
-    static nlohmann::json Node(const std::string& name, std::vector<double> position, nlohmann::json children,
-                               nlohmann::json components = nlohmann::json::array()) {
-        return {{"name", name},
-                {"transform", {{"position", position}}},
-                {"children", std::move(children)},
-                {"components", std::move(components)}};
-    }
-    static nlohmann::json Sprite(double w, double h) {
-        return nlohmann::json::array({{{"type", "engine.SpriteRenderer"}, {"fields", {{"size", {w, h}}}}}});
-    }
-    static nlohmann::json TextMesh() { return nlohmann::json::array({{{"type", "engine.TextMesh"}}}); }
-
-    static nlohmann::json StationSide(const std::string& side, double x) {
-        const double table = side == "Left" ? 1.8 : -1.8;
-        using nlohmann::json;
-        json board = Node(
-            "Board", {0, 0.8, 0},
-            {Node("Board_BG", {0, 0, 0},
-                  {Node("Canvas", {0, 0, 0}, {Node("Button_OpenData", {0, 0, 0}, json::array(), {{{"type", "engine.Button"}}})}),
-                   Node("Locked", {0, 0, 0}, {Node("Text", {0, 0, 0}, json::array(), TextMesh())}),
-                   Node("Open", {0, 0, 0}, {Node("Text", {0, 0, 0}, json::array(), TextMesh())}),
-                   Node("Unlock", {0, 0, 0},
-                        {Node("Board_Lable", {0, 0, 0}, json::array(), {{{"type", "engine.SpriteRenderer"}}}),
-                         Node("Text_level", {0, 0, 0}, json::array(), TextMesh()),
-                         Node("Image_Burger", {0, 0, 0}, json::array())})}),
-             Node("Tips_LevelUp", {0, 0, 0}, json::array())});
-        json station = Node("WorkTable", {table, 0, 0},
-                            {Node("Chief", {0, 0, 0}, json::array()), Node("S_WorkTableClosed_BG", {0, 0, 0}, json::array())},
-                            Sprite(1.2, 0.8));
-        return Node(side, {x, 0, 0},
-                    {Node("ConveyorTable", {0, 0, 0}, {Node("Convoyer", {0, 0, 0}, json::array(), Sprite(3, 0.5))}), station,
-                     board});
-    }
-
-    static std::string RestaurantObjects() {
-        using nlohmann::json;
-        json roots = json::array();
-        roots.push_back(Node("MainConvoyer", {0, 0, 0},
-                             {Node("Convoyer_Vertical_Main", {0, -1, 0}, json::array(), Sprite(0.8, 12))}));
-        roots.push_back(Node(
-            "TopSell", {0, 5.5, 0},
-            {Node("ConveyorTable_Left", {0, 0, 0},
-                  {Node("Convoyer_Horizontal_Left", {0, 0, 0},
-                        {Node("Convoyer_Horizontal_Left_Main", {-2.5, 0, 0}, json::array(), Sprite(5, 0.8))}),
-                   Node("Convoyer_Horizontal_Right", {0, 0, 0},
-                        {Node("Convoyer_Horizontal_Right_Main", {2.5, 0, 0}, json::array(), Sprite(5, 0.8))})})}));
-        const double lineY[] = {-5, -3, -1};
-        for (int line = 0; line < 3; ++line)
-            roots.push_back(Node("Line" + std::to_string(line + 1), {0, lineY[line], 0},
-                                 {StationSide("Left", -3), StationSide("Right", 3)}));
-        return Node("Restaurant", {0, 0, 0}, std::move(roots)).dump();
     }
 
     bool m_TablesLoaded = false;

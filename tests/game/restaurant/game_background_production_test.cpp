@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/restaurant/scene_paths.h"
 #include "tests/game/restaurant/game_background_fixture.h"
 
 namespace Quillory::testing {
@@ -58,7 +59,7 @@ TEST_F(GameBackgroundTest, APlateAtTheTopTurnsTowardsItsSeat) {
     ShowScene();
     Plate* left = ShowPlate(2, 101);
     Plate* right = ShowPlate(4, 101);
-    Plate* vip = ShowPlate(GameBackground::VipSeat, 101);
+    Plate* vip = ShowPlate(ScenePaths::VipSeat, 101);
     Deliver(left, 0);
     Deliver(right, 0);
     // Seat 3 is empty: the plate is dropped without a checkout.
@@ -151,7 +152,7 @@ TEST_F(GameBackgroundTest, TheChefHurriesWhileItsLineHurriesWithParts) {
     StepUntilSeated(scene, 1);
     ASSERT_NE(StepUntilNewPlate(0, 0), nullptr);
     StepSeconds(2);
-    auto* line = Object("Line1/Left/ConveyorTable/Convoyer")->GetComponent<LineConveyor>();
+    LineConveyor* line = Line(0);
     ASSERT_EQ(line->MakingFlag(), 1);
     EXPECT_FALSE(Station(0)->PlayingHurry());
 

@@ -13,6 +13,7 @@
 #include "game/restaurant/animation_play.h"
 #include "game/restaurant/click_detector.h"
 #include "game/restaurant/restaurant_registration.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/way_path.h"
 #include "tests/game/restaurant/game_background_fixture.h"
 
@@ -25,24 +26,22 @@ TEST_F(GameBackgroundTest, ShowBindsTheConveyorsAndStationsOfTheScene) {
     EXPECT_EQ(Vertical()->Direction(), ConveyorDirection::DownToUp);
     EXPECT_EQ(TopLeft()->Direction(), ConveyorDirection::RightToLeft);
     EXPECT_EQ(TopRight()->Direction(), ConveyorDirection::LeftToRight);
+    // Left lines run towards the middle, right lines away from it; station by station.
     const struct {
-        const char* Path;
         ConveyorDirection Direction;
         float Speed;
-    } lines[] = {{"Line1/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.6f},
-                 {"Line1/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.5f},
-                 {"Line2/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.55f},
-                 {"Line2/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.56f},
-                 {"Line3/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.57f},
-                 {"Line3/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.48f}};
-    for (const auto& expected : lines) {
-        auto* line = Object(expected.Path)->GetComponent<LineConveyor>();
-        ASSERT_NE(line, nullptr) << expected.Path;
-        EXPECT_EQ(line->Direction(), expected.Direction) << expected.Path;
-        EXPECT_FLOAT_EQ(line->Speed(), expected.Speed) << expected.Path;
+    } lines[] = {{ConveyorDirection::LeftToRight, 0.6f},  {ConveyorDirection::RightToLeft, 0.5f},
+                 {ConveyorDirection::LeftToRight, 0.55f}, {ConveyorDirection::RightToLeft, 0.56f},
+                 {ConveyorDirection::LeftToRight, 0.57f}, {ConveyorDirection::RightToLeft, 0.48f}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(ScenePaths::StationParents[i]);
+        LineConveyor* line = Line(i);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Direction(), lines[i].Direction);
+        EXPECT_FLOAT_EQ(line->Speed(), lines[i].Speed);
         // Every line's tap area uses the size of the first work table.
-        EXPECT_FLOAT_EQ(line->WorkStationWidth(), 1.2f) << expected.Path;
-        EXPECT_FLOAT_EQ(line->WorkStationHeight(), 0.8f) << expected.Path;
+        EXPECT_FLOAT_EQ(line->WorkStationWidth(), 1.2f);
+        EXPECT_FLOAT_EQ(line->WorkStationHeight(), 0.8f);
     }
     // Station i makes the i-th station burger by ascending id, whatever the table order.
     for (int i = 0; i < 6; ++i) {
@@ -91,7 +90,8 @@ TEST_F(GameBackgroundTest, AfterAHideNoHandlerOrRoutineOfTheSceneRuns) {
     StepUntilSeated(scene, 1);
     HideScene();
 
-    for (const char* path : {"MainConvoyer/Convoyer_Vertical_Main", "Line1/Left/ConveyorTable/Convoyer"}) {
+    for (const std::string& path :
+         {std::string(ScenePaths::VerticalConveyor), ScenePaths::StationPath(0, ScenePaths::LineBelt)}) {
         EXPECT_EQ(Object(path)->GetComponent<MainConveyor>(), nullptr) << path;
         EXPECT_EQ(Object(path)->GetComponent<LineConveyor>(), nullptr) << path;
     }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include "game/data/dr_param.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/plate_names.h"
 #include "tests/game/restaurant/conveyor_fixture.h"
+#include "tests/game/restaurant/template_tree.h"
 
 namespace Quillory {
 namespace {
@@ -32,7 +35,8 @@ protected:
     MainConveyorTest() {
         RegisterLogic<Plate>(EntityExtension::PlateLogic);
         AddItemEntities({{102, "Plate"}});
-        AddEntityTemplate("Effect/P_Release_Plate", R"({"name": "P_Release_Plate"})");
+        AddEntityTemplate("Effect/" + std::string(PlateNames::ReleaseEffect),
+                          testing::TemplateTree(PlateNames::ReleaseEffect).Json());
         // Speed 2 x 1 per second; gap 10 x 10 / 100 = 1.
         LoadTable<DRParam>("Param", {"1\tConveyer_Speed\t2", "2\tDefalut_Speed_Conveyer\t1", "3\tConveyer_Spacing\t10",
                                      "4\tDefalut_Speed_Spacing\t10"});

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
@@ -20,21 +22,35 @@
 #include "game/data/dr_burger.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/hamburg_resource_base.h"
+#include "game/restaurant/plate_names.h"
 #include "tests/game/restaurant/restaurant_fixture.h"
+#include "tests/game/restaurant/template_tree.h"
 
 namespace Quillory {
 namespace {
 
-// A sprite renderer, and a long "Burger_Make" tween that only the plate starts.
-std::string ItemTemplate(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "engine.SpriteRenderer"},
-        {"type": "engine.Tween", "fields": {"id": "Burger_Make", "property": "Alpha", "to": 1, "duration": 10}}]})";
+using testing::CloneName;
+using testing::TemplateTree;
+
+// A sprite renderer, and a long make tween that only the plate starts.
+std::string ItemTemplate(std::string_view name) {
+    const nlohmann::json tween = {
+        {"id", std::string(PlateNames::BurgerMakeTween)}, {"property", "Alpha"}, {"to", 1}, {"duration", 10}};
+    return TemplateTree(name)
+        .Add("", TemplateTree::Component("engine.SpriteRenderer"))
+        .Add("", TemplateTree::Component("engine.Tween", tween))
+        .Json();
 }
 
-std::string EffectTemplate(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "engine.ParticleSystem",
-        "fields": {"playOnAwake": false, "looping": false, "duration": 1}}]})";
+std::string EffectTemplate(std::string_view name) {
+    return TemplateTree(name)
+        .Add("", TemplateTree::Component("engine.ParticleSystem",
+                                         {{"playOnAwake", false}, {"looping", false}, {"duration", 1}}))
+        .Json();
 }
+
+// The effect instance made as a root of the world, or null.
+engine::GameObject* RootEffect(std::string_view name) { return engine::GameObject::Find("/" + CloneName(name)); }
 
 class PlateTest : public testing::RestaurantTest {
 protected:
@@ -61,9 +77,10 @@ protected:
                             {"B_Top", 100, 40}, {"B_SuperTop", 100, 40}});
         for (const char* name : {"Plate", "HamburgBottom", "Beef", "HamburgTop", "SuperTop", "Flag"})
             AddEntityTemplate(std::string("Item/") + name, ItemTemplate(name));
-        AddEntityTemplate("Effect/P_Release_Plate", EffectTemplate("P_Release_Plate"));
-        AddEntityTemplate("Effect/P_Burger_Perfect", EffectTemplate("P_Burger_Perfect"));
-        AddAsset("Assets/Game/Materials/BurgerBorder.mat", R"({"floats": {"_GlowStrength": 0}})");
+        for (std::string_view effect : {PlateNames::ReleaseEffect, PlateNames::PerfectEffect})
+            AddEntityTemplate("Effect/" + std::string(effect), EffectTemplate(effect));
+        AddAsset(std::string(PlateNames::BorderMaterial),
+                 nlohmann::json{{"floats", {{std::string(PlateNames::GlowStrengthParameter), 0}}}}.dump());
         Services.Event.Subscribe(BurgerDoneEvent::EventId(), framework::EventHandler(this, &PlateTest::OnBurgerDone));
         Services.Event.Subscribe(PlateShownEvent::EventId(), framework::EventHandler(this, &PlateTest::OnPlateShown));
     }
@@ -146,7 +163,7 @@ TEST_F(PlateTest, PartsStackAtFixedHeightsAndAllButTheTopBunRestartTheirMakeTwee
         EXPECT_FLOAT_EQ(part->GetTransform()->LocalPosition().z, -1.0f);
         EXPECT_EQ(part->GetTransform()->LocalScale(), engine::Vector3(1.1f, 1.1f, 1.0f));
         EXPECT_EQ(RendererOf(part)->SortingOrder(), static_cast<int>(i) + 1);
-        EXPECT_EQ(engine::Tween::Get(*part->GetGameObject(), "Burger_Make")->IsPlaying(), i != 2) << i;
+        EXPECT_EQ(engine::Tween::Get(*part->GetGameObject(), PlateNames::BurgerMakeTween)->IsPlaying(), i != 2) << i;
     }
     EXPECT_NE(dynamic_cast<HamburgBottom*>(parts[0].Get()), nullptr);
     EXPECT_NE(dynamic_cast<HamburgTop*>(parts[2].Get()), nullptr);
@@ -230,19 +247,19 @@ TEST_F(PlateTest, AGoldenPlateGlowsWithItsPartsAndFlagSparklesAndRestoresTheMate
     EXPECT_EQ(RendererOf(plate->GetFlag())->GetMaterial(), border);
 
     // Eases in from 0.05 towards 0.5 over half a second.
-    float previous = border->GetFloat("_GlowStrength");
+    float previous = border->GetFloat(PlateNames::GlowStrengthParameter);
     EXPECT_GT(previous, 0.05f);
     for (int i = 0; i < 20; ++i) {
         Step();
-        EXPECT_GE(border->GetFloat("_GlowStrength"), previous);
-        previous = border->GetFloat("_GlowStrength");
+        EXPECT_GE(border->GetFloat(PlateNames::GlowStrengthParameter), previous);
+        previous = border->GetFloat(PlateNames::GlowStrengthParameter);
     }
-    EXPECT_FLOAT_EQ(border->GetFloat("_GlowStrength"), 0.5f);
+    EXPECT_FLOAT_EQ(border->GetFloat(PlateNames::GlowStrengthParameter), 0.5f);
 
     Step(10);
     ASSERT_EQ(m_Done.size(), 1u);
     EXPECT_TRUE(m_Done[0].IsGolden);
-    engine::GameObject* sparkle = engine::GameObject::Find("/P_Burger_Perfect(Clone)");
+    engine::GameObject* sparkle = RootEffect(PlateNames::PerfectEffect);
     ASSERT_NE(sparkle, nullptr);
     EXPECT_TRUE(sparkle->GetComponent<engine::ParticleSystem>()->IsPlaying());
 
@@ -271,7 +288,7 @@ TEST_F(PlateTest, ASuperBurgerOnAGoldenPlateEndsNotGolden) {
     EXPECT_EQ(m_Done[0].Burger, BurgerRow(4));
     EXPECT_FALSE(m_Done[0].IsGolden);
     EXPECT_NE(RendererOf(plate)->GetMaterial()->Name(), "BurgerBorder");
-    EXPECT_EQ(engine::GameObject::Find("/P_Burger_Perfect(Clone)"), nullptr);
+    EXPECT_EQ(RootEffect(PlateNames::PerfectEffect), nullptr);
 }
 
 TEST_F(PlateTest, TheReleaseEffectAndTheVipBurgerPictureSitUnderThePlateUntilItIsHidden) {
@@ -280,7 +297,7 @@ TEST_F(PlateTest, TheReleaseEffectAndTheVipBurgerPictureSitUnderThePlateUntilItI
     ASSERT_NE(plate, nullptr);
     plate->LoadVipBurger("Boss_SuperBurger_1");
     Step(2);
-    engine::Transform* effect = plate->GetTransform()->Find("P_Release_Plate(Clone)");
+    engine::Transform* effect = plate->GetTransform()->Find(CloneName(PlateNames::ReleaseEffect));
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->LocalPosition(), engine::Vector3::Zero());
     auto* particles = effect->GetGameObject()->GetComponent<engine::ParticleSystem>();
@@ -316,11 +333,11 @@ TEST_F(PlateTest, AHiddenPlateStopsItsRoutinesAndAReusedOneRunsNothingOfTheEarli
         Stack(*plate, {100, 101});
         c.reach(*plate);
         const std::shared_ptr<engine::Material> worn = RendererOf(plate)->GetMaterial();
-        const float glow = worn->GetFloat("_GlowStrength");
+        const float glow = worn->GetFloat(PlateNames::GlowStrengthParameter);
         const engine::Vector3 squash = plate->GetCont()->GetTransform()->LocalScale();
         Entities.HideEntity(plate->Id());
         Step(30);
-        EXPECT_FLOAT_EQ(worn->GetFloat("_GlowStrength"), glow);
+        EXPECT_FLOAT_EQ(worn->GetFloat(PlateNames::GlowStrengthParameter), glow);
         EXPECT_EQ(plate->GetCont()->GetTransform()->LocalScale(), squash);
 
         Plate* reused = ShowPlate(false);
@@ -328,9 +345,9 @@ TEST_F(PlateTest, AHiddenPlateStopsItsRoutinesAndAReusedOneRunsNothingOfTheEarli
         Step(30);
         EXPECT_EQ(plate->GetCont()->GetTransform()->LocalScale(), engine::Vector3::One());
         EXPECT_NE(RendererOf(plate)->GetMaterial()->Name(), "BurgerBorder");
-        EXPECT_FLOAT_EQ(worn->GetFloat("_GlowStrength"), glow);
+        EXPECT_FLOAT_EQ(worn->GetFloat(PlateNames::GlowStrengthParameter), glow);
         EXPECT_TRUE(m_Done.empty());
-        EXPECT_EQ(engine::GameObject::Find("/P_Burger_Perfect(Clone)"), nullptr);
+        EXPECT_EQ(RootEffect(PlateNames::PerfectEffect), nullptr);
         Entities.HideEntity(plate->Id());
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,10 +27,15 @@
 #include "game/data/dr_scene.h"
 #include "game/restaurant/person.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/plate_names.h"
+#include "game/restaurant/scene_paths.h"
 #include "tests/game/restaurant/restaurant_fixture.h"
+#include "tests/game/restaurant/template_tree.h"
 
 namespace Quillory {
 namespace {
+
+using testing::TemplateTree;
 
 // A person whose boss flag and challenge task the test sets.
 class FakePerson : public Person {
@@ -56,7 +62,8 @@ protected:
         LoadTable<DRChallengeItem>("ChallengeItem", {"2\t2\t3\t20\t30\tTool_Name_2\tTool_Desc_2\tU_Tool_GoldenBurger"});
         AddAtlas("Burger", {{"Plate_1", 200, 40}});
         AddEntityTemplate("Item/Plate", R"({"name": "Plate", "components": [{"type": "engine.SpriteRenderer"}]})");
-        AddEntityTemplate("Effect/P_Release_Plate", R"({"name": "P_Release_Plate"})");
+        AddEntityTemplate("Effect/" + std::string(PlateNames::ReleaseEffect),
+                          TemplateTree(PlateNames::ReleaseEffect).Json());
         Services.Event.Subscribe(WorkStationIdleEvent::EventId(),
                                  framework::EventHandler(this, &WorkStationTest::OnIdle));
         Services.Event.Subscribe(WantQueueEvent::EventId(), framework::EventHandler(this, &WorkStationTest::OnWantQueue));
@@ -76,27 +83,32 @@ protected:
         LoadTable<DRParam>("Param", {"1\tDefalut_Price_GoldenRatio\t" + ratio});
     }
 
-    // The station on its work table at (1, 2) of height 1, under a line object that holds the board, with the
-    // chef's body and face and their clips named with the scene suffix.
+    // The station on its work table at (1, 2) of height 1, under a station parent that holds the board, with
+    // the chef's body and face and their clips named with the scene suffix.
     WorkStation* MakeStation(const std::string& suffix = "") {
-        engine::GameObject* line = engine::GameObject::Create("Left");
-        engine::GameObject* board = engine::GameObject::Create("Board", line->GetTransform());
-        m_Board = engine::GameObject::Create("Board_BG", board->GetTransform())->AddComponent<engine::SpriteRenderer>();
-        engine::GameObject* table = engine::GameObject::Create("WorkTable", line->GetTransform());
-        table->GetTransform()->SetPosition({1, 2, 0});
-        table->AddComponent<engine::SpriteRenderer>()->SetSize({2, 1});
-        engine::GameObject* chief = engine::GameObject::Create("Chief", table->GetTransform());
-        m_Body = AddChef("C_makebody" + suffix, chief, {"C_makebody", "C_hurrybody", "C_freebody"}, suffix);
-        m_Face = AddChef("C_makeface" + suffix, chief, {"C_makeface", "C_hurryface", "C_freetime"}, suffix);
+        using namespace ScenePaths;
+        TemplateTree tree("Station");
+        tree.Add(BoardBackground, TemplateTree::Component("engine.SpriteRenderer"));
+        tree.AddAt(WorkTable, {1, 2, 0}, TemplateTree::Component("engine.SpriteRenderer", {{"size", {2, 1}}}));
+        tree.Add(Join(WorkTable, Chef));
+        engine::Transform* station = tree.Instantiate()->GetTransform();
+        m_Board = station->Find(BoardBackground)->GetGameObject()->GetComponent<engine::SpriteRenderer>();
+        engine::GameObject* table = station->Find(WorkTable)->GetGameObject();
+        engine::GameObject* chef = table->GetTransform()->Find(Chef)->GetGameObject();
+        m_Body = AddChef(chef, {ChefMakeBodyClip, ChefHurryBodyClip, ChefFreeBodyClip}, suffix);
+        m_Face = AddChef(chef, {ChefMakeFaceClip, ChefHurryFaceClip, ChefFreeFaceClip}, suffix);
         return table->AddComponent<WorkStation>();
     }
 
-    static engine::Animation* AddChef(const std::string& name, engine::GameObject* chief,
-                                      const std::vector<std::string>& clips, const std::string& suffix) {
-        auto* animation = engine::GameObject::Create(name, chief->GetTransform())->AddComponent<engine::Animation>();
-        for (const std::string& clip : clips) {
+    // The chef's body or face: an object named after its making clip (the first), with every clip.
+    static engine::Animation* AddChef(engine::GameObject* chef, const std::vector<std::string_view>& clips,
+                                      const std::string& suffix) {
+        engine::GameObject* part =
+            engine::GameObject::Create(std::string(clips.front()) + suffix, chef->GetTransform());
+        auto* animation = part->AddComponent<engine::Animation>();
+        for (std::string_view clip : clips) {
             auto data = std::make_shared<engine::AnimationClip>();
-            data->name = clip + suffix;
+            data->name = std::string(clip) + suffix;
             animation->AddClip(data);
         }
         return animation;
@@ -366,19 +378,20 @@ TEST_F(WorkStationTest, ChefClipsAreLookedUpWithTheSceneSuffixFromSceneTwoOn) {
         SaveData.SetCurrentLevel(c.scene);
         WorkStation* station = MakeStation(c.suffix);
         station->StartMakingAnimation(false);
-        EXPECT_TRUE(m_Body->IsPlaying("C_makebody" + c.suffix));
-        EXPECT_TRUE(m_Face->IsPlaying("C_makeface" + c.suffix));
+        const auto clip = [&](std::string_view name) { return std::string(name) + c.suffix; };
+        EXPECT_TRUE(m_Body->IsPlaying(clip(ScenePaths::ChefMakeBodyClip)));
+        EXPECT_TRUE(m_Face->IsPlaying(clip(ScenePaths::ChefMakeFaceClip)));
 
         station->StartMakingAnimation(true);
         EXPECT_TRUE(station->PlayingHurry());
-        EXPECT_FLOAT_EQ(m_Body->GetState("C_hurrybody" + c.suffix)->Speed(), 2.5f);
-        EXPECT_TRUE(m_Face->IsPlaying("C_hurryface" + c.suffix));
+        EXPECT_FLOAT_EQ(m_Body->GetState(clip(ScenePaths::ChefHurryBodyClip))->Speed(), 2.5f);
+        EXPECT_TRUE(m_Face->IsPlaying(clip(ScenePaths::ChefHurryFaceClip)));
 
         station->StopMakingAnimation();
         Step();
         EXPECT_FALSE(station->PlayingHurry());
-        EXPECT_TRUE(m_Face->IsPlaying("C_freetime" + c.suffix));
-        EXPECT_TRUE(m_Body->IsPlaying("C_freebody" + c.suffix));
+        EXPECT_TRUE(m_Face->IsPlaying(clip(ScenePaths::ChefFreeFaceClip)));
+        EXPECT_TRUE(m_Body->IsPlaying(clip(ScenePaths::ChefFreeBodyClip)));
         DestroyStation(station);
     }
 }
