@@ -36,6 +36,7 @@ class DRBurger;
 class DRChallenge;
 class DRScene;
 class LineConveyor;
+enum class LineState : int;
 class MainConveyor;
 class Person;
 class Plate;
@@ -48,6 +49,14 @@ public:
 
     // The scene is shown for a boss challenge.
     bool StartChallenge = false;
+};
+
+// A station board's state; the values are the codes UpdateWorkstationStatus has always taken.
+enum class WorkstationStatus : int {
+    Locked = -1,
+    // The player's level allows opening it.
+    CanUnlock = 0,
+    Unlocked = 1,
 };
 
 class GameBackground : public Entity {
@@ -102,8 +111,8 @@ public:
     int UnlockedWorkStationCount() const;
 
     // ---- boards, unlocks, effects and the interstitial gate (game_background_boards.cpp) ----
-    // status: -1 locked, 0 may be opened, 1 unlocked. Throws "Invalid workstation index" for 6 or more.
-    void UpdateWorkstationStatus(int workstationIndex, int status);
+    // Shows the board panel of the status. Throws "Invalid workstation index" for 6 or more.
+    void UpdateWorkstationStatus(int workstationIndex, WorkstationStatus status);
     void InitWorkstationUnlockedStatus(int workstationIndex);
     void UpgradePlayerLevel();
     void UpdateWorkstationBoard();
@@ -170,7 +179,8 @@ private:
     std::map<int, engine::Ref<Person>> m_Persons;
     std::vector<engine::Button*> buttonList;
     std::map<int, Pair<int, engine::Ref<engine::GameObject>>> boardBurgerList;
-    std::map<int, int> MakingFlags;
+    // The line state each station's chef last followed.
+    std::map<int, LineState> MakingFlags;
     std::map<int, Pair<bool, int>> AdvBurgerFlags;
     int AdvBurgerCount = 0;
     int IntAdInterval = 60;

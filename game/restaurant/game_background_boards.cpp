@@ -193,12 +193,12 @@ void GameBackground::InitWorkStationBoards() {
         if (i == 0) {
             InitWorkstationUnlockedStatus(0);
         } else {
-            int status = -1;
+            WorkstationStatus status = WorkstationStatus::Locked;
             if (SaveData().WorkStationIsUnlock(i, sceneId)) {
                 InitWorkstationUnlockedStatus(i);
-                status = 1;
+                status = WorkstationStatus::Unlocked;
             } else if (SaveData().WorkStationCanUnlock(i, sceneId)) {
-                status = 0;
+                status = WorkstationStatus::CanUnlock;
             }
             UpdateWorkstationStatus(i, status);
             WriteBoardTexts(station, i, i < static_cast<int>(m_StationBurgers.size()) ? m_StationBurgers[i] : nullptr,
@@ -216,12 +216,13 @@ void GameBackground::InitWorkStationBoards() {
     UpdateBoardBurger();
 }
 
-void GameBackground::UpdateWorkstationStatus(int workstationIndex, int status) {
+void GameBackground::UpdateWorkstationStatus(int workstationIndex, WorkstationStatus status) {
     CheckStationIndex(workstationIndex, m_WorkStations.size());
     engine::GameObject* station = m_WorkStations[workstationIndex]->GetGameObject();
-    const std::pair<std::string_view, bool> panels[] = {{ScenePaths::LockedPanel, status == -1},
-                                                         {ScenePaths::UnlockPanel, status == 1},
-                                                         {ScenePaths::OpenPanel, status == 0}};
+    const std::pair<std::string_view, bool> panels[] = {
+        {ScenePaths::LockedPanel, status == WorkstationStatus::Locked},
+        {ScenePaths::UnlockPanel, status == WorkstationStatus::Unlocked},
+        {ScenePaths::OpenPanel, status == WorkstationStatus::CanUnlock}};
     for (const auto& [path, shown] : panels)
         if (engine::GameObject* panel = BoardObject(station, workstationIndex, path)) panel->SetActive(shown);
 }
@@ -241,7 +242,7 @@ void GameBackground::UpgradePlayerLevel() {
     const int sceneId = mScene->Id();
     for (int i = 1; i < static_cast<int>(m_WorkStations.size()); ++i) {
         if (SaveData().WorkStationCanUnlock(i, sceneId)) {
-            UpdateWorkstationStatus(i, 0);
+            UpdateWorkstationStatus(i, WorkstationStatus::CanUnlock);
             return;
         }
     }
@@ -374,7 +375,7 @@ void GameBackground::OnBoardButtonClick(engine::Button* button) {
     auto unlock = [self, index, sceneId, burgerId = burger->Id()] {
         // A scene hidden during the animation, or shown again for another scene, unlocks nothing.
         if (!self || !self->Available() || self->mScene == nullptr || self->mScene->Id() != sceneId) return;
-        self->UpdateWorkstationStatus(index, 1);
+        self->UpdateWorkstationStatus(index, WorkstationStatus::Unlocked);
         SaveData().UnlockWorkStation(index, sceneId);
         self->UpdateBoardBurgerAtIndex(index);
 

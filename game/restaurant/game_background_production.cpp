@@ -150,17 +150,18 @@ void GameBackground::UpdateChefStates() {
     for (int i = 0; i < count; ++i) {
         if (!GameEntry::PersistentData()->WorkStationIsUnlock(i, mScene->Id())) continue;
         WorkStation* station = m_WorkStations[i];
-        const int c = m_LineConvoyers[i]->MakingFlag();
+        const LineState c = m_LineConvoyers[i]->MakingFlag();
         const auto previous = MakingFlags.find(i);
         if (previous == MakingFlags.end()) {
-            if (c == 0) station->ChefIdleAnimation();
-            else if (c == 1) station->StartMakingAnimation(false);
-            else if (c == 2) station->StartMakingAnimation(true);
-        } else if (const int p = previous->second; c != p) {
-            if (c == 0) station->StopMakingAnimation();
-            else if (c == 1 && (p == 0 || p == 2)) station->StartMakingAnimation(false);
-            else if (c == 2) station->StartMakingAnimation(true);
-            else if (c == 3) station->ToClickIdle(p != 2);
+            if (c == LineState::Standing) station->ChefIdleAnimation();
+            else if (c == LineState::Working) station->StartMakingAnimation(false);
+            else if (c == LineState::Hurrying) station->StartMakingAnimation(true);
+        } else if (const LineState p = previous->second; c != p) {
+            if (c == LineState::Standing) station->StopMakingAnimation();
+            else if (c == LineState::Working && (p == LineState::Standing || p == LineState::Hurrying))
+                station->StartMakingAnimation(false);
+            else if (c == LineState::Hurrying) station->StartMakingAnimation(true);
+            else if (c == LineState::SpeedUpIdle) station->ToClickIdle(p != LineState::Hurrying);
         }
         MakingFlags[i] = c;
     }
@@ -174,7 +175,7 @@ void GameBackground::OnPlateGotTarget(void*, const framework::GameEventArgs& e) 
     const DRBurger* burger = plate->Burger();
     const bool golden = plate->IsGolden();
 
-    if (target.EventType == 0) {
+    if (target.EventType == PlateTarget::VerticalTop) {
         if (seat < ScenePaths::VipSeat) {
             if (m_HorLeftConvoyer != nullptr) m_HorLeftConvoyer->PutPlateToHorConveyor(plate);
         } else if (seat > ScenePaths::VipSeat) {
@@ -207,7 +208,7 @@ void GameBackground::OnPlateGotTarget(void*, const framework::GameEventArgs& e) 
                 }
             }
         }
-    } else if (target.EventType == 1) {
+    } else if (target.EventType == PlateTarget::Seat) {
         const bool runPlate = TakeRunPlate(plate);
         const auto seated = m_Persons.find(seat);
         Person* person = seated != m_Persons.end() ? seated->second.Get() : nullptr;

@@ -165,11 +165,11 @@ void LineConveyor::ChildResLoaded() {
     }
 }
 
-int LineConveyor::MakingFlag() const {
+LineState LineConveyor::MakingFlag() const {
     const bool hasParts = !mChildList.empty();
-    if (VipSpeed > 1) return hasParts ? 2 : 0;
-    if (!clicked) return moving ? 1 : 0;
-    return hasParts ? 2 : 3;
+    if (VipSpeed > 1) return hasParts ? LineState::Hurrying : LineState::Standing;
+    if (!clicked) return moving ? LineState::Working : LineState::Standing;
+    return hasParts ? LineState::Hurrying : LineState::SpeedUpIdle;
 }
 
 void LineConveyor::SpeedUp(bool useProperty) {

@@ -22,6 +22,17 @@ class GameObject;
 
 namespace Quillory {
 
+// The line's state for its chef; the values are the codes the scene keeps per line and compares.
+enum class LineState : int {
+    // Also during the pre-move and the pause.
+    Standing = 0,
+    Working = 1,
+    // Parts on the line at VIP speed or during a speed-up.
+    Hurrying = 2,
+    // A speed-up runs with no part on the line.
+    SpeedUpIdle = 3,
+};
+
 class LineConveyor : public ConveyorBase {
 public:
     // Width of one part slot.
@@ -44,9 +55,8 @@ public:
     // A part of this line has its picture; the row starts once all of them have.
     void ChildResLoaded();
 
-    // The line state for the chef: 0 standing (also during the pre-move and the pause), 1 working, 2 hurrying
-    // with parts on it (VIP speed or a speed-up), 3 a speed-up runs with no part on it.
-    int MakingFlag() const;
+    // The line state for the chef.
+    LineState MakingFlag() const;
 
     // Starts (or restarts) a speed-up: for the making tool's duration with useProperty, else for the
     // "Touch_SpeedUp" seconds; fires CommonEvent ManualSpeedUp.

@@ -126,7 +126,7 @@ void MainConveyor::Update() {
     }
     if (!arrived) return;
     std::erase(plates, arrived);
-    Fire(Direction() == ConveyorDirection::DownToUp ? 0 : 1, arrived);
+    Fire(Direction() == ConveyorDirection::DownToUp ? PlateTarget::VerticalTop : PlateTarget::Seat, arrived);
 }
 
 void MainConveyor::ScrollBelt(engine::Vector2 delta) {
@@ -135,9 +135,9 @@ void MainConveyor::ScrollBelt(engine::Vector2 delta) {
     if (auto material = renderer->GetMaterial()) material->SetMainTextureOffset(material->MainTextureOffset() + delta);
 }
 
-void MainConveyor::Fire(int eventType, const engine::Ref<Plate>& plate) {
+void MainConveyor::Fire(PlateTarget target, const engine::Ref<Plate>& plate) {
     auto* record = framework::ReferencePool::Acquire<PlateGotTargetEvent>();
-    record->EventType = eventType;
+    record->EventType = target;
     record->Plate = plate;
     GameEntry::Event()->Fire(this, record);
 }

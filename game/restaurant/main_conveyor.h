@@ -17,10 +17,18 @@ namespace Quillory {
 
 class Plate;
 
-// A plate reached its target: EventType 0 the top of the vertical conveyor, 1 its seat on a top conveyor.
+// Where a plate arrived; the values are the codes of PlateGotTargetEvent's EventType.
+enum class PlateTarget : int {
+    // The top of the vertical conveyor.
+    VerticalTop = 0,
+    // Its seat on a top conveyor.
+    Seat = 1,
+};
+
+// A plate reached its target.
 class PlateGotTargetEvent : public framework::GameEventArgsOf<PlateGotTargetEvent> {
 public:
-    int EventType = 0;
+    PlateTarget EventType = PlateTarget::VerticalTop;
     // Empty when the plate was destroyed before the event was handled.
     engine::Ref<Quillory::Plate> Plate;
 };
@@ -56,7 +64,7 @@ protected:
 private:
     engine::Routine GetPlateIn(engine::Ref<Plate> plate);
     void ScrollBelt(engine::Vector2 delta);
-    void Fire(int eventType, const engine::Ref<Plate>& plate);
+    void Fire(PlateTarget target, const engine::Ref<Plate>& plate);
 
     std::vector<engine::Ref<Plate>> plates;
     bool m_PlatesReady = false;

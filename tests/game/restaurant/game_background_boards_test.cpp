@@ -525,7 +525,7 @@ TEST_F(GameBackgroundBoardsTest, AStatusBeyondTheStationsIsRefused) {
     GameBackground& scene = ShowScene();
     for (int index : {6, -1}) {
         try {
-            scene.UpdateWorkstationStatus(index, 1);
+            scene.UpdateWorkstationStatus(index, WorkstationStatus::Unlocked);
             ADD_FAILURE() << index;
         } catch (const std::out_of_range& e) {
             EXPECT_STREQ(e.what(), "Invalid workstation index");

@@ -100,7 +100,7 @@ TEST_F(GameBackgroundTest, AVipCustomerWantsItsBurgersFromEveryStationAndASecond
     scene.UpdateVipBurgerCnt();
     EXPECT_EQ(Station(0)->VipLevelupBurgerCnt, 3);
 
-    for (int i = 0; i < 4; ++i) Deliver(ShowPlate(ScenePaths::VipSeat, 201), 0);
+    for (int i = 0; i < 4; ++i) Deliver(ShowPlate(ScenePaths::VipSeat, 201), PlateTarget::VerticalTop);
     EXPECT_EQ(FiredCount("CheckOut 201"), 4);
     EXPECT_EQ(FiredCount("CustomerLeave"), 1);
     // The first VIP walks out; then the waiting one comes, wanting the bought level's count.

@@ -243,12 +243,12 @@ protected:
         if (plate) plate->SetBurger(Services.DataTable.GetDataTable<DRBurger>()->GetDataRow(burgerId));
         return plate;
     }
-    // The plate reached its target: 0 the top of the vertical conveyor, 1 its seat on a top conveyor.
-    void Deliver(Plate* plate, int eventType) {
+    // The plate reached its target, as the vertical or the top-left conveyor reports it.
+    void Deliver(Plate* plate, PlateTarget target) {
         auto* arrived = framework::ReferencePool::Acquire<PlateGotTargetEvent>();
-        arrived->EventType = eventType;
+        arrived->EventType = target;
         arrived->Plate = plate;
-        Services.Event.Fire(eventType == 0 ? static_cast<void*>(Vertical()) : TopLeft(), arrived);
+        Services.Event.Fire(target == PlateTarget::VerticalTop ? static_cast<void*>(Vertical()) : TopLeft(), arrived);
         Step();
     }
 

@@ -60,10 +60,10 @@ TEST_F(GameBackgroundTest, APlateAtTheTopTurnsTowardsItsSeat) {
     Plate* left = ShowPlate(2, 101);
     Plate* right = ShowPlate(4, 101);
     Plate* vip = ShowPlate(ScenePaths::VipSeat, 101);
-    Deliver(left, 0);
-    Deliver(right, 0);
+    Deliver(left, PlateTarget::VerticalTop);
+    Deliver(right, PlateTarget::VerticalTop);
     // Seat 3 is empty: the plate is dropped without a checkout.
-    Deliver(vip, 0);
+    Deliver(vip, PlateTarget::VerticalTop);
     ASSERT_EQ(TopLeft()->Plates().size(), 1u);
     EXPECT_EQ(TopLeft()->Plates()[0].Get(), left);
     ASSERT_EQ(TopRight()->Plates().size(), 1u);
@@ -77,13 +77,13 @@ TEST_F(GameBackgroundTest, AServedCustomerLeavesAndFreesItsSeatAtOnce) {
     StepUntilSeated(scene, 1);
     const int seat = scene.Persons().begin()->first;
     Plate* plate = ShowPlate(seat, 101);
-    Deliver(plate, 1);
+    Deliver(plate, PlateTarget::Seat);
     EXPECT_EQ(FiredCount("CheckOut 101"), 1);
     EXPECT_EQ(FiredCount("CustomerLeave"), 1);
     EXPECT_TRUE(scene.Persons().empty());
     EXPECT_FALSE(plate->Available());
     // Nobody sits there now: the next plate for the seat pays nothing.
-    Deliver(ShowPlate(seat, 101), 1);
+    Deliver(ShowPlate(seat, 101), PlateTarget::Seat);
     EXPECT_EQ(FiredCount("CheckOut 101"), 1);
 }
 
@@ -107,7 +107,7 @@ TEST_F(GameBackgroundTest, ASuperBurgerRunEndsWithItsLastDelivery) {
             EXPECT_EQ(plate->Burger()->Id(), SuperBurgerId) << "station " << station << " round " << round;
             plateIds[station] = plate->Id();
             EXPECT_FLOAT_EQ(TopLeft()->VipSpeed, 5.0f) << delivered << " delivered";
-            Deliver(plate, 1);
+            Deliver(plate, PlateTarget::Seat);
             ++delivered;
             Station(station)->BurgerOut();
         }
@@ -140,7 +140,7 @@ TEST_F(GameBackgroundTest, ASuperBurgerRunWithoutASuperBurgerStillEnds) {
         ASSERT_NE(plate, nullptr);
         EXPECT_EQ(plate->Burger()->Id(), 201);
         plateId = plate->Id();
-        Deliver(plate, 1);
+        Deliver(plate, PlateTarget::Seat);
         Station(0)->BurgerOut();
     }
     EXPECT_EQ(FiredCount("CheckOut 201"), 3);
@@ -153,12 +153,12 @@ TEST_F(GameBackgroundTest, TheChefHurriesWhileItsLineHurriesWithParts) {
     ASSERT_NE(StepUntilNewPlate(0, 0), nullptr);
     StepSeconds(2);
     LineConveyor* line = Line(0);
-    ASSERT_EQ(line->MakingFlag(), 1);
+    ASSERT_EQ(line->MakingFlag(), LineState::Working);
     EXPECT_FALSE(Station(0)->PlayingHurry());
 
     line->SpeedUp(false);
     Step(2);
-    ASSERT_EQ(line->MakingFlag(), 2);
+    ASSERT_EQ(line->MakingFlag(), LineState::Hurrying);
     EXPECT_TRUE(Station(0)->PlayingHurry());
 }
 

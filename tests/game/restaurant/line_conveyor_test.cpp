@@ -173,11 +173,11 @@ TEST_F(LineConveyorRulesTest, PauseOf15TicksThenTheRowArrivesWithinTheMakingTime
     EXPECT_FLOAT_EQ(line->Speed(), 0.025f);
 
     Tick(13);  // pre-move; its last tick starts the pause count
-    EXPECT_EQ(line->MakingFlag(), 0);
+    EXPECT_EQ(line->MakingFlag(), LineState::Standing);
     const float paused = PartPosition(row[0]).x;
     Tick(14);
     EXPECT_FLOAT_EQ(PartPosition(row[0]).x, paused);
-    EXPECT_EQ(line->MakingFlag(), 1) << "working from the tick that completes the count";
+    EXPECT_EQ(line->MakingFlag(), LineState::Working) << "working from the tick that completes the count";
     Tick();
     EXPECT_NEAR(PartPosition(row[0]).x - paused, 0.025f, 1e-5);
 
@@ -193,7 +193,7 @@ TEST_F(LineConveyorRulesTest, PauseOf15TicksThenTheRowArrivesWithinTheMakingTime
         }
     }
     EXPECT_LE(Arrivals.back().Tick - workingFrom, 120);
-    EXPECT_EQ(line->MakingFlag(), 0) << "idle once the last part is off";
+    EXPECT_EQ(line->MakingFlag(), LineState::Standing) << "idle once the last part is off";
 }
 
 TEST_F(LineConveyorRulesTest, WorkingStepFollowsModeAndMakingTime) {
@@ -204,16 +204,16 @@ TEST_F(LineConveyorRulesTest, WorkingStepFollowsModeAndMakingTime) {
         float MakingTime;
         Mode Kind;
         float Step;
-        int MakingFlag;
+        LineState MakingFlag;
     } cases[] = {
-        {"normal", 4, 2, Mode::Normal, 0.025f, 1},
+        {"normal", 4, 2, Mode::Normal, 0.025f, LineState::Working},
         // 3 units in the VIP row's 3 seconds.
-        {"vip", 4, 2, Mode::Vip, 3.0f / 180, 2},
+        {"vip", 4, 2, Mode::Vip, 3.0f / 180, LineState::Hurrying},
         // Operation_SpeedUp x Speed.
-        {"tapped", 4, 2, Mode::Tapped, 0.05f, 2},
+        {"tapped", 4, 2, Mode::Tapped, 0.05f, LineState::Hurrying},
         // Capped at 2 x 0.75 / 60 instead of 2 x 0.125.
-        {"tapped, capped", 1, 0.1f, Mode::Tapped, 0.025f, 2},
-        {"a tap does nothing in vip mode", 4, 2, Mode::VipAndTapped, 3.0f / 180, 2},
+        {"tapped, capped", 1, 0.1f, Mode::Tapped, 0.025f, LineState::Hurrying},
+        {"a tap does nothing in vip mode", 4, 2, Mode::VipAndTapped, 3.0f / 180, LineState::Hurrying},
     };
     const DRCustomer* vip = Table<DRCustomer>()->GetDataRow(31);
     for (const auto& c : cases) {
@@ -250,12 +250,12 @@ TEST_F(LineConveyorRulesTest, RowWaitsForEveryPictureAndAnEmptyRowNeverStarts) {
     LineConveyor* empty = MakeLine(ConveyorDirection::RightToLeft);
     empty->PrePutResource({}, 2);
     Tick(30);
-    EXPECT_EQ(empty->MakingFlag(), 0);
+    EXPECT_EQ(empty->MakingFlag(), LineState::Standing);
     empty->SpeedUp(false);
-    EXPECT_EQ(empty->MakingFlag(), 3);
+    EXPECT_EQ(empty->MakingFlag(), LineState::SpeedUpIdle);
     const DRCustomer* vip = Table<DRCustomer>()->GetDataRow(31);
     empty->VipShown(vip);
-    EXPECT_EQ(empty->MakingFlag(), 0) << "VIP mode without parts stands";
+    EXPECT_EQ(empty->MakingFlag(), LineState::Standing) << "VIP mode without parts stands";
 }
 
 TEST_F(LineConveyorRulesTest, TapOnBeltOrWorkTableSpeedsUpTheLineUnlessOverTheInterface) {
@@ -278,7 +278,7 @@ TEST_F(LineConveyorRulesTest, TapOnBeltOrWorkTableSpeedsUpTheLineUnlessOverTheIn
         LineConveyor* line = MakeLine(c.Direction);
         Services.Harness.Tap({540 + c.World.x * 100, 960 + c.World.y * 100});
         Tick();
-        EXPECT_EQ(line->MakingFlag(), c.SpeedsUp ? 3 : 0);
+        EXPECT_EQ(line->MakingFlag(), c.SpeedsUp ? LineState::SpeedUpIdle : LineState::Standing);
         Tick();  // the event is dispatched in the next framework update
         EXPECT_EQ(SpeedUpSenders, c.SpeedsUp ? std::vector<void*>{line} : std::vector<void*>{});
         engine::Object::Destroy(line->GetGameObject());
@@ -297,7 +297,7 @@ TEST_F(LineConveyorRulesTest, TapOnBeltOrWorkTableSpeedsUpTheLineUnlessOverTheIn
     LineConveyor* line = MakeLine(ConveyorDirection::LeftToRight);
     Services.Harness.Tap({740, 860});
     Tick(2);
-    EXPECT_EQ(line->MakingFlag(), 0);
+    EXPECT_EQ(line->MakingFlag(), LineState::Standing);
     EXPECT_TRUE(SpeedUpSenders.empty());
 }
 
@@ -307,16 +307,16 @@ TEST_F(LineConveyorRulesTest, NewSpeedUpRestartsTheDuration) {
     Services.Harness.StepSeconds(1);
     line->SpeedUp(false);
     Services.Harness.StepSeconds(2.9);
-    EXPECT_EQ(line->MakingFlag(), 3) << "3 seconds from the second tap";
+    EXPECT_EQ(line->MakingFlag(), LineState::SpeedUpIdle) << "3 seconds from the second tap";
     Services.Harness.StepSeconds(0.2);
-    EXPECT_EQ(line->MakingFlag(), 0);
+    EXPECT_EQ(line->MakingFlag(), LineState::Standing);
 
     // The making tool lasts its "ChallengeItem" Effect.
     line->SpeedUp(true);
     Services.Harness.StepSeconds(4.9);
-    EXPECT_EQ(line->MakingFlag(), 3);
+    EXPECT_EQ(line->MakingFlag(), LineState::SpeedUpIdle);
     Services.Harness.StepSeconds(0.2);
-    EXPECT_EQ(line->MakingFlag(), 0);
+    EXPECT_EQ(line->MakingFlag(), LineState::Standing);
     Step();
     EXPECT_EQ(SpeedUpSenders.size(), 3u);
 }
@@ -330,7 +330,7 @@ TEST_F(LineConveyorTest, MissingOrBadDataIsReportedAndTheLineKeepsWorking) {
     line->SpeedUp(false);
     Step();
     EXPECT_TRUE(Services.Harness.Log().Contains("'Touch_SpeedUp' is missing"));
-    EXPECT_EQ(line->MakingFlag(), 0);
+    EXPECT_EQ(line->MakingFlag(), LineState::Standing);
     EXPECT_TRUE(SpeedUpSenders.empty());
 
     // A making time that is not positive, and no VIP row: both logged; the row is still delivered, also

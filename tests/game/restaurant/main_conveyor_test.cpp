@@ -25,7 +25,7 @@ namespace {
 
 struct Report {
     std::int64_t Frame;
-    int EventType;
+    PlateTarget EventType;
     Quillory::Plate* Plate;
     void* Sender;
 };
@@ -182,7 +182,7 @@ TEST_F(MainConveyorTest, ArrivalsAreReportedOnePlatePerFrame) {
     EXPECT_EQ(Reports[1].Plate, lower);
     EXPECT_EQ(Reports[1].Frame, Reports[0].Frame + 1);
     for (const Report& r : Reports) {
-        EXPECT_EQ(r.EventType, 0);
+        EXPECT_EQ(r.EventType, PlateTarget::VerticalTop);
         EXPECT_EQ(r.Sender, vertical);
     }
     EXPECT_TRUE(vertical->Plates().empty());
@@ -212,7 +212,7 @@ TEST_F(MainConveyorTest, TopConveyorsCarryPlatesToTheirSeats) {
         EXPECT_NEAR(material.MainTextureOffset().x - offset, c.Scroll, 1e-5);
         for (int i = 0; i < 200 && Reports.empty(); ++i) Step();
         ASSERT_EQ(Reports.size(), 1u);
-        EXPECT_EQ(Reports[0].EventType, 1);
+        EXPECT_EQ(Reports[0].EventType, PlateTarget::Seat);
         EXPECT_EQ(Reports[0].Plate, plate);
         EXPECT_EQ(Reports[0].Sender, top);
         EXPECT_NEAR(At(plate).x, c.SeatX, 0.001f);
