@@ -14,6 +14,7 @@
 #include "game/core/game_entry.h"
 #include "game/core/pair.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/data/achievement_instance.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
@@ -192,6 +193,7 @@ BigInteger BurgerUtility::GetDeactiveRewardCoinCount(int interval) {
     }
     std::int64_t seconds = interval;
     if (seconds >= cap) {
+        AchievementInstance::Instance()._AddAchievementCount(AchievementType::TotalGetOfflineCount, 1);
         seconds = cap;
     }
     const int playerLevel = save.GetPlayerLevel();

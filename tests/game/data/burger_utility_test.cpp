@@ -1,5 +1,6 @@
-// The economy calculator: the offline reward (threshold, cap, night manager, earning boost, missing rows),
-// burger coins with their multipliers and the golden factor, upgrade effects and the order of the seats.
+// The economy calculator: the offline reward (threshold, cap and its count, night manager, earning boost,
+// missing rows), burger coins with their multipliers and the golden factor, upgrade effects and the order of
+// the seats.
 #include "game/data/burger_utility.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/resolution_adapter.h"
+#include "game/data/achievement_instance.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
@@ -28,6 +30,7 @@ protected:
         BurgerUtility::SetCoinTimes(1);
         BurgerUtility::SetLobbyFactor(1);
         BurgerUtility::SetAdEarning(1);
+        AchievementInstance::Instance().Start();
     }
     void TearDown() override {
         Global::SetInChallenge(false);
@@ -45,6 +48,10 @@ protected:
         LoadTable<DRBurger>("Burger", {"101\t0\t1\tB\t10,11\t10\t1\t1.5\t10\t3,100,100\t0"});
     }
     const DRBurger& Burger() { return *GameEntry::DataTable()->GetDataTable<DRBurger>()->GetDataRow(101); }
+    // Absences that reached the cap so far.
+    static BigInteger CapsReached() {
+        return AchievementInstance::Instance().GetAchievement(AchievementType::TotalGetOfflineCount)->Count();
+    }
 
     // The offline-reward analytics events sent to the host, as (time, level).
     std::vector<std::pair<int, int>> OfflineRewardEvents() const {
@@ -67,21 +74,24 @@ TEST_F(BurgerUtilityTest, OfflineRewardFollowsThresholdCapAndNightManager) {
         bool Duty;
         int Expected;
         bool EventSent;
+        int CapsReached;
     } cases[] = {
-        {"60 s pays nothing and reports nothing", 60, 1, false, 0, false},
-        {"61 s pays its share", 61, 1, false, 61, true},
-        {"exactly the cap is a full cap", 7200, 1, false, 7200, true},
-        {"10 hours pay as the cap", 36000, 1, false, 7200, true},
-        {"night manager multiplies", 3600, 1, true, 10800, true},
-        {"level 0 pays nothing but reports", 36000, 0, false, 0, true},
-        {"a level without row pays nothing", 3600, 9, false, 0, true},
+        {"60 s pays nothing and reports nothing", 60, 1, false, 0, false, 0},
+        {"61 s pays its share", 61, 1, false, 61, true, 0},
+        {"exactly the cap is a full cap", 7200, 1, false, 7200, true, 1},
+        {"10 hours pay as the cap", 36000, 1, false, 7200, true, 1},
+        {"night manager multiplies", 3600, 1, true, 10800, true, 0},
+        {"level 0 pays nothing but reports and counts", 36000, 0, false, 0, true, 1},
+        {"a level without row pays nothing", 3600, 9, false, 0, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Data->SetPlayerLevel(c.PlayerLevel);
         Data->SetDutyFlag(c.Duty);
         Host.Calls.clear();
+        const BigInteger capsBefore = CapsReached();
         EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(c.Interval), BigInteger(c.Expected));
+        EXPECT_EQ(CapsReached() - capsBefore, BigInteger(c.CapsReached));
         const auto events = OfflineRewardEvents();
         EXPECT_EQ(events.size(), c.EventSent ? 1u : 0u);
         if (c.EventSent) {
@@ -117,6 +127,7 @@ TEST_F(BurgerUtilityTest, NonPositiveOfflineCapPaysNothing) {
     LoadEconomy({"1\tOffline_Reward\t0"});
     Data->SetPlayerLevel(1);
     EXPECT_EQ(BurgerUtility::GetDeactiveRewardCoinCount(3600), BigInteger(0));
+    EXPECT_EQ(CapsReached(), BigInteger(0));
 }
 
 TEST_F(BurgerUtilityTest, BurgerCoinsApplyMultipliersOutsideChallengesOnly) {
