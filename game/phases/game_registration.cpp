@@ -11,6 +11,7 @@
 #include "game/core/game_entry.h"
 #include "game/core/localization/localize_format_helper.h"
 #include "game/core/qv_camera.h"
+#include "game/data/achievement_instance.h"
 #include "game/data/entity_extension.h"
 #include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
@@ -75,7 +76,8 @@ void ConnectHostHooks(MobileSDKComponent& mobileSdk) {
                 case MobileSDKComponent::RestoredFlag::DutyManager: saveData.SetDutyFlag(true); break;
                 }
             },
-        .CountFreshGift = {},
+        .CountFreshGift =
+            [] { AchievementInstance::Instance()._AddAchievementCount(AchievementType::TotalGetFreshCount, 1); },
     });
 }
 

@@ -22,6 +22,7 @@
 #include "game/core/game_events.h"
 #include "game/data/global.h"
 #include "game/data/sound_extension.h"
+#include "game/data/achievement_instance.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
@@ -65,6 +66,7 @@ void ProcedureMain::OnEnter(ProcedureOwner& owner) {
     SetCurrentSceneName(owner, AssetUtility::GetSceneAsset(Constant::ProcedureData::MainSceneName));
     ShowBackground(false);
     ShowMainForm();
+    AchievementInstance::Instance().Start();
 }
 
 void ProcedureMain::OnLeave(ProcedureOwner& owner, bool isShutdown) {
@@ -213,8 +215,10 @@ int ProcedureMain::NormalizedLoginDayKey(int savedKey) {
 void ProcedureMain::CheckDailyLogin() {
     PersistentDataComponent& save = Save();
     const int today = LoginDayKey(engine::Clock::Now());
-    if (today > NormalizedLoginDayKey(save.GetIntValue(SaveKeys::AchievementLoginSaveKey, -1)))
+    if (today > NormalizedLoginDayKey(save.GetIntValue(SaveKeys::AchievementLoginSaveKey, -1))) {
         save.SetIntValue(SaveKeys::AchievementLoginSaveKey, today);
+        AchievementInstance::Instance()._AddAchievementCount(AchievementType::TotalLoginDayCount, 1);
+    }
 }
 
 void ProcedureMain::HideBackground() {
@@ -280,7 +284,7 @@ void ProcedureMain::PayChallengeRewards() {
         try {
             switch (reward.First()) {
             case RewardType::Coin: save.SetCoinCount(save.GetCoinCount() + reward.Second()); break;
-            case RewardType::Diamond: save.SetDiamondCount(save.GetDiamondCount() + reward.Second().ToInt()); break;
+            case RewardType::Diamond: save.AddDiamondCount(reward.Second()); break;
             case RewardType::Props: {
                 const int itemId = reward.Second().ToInt();
                 const DRChallengeItem* item = items ? items->GetDataRow(itemId) : nullptr;
@@ -320,8 +324,8 @@ void ProcedureMain::OnChallengeClaimed(void*, const CommonEvent&) {
     });
 }
 
-// Types 2, 10, 11 and 26 are never fired. 20, 27 and 33 belong to the achievement count, the guide and the
-// challenge tools, which this controller does not drive.
+// Types 2, 10, 11 and 26 are never fired. 33 belongs to the challenge tools, which this controller does not
+// drive.
 constexpr std::array<ProcedureMain::CommonEventRoute, ProcedureMain::CommonEventTypeCount>
     ProcedureMain::CommonEventRoutes = {{
         {CommonEventType::BackgroundReady, &ProcedureMain::OnBackgroundReady},
@@ -343,14 +347,14 @@ constexpr std::array<ProcedureMain::CommonEventRoute, ProcedureMain::CommonEvent
         {CommonEventType::VipLevelUp, &ProcedureMain::OnVipLevelUp},
         {CommonEventType::ChangeLanguage, &ProcedureMain::OnChangeLanguage},
         {CommonEventType::DiamondChanged, &ProcedureMain::OnDiamondChanged},
-        {CommonEventType::BurgerReachMaxLevel, NotHandled},
+        {CommonEventType::BurgerReachMaxLevel, &ProcedureMain::OnBurgerReachMaxLevel},
         {CommonEventType::GameFormShown, &ProcedureMain::OnGameFormShown},
         {CommonEventType::GotTreasureReward, &ProcedureMain::OnGotTreasureReward},
         {CommonEventType::SwitchFormShown, &ProcedureMain::OnSwitchFormShown},
         {CommonEventType::TaskFormClosing, &ProcedureMain::OnTaskFormClosing},
         {CommonEventType::BurgerFormClosed, &ProcedureMain::OnBurgerFormClosed},
         {CommonEventType::ShowFreshGift, NotHandled},
-        {CommonEventType::ManualSpeedUp, NotHandled},
+        {CommonEventType::ManualSpeedUp, &ProcedureMain::OnManualSpeedUp},
         {CommonEventType::GotNewStar, &ProcedureMain::OnGotNewStar},
         {CommonEventType::StartChallenge, &ProcedureMain::OnStartChallenge},
         {CommonEventType::ChallengeOver, &ProcedureMain::OnChallengeLost},
@@ -470,6 +474,10 @@ void ProcedureMain::OnDiamondChanged(void*, const CommonEvent&) {
     if (GameForm* screen = GetGameForm()) screen->UpdateDiamondText();
 }
 
+void ProcedureMain::OnBurgerReachMaxLevel(void*, const CommonEvent&) {
+    AchievementInstance::Instance().HandleBurgerMaxLevelAchieve();
+}
+
 void ProcedureMain::OnGameFormShown(void*, const CommonEvent&) {
     GameForm* screen = GetGameForm();
     if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
@@ -497,6 +505,10 @@ void ProcedureMain::OnTaskFormClosing(void*, const CommonEvent&) { SwitchTaskTip
 
 void ProcedureMain::OnBurgerFormClosed(void*, const CommonEvent&) {
     if (GameBackground* scene = mBackground.Get()) scene->ShowInterstitialAd(false, 1);
+}
+
+void ProcedureMain::OnManualSpeedUp(void*, const CommonEvent&) {
+    AchievementInstance::Instance()._AddAchievementCount(AchievementType::TotalUseSpeedUpCount, 1);
 }
 
 void ProcedureMain::OnGotNewStar(void*, const CommonEvent&) {

@@ -1,7 +1,8 @@
 // ProcedureMain: the phase the game stays in. It shows the restaurant scene of the current level as an
-// entity, opens the main game screen, pays the coins of every burger a customer takes, and turns every
-// CommonEvent into calls on the scene (GameBackground), the screen (GameForm), the save data and the host
-// bridge: one table (CommonEventRoutes) names the handler of each event type, or marks it not handled.
+// entity, opens the main game screen, starts the achievements, pays the coins of every burger a customer
+// takes, and turns every CommonEvent into calls on the scene (GameBackground), the screen (GameForm), the save
+// data, the achievements and the host bridge: one table (CommonEventRoutes) names the handler of each event
+// type, or marks it not handled.
 // Its base update unloads the splash scene once the screen asks for it (UnloadPreviousScene).
 #pragma once
 
@@ -98,11 +99,13 @@ private:
     void OnVipLevelUp(void* sender, const CommonEvent& e);
     void OnChangeLanguage(void* sender, const CommonEvent& e);
     void OnDiamondChanged(void* sender, const CommonEvent& e);
+    void OnBurgerReachMaxLevel(void* sender, const CommonEvent& e);
     void OnGameFormShown(void* sender, const CommonEvent& e);
     void OnGotTreasureReward(void* sender, const CommonEvent& e);
     void OnSwitchFormShown(void* sender, const CommonEvent& e);
     void OnTaskFormClosing(void* sender, const CommonEvent& e);
     void OnBurgerFormClosed(void* sender, const CommonEvent& e);
+    void OnManualSpeedUp(void* sender, const CommonEvent& e);
     void OnGotNewStar(void* sender, const CommonEvent& e);
     void OnStartChallenge(void* sender, const CommonEvent& e);
     void OnChallengeLost(void* sender, const CommonEvent& e);

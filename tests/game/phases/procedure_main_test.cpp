@@ -1,11 +1,12 @@
 // The main phase: what entering shows, the checkout payment, task checks, treasure and unlock checks, the
-// daily login, who spent coins, the scene switch, and the event types it leaves alone.
+// daily login, the achievement counts, who spent coins, the scene switch, and the event types it leaves alone.
 #include "game/phases/procedure_main.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/date_time.h"
 #include "game/core/game_events.h"
+#include "game/data/achievement_instance.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/save_keys.h"
@@ -36,6 +37,9 @@ protected:
     void RecordBurgerOut() { Services.Event.Subscribe(BurgerOutEvent::EventId(), {this, &ProcedureMainTest::OnBurgerOut}); }
 
     const DRBurger* Burger(int id) const { return Table<DRBurger>()->GetDataRow(id); }
+    static std::string Achieved(AchievementType type) {
+        return AchievementInstance::Instance().GetAchievement(type)->val;
+    }
 
     void OnBurgerOut(void* sender, const framework::GameEventArgs& e) {
         Out.push_back((sender == Procedure.CurrentProcedure() ? "" : "foreign ") +
@@ -192,6 +196,7 @@ TEST_F(ProcedureMainTest, DailyLoginCountsADayOnceAndAfterAnOldKey) {
     SaveData.SetIntValue(SaveKeys::AchievementLoginSaveKey, 2024366);
     ProcedureMain& phase = EnterMainPhase();  // the screen opening is a login on 5 January 2025
     EXPECT_EQ(Services.Store.GetInt(SaveKeys::AchievementLoginSaveKey, 0), 2025005);
+    EXPECT_EQ(Achieved(AchievementType::TotalLoginDayCount), "1");
 
     // A key saved in the old form on the same day keeps that day counted.
     SaveData.SetIntValue(SaveKeys::AchievementLoginSaveKey, 20255);
@@ -202,6 +207,24 @@ TEST_F(ProcedureMainTest, DailyLoginCountsADayOnceAndAfterAnOldKey) {
     Fire(CommonEventType::GameFormShown, phase.GetGameForm());
     Fire(CommonEventType::GameFormShown, phase.GetGameForm());
     EXPECT_EQ(Services.Store.GetInt(SaveKeys::AchievementLoginSaveKey, 0), 2025006);
+    EXPECT_EQ(Achieved(AchievementType::TotalLoginDayCount), "2");
+}
+
+TEST_F(ProcedureMainTest, TheAchievementsStartWithThePhaseAndCountItsEventsAndRestoredGifts) {
+    ProcedureMain& phase = EnterMainPhase();
+    EXPECT_EQ(Services.Store.GetString("TotalPassLevelCount"), R"({"id":22,"level":0,"val":"1"})");
+
+    Fire(CommonEventType::ManualSpeedUp, phase.GetGameForm());
+    EXPECT_EQ(Achieved(AchievementType::TotalUseSpeedUpCount), "1");
+    SaveData.SetBurgerLevel(101, 50);
+    SaveData.SetBurgerLevel(190, 50);  // the super burger does not count
+    Fire(CommonEventType::BurgerReachMaxLevel, phase.GetGameForm());
+    EXPECT_EQ(Achieved(AchievementType::Total50LevelBurgerCount), "1");
+
+    ConnectHostHooks(Sdk);
+    Host.Send("OnRestoreProduct", "plenko.vask.freshgift.1");
+    Step(2);
+    EXPECT_EQ(Achieved(AchievementType::TotalGetFreshCount), "1");
 }
 
 TEST_F(ProcedureMainTest, CoinsSpentOnTheScreenAsksTheInterstitialGateAndElsewhereRefreshesTheTaskTip) {
