@@ -256,7 +256,7 @@ void GameBackground::CustomerLeave(Person* person) {
     if (customer->IsVip()) m_LeavingVip = customer;
     auto* leave = framework::ReferencePool::Acquire<AchievementSystemEvent>();
     leave->Type = AchievementEventType::CustomerLeave;
-    leave->Data = customer;
+    leave->Data = LeavingCustomer{customer->IsVip(), customer->DRCustomer()};
     GameEntry::Event()->Fire(this, leave);
 }
 
