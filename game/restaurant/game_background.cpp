@@ -35,37 +35,27 @@
 #include "game/restaurant/main_conveyor.h"
 #include "game/restaurant/person.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/work_station.h"
 
 namespace Quillory {
 
 namespace {
 
-constexpr std::string_view VerticalConveyorPath = "MainConvoyer/Convoyer_Vertical_Main";
-constexpr std::string_view TopLeftConveyorPath =
-    "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Left/Convoyer_Horizontal_Left_Main";
-constexpr std::string_view TopRightConveyorPath =
-    "TopSell/ConveyorTable_Left/Convoyer_Horizontal_Right/Convoyer_Horizontal_Right_Main";
-
+// The line belt of each station (ScenePaths::StationParents order): its running direction and speed.
 struct LineBinding {
-    std::string_view Path;
     ConveyorDirection Direction;
     float Speed;
 };
 
 constexpr std::array<LineBinding, GameBackground::WorkStationCount> LineBindings{{
-    {"Line1/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.6f},
-    {"Line1/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.5f},
-    {"Line2/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.55f},
-    {"Line2/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.56f},
-    {"Line3/Left/ConveyorTable/Convoyer", ConveyorDirection::LeftToRight, 0.57f},
-    {"Line3/Right/ConveyorTable/Convoyer", ConveyorDirection::RightToLeft, 0.48f},
+    {ConveyorDirection::LeftToRight, 0.6f},
+    {ConveyorDirection::RightToLeft, 0.5f},
+    {ConveyorDirection::LeftToRight, 0.55f},
+    {ConveyorDirection::RightToLeft, 0.56f},
+    {ConveyorDirection::LeftToRight, 0.57f},
+    {ConveyorDirection::RightToLeft, 0.48f},
 }};
-
-constexpr std::array<std::string_view, GameBackground::WorkStationCount> StationPaths{
-    "Line1/Left/WorkTable",  "Line1/Right/WorkTable", "Line2/Left/WorkTable",
-    "Line2/Right/WorkTable", "Line3/Left/WorkTable",  "Line3/Right/WorkTable",
-};
 
 constexpr float PlayTimeEventInterval = 60.0f;
 
@@ -169,13 +159,13 @@ void GameBackground::SubscribeEvents() { framework::SubscribeAll(*GameEntry::Eve
 void GameBackground::UnsubscribeEvents() { framework::UnsubscribeAll(*GameEntry::Event(), EventHandlers()); }
 
 void GameBackground::InitConveyor() {
-    engine::GameObject* vertical = FindSceneObject(VerticalConveyorPath);
-    engine::GameObject* topLeft = FindSceneObject(TopLeftConveyorPath);
-    engine::GameObject* topRight = FindSceneObject(TopRightConveyorPath);
+    engine::GameObject* vertical = FindSceneObject(ScenePaths::VerticalConveyor);
+    engine::GameObject* topLeft = FindSceneObject(ScenePaths::TopLeftConveyor);
+    engine::GameObject* topRight = FindSceneObject(ScenePaths::TopRightConveyor);
     std::array<engine::GameObject*, WorkStationCount> lines{};
     bool complete = vertical && topLeft && topRight;
     for (int i = 0; i < WorkStationCount; ++i) {
-        lines[i] = FindSceneObject(LineBindings[i].Path);
+        lines[i] = FindSceneObject(ScenePaths::StationPath(i, ScenePaths::LineBelt));
         complete = complete && lines[i] != nullptr;
     }
     if (!complete) return;
@@ -207,7 +197,7 @@ void GameBackground::InitWorkStation() {
     std::array<engine::GameObject*, WorkStationCount> stations{};
     bool complete = m_LineConvoyers.size() == static_cast<std::size_t>(WorkStationCount);
     for (int i = 0; i < WorkStationCount; ++i) {
-        stations[i] = FindSceneObject(StationPaths[i]);
+        stations[i] = FindSceneObject(ScenePaths::StationPath(i, ScenePaths::WorkTable));
         complete = complete && stations[i] != nullptr;
     }
     if (!complete) return;
@@ -328,7 +318,7 @@ void GameBackground::OnHide(bool isShutdown, const std::any& userData) {
 
     UnsubscribeEvents();
 
-    if (engine::Transform* backImage = GetTransform()->Find("Background/BackImage"))
+    if (engine::Transform* backImage = GetTransform()->Find(ScenePaths::BackImage))
         engine::Tween::RewindAll(*backImage->GetGameObject());
 }
 
