@@ -24,6 +24,7 @@
 #include "game/phases/procedure_preload.h"
 #include "game/phases/procedure_splash.h"
 #include "game/restaurant/restaurant_registration.h"
+#include "game/ui/ugui_group_helper.h"
 #include "game/ui/ui_registration.h"
 
 namespace Quillory {
@@ -38,6 +39,7 @@ void AddGameGroups(framework::EntityComponent& entities, framework::UIComponent&
     for (std::string_view group : {EntityExtension::Group_Background, EntityExtension::HamburgGroup,
                                    EntityExtension::CustomerGroup, EntityExtension::Group_Path})
         if (!entities.HasEntityGroup(std::string(group))) entities.AddEntityGroup(std::string(group));
+    ui.SetUIGroupHelperTypeName(UGuiGroupHelper::TypeName);
     int depth = 0;
     for (const char* group : {"Main", "Dialog", "Tip"}) {
         if (!ui.HasUIGroup(group)) ui.AddUIGroup(group, depth);

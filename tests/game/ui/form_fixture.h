@@ -24,7 +24,6 @@
 #include "game/phases/game_registration.h"
 #include "game/ui/status_form_base.h"
 #include "game/ui/ugui_form.h"
-#include "game/ui/ugui_group_helper.h"
 #include "game/ui/ui_registration.h"
 #include "tests/game/core/core_services.h"
 
@@ -70,7 +69,6 @@ protected:
         RegisterUITypes();
         engine::RegisterComponent<CountingForm>(CountingForm::TypeName);
         engine::RegisterComponent<StatusForm>(StatusForm::TypeName);
-        UI.SetUIGroupHelperTypeName(UGuiGroupHelper::TypeName);
         AddGameGroups(Entities, UI);
         GameEntry::InitBuiltinComponents(Services.Registry);
         GameEntry::InitCustomComponents(CustomRegistry);
