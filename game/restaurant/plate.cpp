@@ -51,6 +51,12 @@ engine::SpriteRenderer* RendererOf(const engine::Component* component) {
     return component != nullptr ? component->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
+// The rectangle in pixels of the object's sprite; empty without one.
+engine::Rect SpriteRect(const engine::Component* component) {
+    const engine::SpriteRenderer* renderer = RendererOf(component);
+    return renderer != nullptr && renderer->GetSprite() != nullptr ? renderer->GetSprite()->GetRect() : engine::Rect();
+}
+
 }  // namespace
 
 bool Plate::IsBurgerTop(int typeId) {
@@ -152,6 +158,19 @@ void Plate::AddResource(int typeId) {
         if (IsSuperBurgerTop(typeId)) m_IsGolden = false;
         flagPlayAnim = true;
     }
+}
+
+void Plate::InitHamburgBottom() { AddResource(Constant::EntityData::HamburgBottom); }
+
+engine::Vector4 Plate::GetVec() const {
+    const engine::Rect plate = SpriteRect(this);
+    const float bottom = GetTransform()->Position().y * 100.0f - plate.height / 2.0f;
+    // With nothing stacked yet the plate is its own top.
+    const engine::Component* top = flag.Get();
+    if (top == nullptr && !ChildResources.empty()) top = ChildResources.back().Get();
+    if (top == nullptr) top = this;
+    const float height = top->GetTransform()->Position().y * 100.0f + SpriteRect(top).height / 2.0f - bottom;
+    return {0.0f, bottom + height / 2.0f, plate.width, height};
 }
 
 void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {

@@ -86,6 +86,18 @@ public:
     // as a child of the plate.
     void LoadVipBurger(const std::string& path);
 
+    // Shows the bottom bun 100 on the plate, as AddResource(100).
+    void InitHamburgBottom();
+    // Drops the flag (again): it is shown once a top bun is the last stacked part, and a flag that has
+    // landed lands at once, so the stack is squashed and the burger reported once more.
+    void PlaySuccessEffect() { flagPlayAnim = true; }
+    // Shows nothing: the plate has no display of points.
+    void ShowPoints(int /*points*/) {}
+    // The stack's extent in hundredths of a unit, from the sprites' rectangles in pixels: (0, centre y,
+    // plate width, height), from the plate's lower edge to the upper edge of the flag once it has joined,
+    // else of the last stacked part, else of the plate itself.
+    engine::Vector4 GetVec() const;
+
     int GetCustomerIndex() const { return customerIndex; }
     // The parts stacked so far, bottom first.
     const std::vector<engine::Ref<HamBurgResourceBase>>& GetChildResources() const { return ChildResources; }

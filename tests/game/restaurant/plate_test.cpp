@@ -352,6 +352,77 @@ TEST_F(PlateTest, AHiddenPlateStopsItsRoutinesAndAReusedOneRunsNothingOfTheEarli
     }
 }
 
+TEST_F(PlateTest, InitHamburgBottomStacksTheBottomBunAndShowPointsChangesNothing) {
+    Plate* plate = ShowPlate(false);
+    ASSERT_NE(plate, nullptr);
+    plate->InitHamburgBottom();
+    for (int i = 0; i < 6 && plate->GetChildResources().empty(); ++i) Step();
+    ASSERT_EQ(plate->GetChildResources().size(), 1u);
+    HamBurgResourceBase* bottom = plate->GetChildResources()[0].Get();
+    ASSERT_NE(dynamic_cast<HamburgBottom*>(bottom), nullptr);
+    EXPECT_EQ(bottom->ResourceTypeId(), 100);
+    EXPECT_NEAR(bottom->GetTransform()->LocalPosition().y, 0.06f, 1e-5);
+    EXPECT_EQ(RendererOf(bottom)->GetSprite()->Name(), "B_Bottom");
+
+    const std::size_t shown = Entities.GetAllLoadedEntities().size();
+    plate->ShowPoints(120);
+    Step(10);
+    EXPECT_EQ(Entities.GetAllLoadedEntities().size(), shown);
+    EXPECT_EQ(plate->GetChildResources().size(), 1u);
+    EXPECT_EQ(plate->GetCont()->GetTransform()->ChildCount(), 1);
+    EXPECT_TRUE(m_Done.empty());
+}
+
+// A landed flag lands again at once: the stack is squashed and the burger reported a second time.
+TEST_F(PlateTest, PlaySuccessEffectLetsALandedFlagSquashTheStackAgain) {
+    Plate* plate = ShowPlate(false);
+    ASSERT_NE(plate, nullptr);
+    plate->SetBurger(BurgerRow(1));
+    Stack(*plate, {100, 10301, 101});
+    StepUntilFlagLanded(*plate);
+    Step(12);
+    ASSERT_EQ(m_Done.size(), 1u);
+    Step(10);
+    ASSERT_EQ(m_Done.size(), 1u) << "nothing more without the call";
+    const engine::Vector3 landed = plate->GetFlag()->GetTransform()->Position();
+
+    plate->PlaySuccessEffect();
+    Step();
+    EXPECT_LT(plate->GetCont()->GetTransform()->LocalScale().y, 1.0f);
+    Step(12);
+    ASSERT_EQ(m_Done.size(), 2u);
+    EXPECT_EQ(m_Done[1].Sender, plate);
+    EXPECT_EQ(m_Done[1].Burger, BurgerRow(1));
+    EXPECT_EQ(ShownLogics<Flag>().size(), 1u) << "the same flag";
+    EXPECT_EQ(plate->GetFlag()->GetTransform()->Position(), landed);
+    EXPECT_EQ(plate->GetCont()->GetTransform()->LocalScale(), engine::Vector3::One());
+}
+
+// GetVec in hundredths of a unit from the sprites' pixel rectangles: the plate's picture is 200 x 40, the top
+// bun's 100 x 40 and the flag's 40 x 60; from the plate's lower edge to the top of the highest piece.
+TEST_F(PlateTest, GetVecSpansFromThePlatesLowerEdgeToTheTopOfTheFlagOrTheLastPart) {
+    Plate* plate = ShowPlate(false);
+    ASSERT_NE(plate, nullptr);
+    plate->GetTransform()->SetPosition({1, 2, -1});
+    const float bottom = 200.0f - 20.0f;
+    const auto expect = [&](float topEdge, const char* what) {
+        const engine::Vector4 vec = plate->GetVec();
+        EXPECT_FLOAT_EQ(vec.x, 0.0f) << what;
+        EXPECT_NEAR(vec.w, topEdge - bottom, 1e-3) << what;
+        EXPECT_NEAR(vec.y, (bottom + topEdge) / 2.0f, 1e-3) << what;
+        EXPECT_FLOAT_EQ(vec.z, 200.0f) << what;
+    };
+    expect(200.0f + 20.0f, "the plate alone");
+
+    Stack(*plate, {100, 10301, 101});
+    ASSERT_EQ(plate->GetFlag(), nullptr);
+    const HamBurgResourceBase* top = plate->GetChildResources().back().Get();
+    expect(top->GetTransform()->Position().y * 100.0f + 20.0f, "the top bun");
+
+    StepUntilFlagLanded(*plate);
+    expect(plate->GetFlag()->GetTransform()->Position().y * 100.0f + 30.0f, "the landed flag");
+}
+
 TEST(PlateTops, TheStationAndSuperBurgerTopsOnly) {
     for (int top : {101, 201, 301, 401, 501, 601, 701, 801, 90001, 90011, 90021, 90031, 90041, 90051, 90061, 90071})
         EXPECT_TRUE(Plate::IsBurgerTop(top)) << top;
