@@ -19,7 +19,6 @@ public:
 
     // Called by the UI manager when the group is made and whenever its depth changes.
     void SetDepth(int depth) override;
-    int GroupDepth() const { return m_Depth; }
 
 protected:
     void Awake() override;
