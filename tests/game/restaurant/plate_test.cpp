@@ -212,7 +212,9 @@ TEST_F(PlateTest, AFlagForATopBunAddedFirstWaitsUntilTheTopBunIsStacked) {
     plate->AddResource(101);
     for (int i = 0; i < 8 && ShownLogics<Flag>().empty(); ++i) {
         Step();
-        if (plate->GetChildResources().empty()) EXPECT_TRUE(ShownLogics<Flag>().empty());
+        if (plate->GetChildResources().empty()) {
+            EXPECT_TRUE(ShownLogics<Flag>().empty());
+        }
     }
     ASSERT_EQ(ShownLogics<Flag>().size(), 1u);
     EXPECT_EQ(plate->GetChildResources().size(), 1u);
