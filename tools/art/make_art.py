@@ -123,8 +123,9 @@ def main():
         put(atlas, items)
     put("UI", ui_art.make_all(colours, names["UI"]))
     put("BossUI", ui_art.boss_cards([(n, d) for n, d, _ in customers if n.startswith("Boss")]))
-    # Drawn last, so the pictures above keep their gradient ids.
+    # Drawn last, in the order they were added, so the pictures above keep their gradient ids.
     put("Conveyor", scene_art.restaurant_belts())
+    put("UI", ui_art.main_screen())
 
     # Every name already in an atlas or in a table stays, in that order; drawn extras follow.
     order = {}

@@ -456,3 +456,109 @@ def boss_cards(boss_pictures):
         if name.endswith("_Big"):
             out.append(("UI%s_Block" % name, boss_card(pic, "Block"), (0.5, 0.5)))
     return out
+
+
+# ---- main screen: drawn at the sizes the screen shows them (images stretch, they do not slice) ------------
+
+def sym_boss(d):
+    return (circle(0, 8, 30, "#f9d5b4") + path("M-16 2 L-6 8 M16 2 L6 8", None, OUTLINE, 5) +
+            path("M-10 24 Q0 16 10 24", None, OUTLINE, 4) + group(customer_art.crown(0, 0, 1.0), 0, -30))
+
+
+def sym_income(d):
+    return group(sym_coin(d), -8, 2, 0.8) + rect(2, 4, 40, 30, 10, "#e8483e") + digits_centered("x2", 22, 19, 18)
+
+
+def sym_book(d):
+    return (rect(-32, -30, 64, 64, 8, "#7a5ad8") + rect(-24, -22, 48, 48, 4, "#fff5e0", OUTLINE, 3) +
+            star(0, 2, 14, "#ffd23f", OUTLINE, 2))
+
+
+def sym_pause(d):
+    return rect(-20, -26, 14, 52, 4, "#ffffff") + rect(6, -26, 14, 52, 4, "#ffffff")
+
+
+def card(w, h, band, body="#fff8ea"):
+    """A rounded card with a coloured title band across its top."""
+    d = Doc(w, h)
+    d.add(rect(4, 8, w - 8, h - 10, 26, darken(band, 0.35)))
+    d.add(rect(4, 4, w - 8, h - 10, 26, body, darken(band, 0.35), 4))
+    d.add(path("M8 56 L8 30 Q8 8 30 8 L%d 8 Q%d 8 %d 30 L%d 56 Z" % (w - 30, w - 8, w - 8, w - 8),
+               d.grad(lighten(band, 0.2), band), None))
+    d.add(rect(20, 14, w - 40, 8, 4, lighten(band, 0.55), None, opacity=0.6))
+    return d
+
+
+def top_panel(w=1080, h=150, colour="#f39a3a"):
+    d = Doc(w, h)
+    d.add(path("M0 0 L%d 0 L%d %d Q%d %d %d %d L40 %d Q0 %d 0 %d Z" % (
+        w, w, h - 44, w, h - 4, w - 40, h - 4, h - 4, h - 4, h - 44), darken(colour, 0.35), None))
+    d.add(path("M0 0 L%d 0 L%d %d Q%d %d %d %d L40 %d Q0 %d 0 %d Z" % (
+        w, w, h - 50, w, h - 12, w - 40, h - 12, h - 12, h - 12, h - 50), d.grad(lighten(colour, 0.15), colour), None))
+    d.add(rect(24, h - 30, w - 48, 6, 3, lighten(colour, 0.45), None, opacity=0.5))
+    return d
+
+
+def thin_bar(kind, w=300, h=26):
+    d = Doc(w, h)
+    r = (h - 4) / 2
+    if kind == "BG":
+        d.add(rect(2, 2, w - 4, h - 4, r, "#5a4a3e", "#3a2a20", 3))
+    elif kind == "Glow":
+        d.add(rect(2, 2, w - 4, h - 4, r, "#fff7c2", None))
+    else:
+        top, bottom = {"Fill": ("#a8f07a", "#4fbf3a"), "Red": ("#ff8a7a", "#d8372c"),
+                       "Gold": ("#ffe27a", "#f2a81f")}[kind]
+        d.add(rect(2, 2, w - 4, h - 4, r, d.grad(top, bottom), None))
+        d.add(rect(10, 5, w - 20, h / 4, h / 8, "#ffffff", None, opacity=0.45))
+    return d
+
+
+def plate(colour, w, h, opacity=None):
+    d = Doc(w, h)
+    d.add(rect(3, 3, w - 6, h - 6, (h - 6) / 2, colour, darken(colour, 0.45), 3, opacity=opacity))
+    return d
+
+
+def ring(size=96, colour="#ffd23f"):
+    d = Doc(size, size)
+    d.add(circle(size / 2, size / 2, size / 2 - 7, None, colour, 10))
+    return d
+
+
+def door(left, w=540, h=1920):
+    d = Doc(w, h)
+    d.add(rect(0, 0, w, h, 0, d.grad("#8a96a6", "#5e6876", True), None))
+    for y in range(60, h, 120):
+        d.add(rect(24, y, w - 48, 84, 10, "#9aa6b6", "#4a5260", 3))
+    edge = w - 14 if left else 0
+    d.add(rect(edge, 0, 14, h, 0, "#3a4250", None))
+    d.add(circle(w - 60 if left else 60, h / 2, 22, "#ffd23f"))
+    return d
+
+
+def main_screen():
+    """Pictures of the main screen and its toast, in the order the generator of the forms names them."""
+    out = [("U_Top_Panel", top_panel())]
+    for n, col in (("Orange", "#f39a3a"), ("Blue", "#4f9be8"), ("Green", "#4fbf5a")):
+        out.append(("U_Card_" + n, card(340, 250, col)))
+    out.append(("U_Card_Locked", card(340, 250, "#9a928a", "#d8d2ca")))
+    for kind in ("BG", "Fill", "Red", "Gold", "Glow"):
+        out.append(("U_Bar_Thin_" + kind, thin_bar(kind)))
+    out += [("U_Button_Buy", button("#5fd35a", 300, 68)), ("U_Button_LevelUp", button("#ff9b2e", 280, 52)),
+            ("U_Max_Plate", plate("#ffc93a", 300, 68)), ("U_Label_Plate", plate("#5a3a22", 146, 40, 0.9)),
+            ("U_Pill_Small", plate("#5a3a22", 80, 36, 0.9)), ("U_Boost_Panel", plate("#5a3a22", 260, 86, 0.9)),
+            ("U_Tip_Panel", plate("#3a2416", 760, 120, 0.88)), ("U_Ad_Ring", ring()),
+            ("U_Ad_Bg", icon(lambda d: "", "#ffffff", size=80))]
+    nav = {"U_Nav_Boss": (sym_boss, "#e8483e"), "U_Nav_Task": (sym_clipboard, "#8cc152"),
+           "U_Nav_Income": (sym_income, "#4f9be8"), "U_Nav_Scene": (sym_map, "#4fb3e8"),
+           "U_Nav_Shop": (sym_cart, "#f39a3a"), "U_Nav_Achievement": (sym_trophy, "#a77dd8"),
+           "U_Nav_Collection": (sym_book, "#ffc93a"), "U_Manager_Lobby": (sym_person, "#5fd35a"),
+           "U_Manager_Duty": (sym_moon, "#5a4ad8"), "U_Boost_Badge": (lambda d: "", "#ffc93a"),
+           "U_Icon_Pause": (sym_pause, "#4f9be8")}
+    for n, (s, bg) in nav.items():
+        out.append((n, icon(s, bg)))
+    out += [("U_Door_Left", door(True)), ("U_Door_Right", door(False)),
+            ("U_Boss_Top", panel(1040, 220, "#fff5e0", "#e8483e")),
+            ("U_Boss_Tools", panel(1040, 220, "#fff5e0", "#4f9be8"))]
+    return [(n, d, (0.5, 0.5)) for n, d in out]
