@@ -23,6 +23,8 @@
 #include "game/core/game_events.h"
 #include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
+#include "game/data/achievement_instance.h"
+#include "game/data/dr_burger.h"
 #include "game/data/dr_scene.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
@@ -287,6 +289,20 @@ engine::Routine Plate::PressCo(float d1, float d2) {
     done->DRBurger = m_Burger;
     done->IsGolden = m_IsGolden;
     GameEntry::Event()->Fire(this, done);
+    if (!Global::InChallenge()) CountMadeBurger();
+}
+
+void Plate::CountMadeBurger() const {
+    AchievementType type = m_IsGolden ? AchievementType::TotalGoldBurgerCount : AchievementType::TotalBurgerCount;
+    if (m_Burger != nullptr && m_Burger->IsAdvBurger() == 1) {
+        const int id = m_Burger->Id();
+        if (id < 1 || id >= static_cast<int>(AchievementInstance::_SuperBurgerTypes.size())) {
+            framework::Log::Warning("Super burger '{0}' has no achievement type; it is not counted.", id);
+            return;
+        }
+        type = AchievementInstance::_SuperBurgerTypes[id];
+    }
+    AchievementInstance::Instance()._AddAchievementCount(type, BigInteger(1));
 }
 
 void Plate::MatLoadSuccess(const std::string& assetName, const std::any& asset, float /*duration*/,

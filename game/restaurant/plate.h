@@ -128,6 +128,8 @@ private:
     std::vector<engine::SpriteRenderer*> BorderRenderers() const;
 
     engine::Routine PressCo(float d1, float d2);
+    // One more burger of its kind for the achievements: a super burger by its id, else a golden or a plain one.
+    void CountMadeBurger() const;
     engine::Routine MatStrengthCo(float duration, float strength);
 
     int resourceAddedCount = 0;

@@ -19,7 +19,9 @@
 #include "engine/tween.h"
 #include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
+#include "game/data/achievement_instance.h"
 #include "game/data/dr_burger.h"
+#include "game/data/global.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/hamburg_resource_base.h"
 #include "game/restaurant/plate_names.h"
@@ -138,6 +140,11 @@ protected:
         return component->GetComponent<engine::SpriteRenderer>();
     }
 
+    // The achievement counter of a type (the instance lives for the whole test program, so tests compare).
+    static BigInteger Counted(AchievementType type) {
+        return AchievementInstance::Instance().GetAchievement(type)->Count();
+    }
+
     std::vector<Done> m_Done;
     std::vector<void*> m_ShownSenders;
 };
@@ -198,12 +205,30 @@ TEST_F(PlateTest, TheFlagDropsAcceleratingOntoTheTopBunThenTheSquashReportsTheBu
     StepUntilFlagLanded(*plate);
     EXPECT_LT(plate->GetCont()->GetTransform()->LocalScale().y, 1.0f);
     EXPECT_TRUE(m_Done.empty());
+    const BigInteger made = Counted(AchievementType::TotalBurgerCount);
     Step(12);
+    EXPECT_EQ(Counted(AchievementType::TotalBurgerCount), made + BigInteger(1));
     ASSERT_EQ(m_Done.size(), 1u);
     EXPECT_EQ(m_Done[0].Sender, plate);
     EXPECT_EQ(m_Done[0].Burger, BurgerRow(1));
     EXPECT_FALSE(m_Done[0].IsGolden);
     EXPECT_EQ(plate->GetCont()->GetTransform()->LocalScale(), engine::Vector3::One());
+}
+
+TEST_F(PlateTest, ABurgerMadeDuringAChallengeCountsForNoAchievement) {
+    Plate* plate = ShowPlate(true);
+    ASSERT_NE(plate, nullptr);
+    plate->SetBurger(BurgerRow(1));
+    Stack(*plate, {100, 10301, 101});
+    StepUntilFlagLanded(*plate);
+    const BigInteger made = Counted(AchievementType::TotalBurgerCount);
+    const BigInteger golden = Counted(AchievementType::TotalGoldBurgerCount);
+    Global::SetInChallenge(true);
+    Step(12);
+    Global::SetInChallenge(false);
+    ASSERT_EQ(m_Done.size(), 1u);
+    EXPECT_EQ(Counted(AchievementType::TotalBurgerCount), made);
+    EXPECT_EQ(Counted(AchievementType::TotalGoldBurgerCount), golden);
 }
 
 TEST_F(PlateTest, AFlagForATopBunAddedFirstWaitsUntilTheTopBunIsStacked) {
@@ -285,7 +310,11 @@ TEST_F(PlateTest, ASuperBurgerOnAGoldenPlateEndsNotGolden) {
     EXPECT_FALSE(plate->IsGolden());
     EXPECT_EQ(typeid(*plate->GetChildResources().back().Get()), typeid(HamBurgResourceBase));
     StepUntilFlagLanded(*plate);
+    const BigInteger supers = Counted(AchievementType::MakeSuperBurger4Count);
+    const BigInteger golden = Counted(AchievementType::TotalGoldBurgerCount);
     Step(12);
+    EXPECT_EQ(Counted(AchievementType::MakeSuperBurger4Count), supers + BigInteger(1));
+    EXPECT_EQ(Counted(AchievementType::TotalGoldBurgerCount), golden);
     ASSERT_EQ(m_Done.size(), 1u);
     EXPECT_EQ(m_Done[0].Burger, BurgerRow(4));
     EXPECT_FALSE(m_Done[0].IsGolden);
