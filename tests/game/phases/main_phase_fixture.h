@@ -17,6 +17,7 @@
 
 #include "backends/headless/stand_in_host.h"
 #include "engine/type_registry.h"
+#include "engine/ui_registration.h"
 #include "framework/entity_component.h"
 #include "framework/event_pool.h"
 #include "framework/object_pool_component.h"
@@ -65,6 +66,7 @@ protected:
         auto& registry = engine::ComponentRegistry::Instance();
         if (const auto* entry = registry.Find(EntityExtension::GameBackgroundLogic)) m_PreviousScene = *entry;
         engine::RegisterComponent<SceneStandIn>(std::string(EntityExtension::GameBackgroundLogic));
+        engine::RegisterPresentationTypes();
         RegisterUITypes();
         AddGameGroups(Entities, UI);
         GameEntry::InitBuiltinComponents(Services.Registry);
