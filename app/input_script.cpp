@@ -199,8 +199,8 @@ std::variant<std::vector<ScriptAction>, ScriptError> ParseInputScript(std::strin
 
 std::variant<std::vector<ScriptAction>, std::string> LoadInputScript(const std::string& file)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
+    std::error_code folderError;
+    if (std::filesystem::is_directory(file, folderError))
         return "--input: " + Quote(file) + " is a folder, not a script";
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;

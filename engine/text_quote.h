@@ -6,6 +6,7 @@
 
 namespace engine {
 
-inline std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece: GCC 12 falsely warns (-Wrestrict) about a literal prefixed to a temporary string.
+inline std::string Quote(std::string_view text) { return std::string("'").append(text).append("'"); }
 
 }  // namespace engine

@@ -105,7 +105,7 @@ void World::QueueStart(Component* component) {
 void World::OnHierarchyChanged(GameObject* top) {
     if (!top->IsAlive()) return;
     Transform* parent = top->m_transform.m_parent;
-    const bool parentActive = parent == nullptr || parent->GetGameObject()->m_activeInHierarchy;
+    const bool topParentActive = parent == nullptr || parent->GetGameObject()->m_activeInHierarchy;
     // Recompute active-in-hierarchy below top; collect the objects whose value changed, in tree order.
     std::vector<GameObject*> changed;
     auto recompute = [&changed](auto& self, GameObject* object, bool parentActive, bool isTop) -> void {
@@ -118,7 +118,7 @@ void World::OnHierarchyChanged(GameObject* top) {
         }
         for (Transform* child : object->m_transform.m_children) self(self, child->m_gameObject, now, false);
     };
-    recompute(recompute, top, parentActive, true);
+    recompute(recompute, top, topParentActive, true);
     std::vector<Component*> components;
     for (GameObject* go : changed) {
         components.clear();

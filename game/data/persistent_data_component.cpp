@@ -307,11 +307,12 @@ std::vector<int> PersistentDataComponent::GetUnlockLevels(const std::optional<st
     std::vector<int> sceneIds;
     if (const auto* table = Table<DRScene>())
         for (const DRScene& scene : *table) sceneIds.push_back(scene.Id());
-    const std::optional<int> min =
-        sceneIds.empty() ? std::nullopt : std::optional<int>(*std::min_element(sceneIds.begin(), sceneIds.end()));
+    // The first scene (the lowest id) is always unlocked; without a scene table none is.
+    const bool hasScenes = !sceneIds.empty();
+    const int first = hasScenes ? *std::min_element(sceneIds.begin(), sceneIds.end()) : 0;
     std::vector<int> unlocked;
     for (int id : levelIds ? *levelIds : sceneIds)
-        if (id == min || !GetLevelLockState(id, true)) unlocked.push_back(id);
+        if ((hasScenes && id == first) || !GetLevelLockState(id, true)) unlocked.push_back(id);
     return unlocked;
 }
 

@@ -72,14 +72,15 @@ void TipMessageForm::ShowAmount(const ObjectPair& amount) {
             framework::Log::Error("Tip message: a coin amount is not a BigInteger.");
             return;
         }
-        text = "+" + value->CustomString();
+        // Appended rather than "+" + ...: GCC 12 falsely warns (-Wrestrict) about a literal before a string.
+        text = std::string("+").append(value->CustomString());
     } else {
         const auto* value = std::any_cast<int>(&amount.Second());
         if (value == nullptr) {
             framework::Log::Error("Tip message: a diamond amount is not an int.");
             return;
         }
-        text = "+" + std::to_string(*value);
+        text = std::string("+").append(std::to_string(*value));
     }
     SetShown(ImgCoin.Get(), *coins);
     SetShown(ImgDiamond.Get(), !*coins);

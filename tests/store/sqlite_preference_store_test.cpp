@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.DeleteKey(k);
                   },
                   false, -7, -1.5f, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PreferenceStoreTest, DeletionsLastAcrossReopening) {
     {
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(f, RandomBytes(8192), 4096);
                     },
                     "database disk image is malformed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A place the store cannot be created or written.
 struct UnwritableCase {
@@ -420,6 +420,6 @@ INSTANTIATE_TEST_SUITE_P(
                            return file;
                        },
                        "read-only", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(LocalizationTest, LookupsDecodeEscapesAndFallBackToTheKey) {
     };
     int key = 0;
     for (const auto& c : cases) {
-        const std::string name = "K" + std::to_string(++key);
+        const std::string name = std::string("K").append(std::to_string(++key));
         services.Localization.AddRawString(name, c.Raw);
         EXPECT_EQ(LocalizeFormatHelper::GetLocalizedString(name), c.Shown) << c.Raw;
     }

@@ -52,7 +52,7 @@ std::string EffectTemplate(std::string_view name) {
 }
 
 // The effect instance made as a root of the world, or null.
-engine::GameObject* RootEffect(std::string_view name) { return engine::GameObject::Find("/" + CloneName(name)); }
+engine::GameObject* RootEffect(std::string_view name) { return engine::GameObject::Find(std::string("/").append(CloneName(name))); }
 
 class PlateTest : public testing::RestaurantTest {
 protected:
