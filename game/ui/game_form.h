@@ -1,51 +1,227 @@
-// GameForm: the main game screen, open over the restaurant scene for the whole main phase. It is opened
-// by the main-game controller with itself (as IMainGameController) as user data and holds the refresh operations the controller
-// calls. The screen's areas (top bar, upgrade lines, ad offer, boosts, boss panel) are not built yet: on
-// open it announces itself (GameFormShown) and asks the controller to unload the splash scene, keeps the
-// two tip badges' states, and the challenge transitions run their continuation at once.
+// GameForm: the main game screen, open over the restaurant scene for the whole main phase. The main-game
+// controller opens it with itself (as IMainGameController) as user data and calls its refresh operations.
+//
+// - Lifecycle and events (game_form.cpp): on open it subscribes its handlers, fills every area (Init), plays
+//   the top frame's tween, announces itself (GameFormShown), stores the first boss time, wires the boss,
+//   pause and navigation buttons and asks the controller to unload the splash scene. The navigation entries
+//   show by player level (boss from 2, tasks from 3, income from 4, scenes, shop and achievements from 5);
+//   the tip badges; Clear resets the upgrade lines and the ad offer after a scene switch.
+// - Top bar (game_form_top_bar.cpp): coin and diamond count-ups, the player level and its progress slider,
+//   which gives way to the level-up button once the score reaches the next level's target; the button
+//   raises the level. The new-player gift's diamonds.
+// - Upgrade panel (game_form_upgrades.cpp): the price, speed and customer lines of the current scene, bought
+//   with coins one level at a time, locked below player level 1.
+//
+// Not built yet, and kept hidden or inert until they are: the timed ad offer (never scheduled, so no video
+// answer is for it), the earning-boost panel (hidden, the ad-earning entry shown; the ad-earning dialog's
+// event is not subscribed), the boss cooldown clock (the entry shows the whole cooldown), the challenge
+// transitions (the continuation runs at once, the boss panel stays hidden; the scene's challenge event is
+// not subscribed), the tools, and the tutorial guide's hands and zooms over the upgrade lines.
+//
+// Template fields: one reference per field below, all required (tools/ui/make_forms.py writes them); the
+// names looked up below them are in game_form_paths.h.
 #pragma once
 
 #include <any>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "framework/ui_form_logic.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "framework/game_event_args.h"
+#include "game/core/big_integer.h"
+#include "game/core/common_event.h"
+#include "game/data/ui_form_id.h"
+#include "game/host/ad_source.h"
+#include "game/ui/ipx_layout.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace Quillory {
 
+class DRCustomerUpgrade;
+class DRPriceUpgrade;
+class DRSpeedUpgrade;
 class IMainGameController;
+class PersistentDataComponent;
 
-class GameForm : public framework::UIFormLogic {
+class GameForm : public IPxLayout, public IAdSource {
 public:
     static constexpr const char* TypeName = "Quillory.GameForm";
+    static constexpr float CountUpSeconds = 0.5f;
+    static constexpr float LevelSliderSeconds = 0.2f;
+    // The highest level the level-up button gives.
+    static constexpr int MaxPlayerLevel = 200;
+    // The second tip of the gift bought with the no-ads purchase follows the first after this long.
+    static constexpr float GiftTipDelaySeconds = 1.5f;
 
-    void UpdateScoreAndCoins() {}
-    void UpdateDiamondText() {}
-    void UpdateLobbyManagerPanel() {}
-    void UpdateDutyManagerPanel() {}
-    void UpdateEarningPanel() {}
-    // The reset after a scene switch.
-    void Clear() {}
-    void ChangeLanguage() {}
-
+    // --- refreshes the controller calls ---
+    // Coin text, level and progress, then the buy buttons' states.
+    void UpdateScoreAndCoins();
+    void UpdateDiamondText();
+    void UpdateLobbyManagerPanel();
+    void UpdateDutyManagerPanel();
+    void UpdateEarningPanel();
+    // After a scene switch: the new scene's upgrade lines, the top frame's tween, the ad offer cancelled.
+    void Clear();
+    // Relabels the screen in the current language.
+    void ChangeLanguage();
     // The badge on the scene-switch button (an unlockable scene or a waiting treasure box).
-    void ShowSwitchTipImage() { m_SwitchTipShown = true; }
-    void HideSwitchTipImage() { m_SwitchTipShown = false; }
+    void ShowSwitchTipImage();
+    void HideSwitchTipImage();
     // The badge on the task button (a task can be claimed).
-    bool TaskTipShown() const { return m_TaskTipShown; }
-    void SwitchTaskTip(bool show) { m_TaskTipShown = show; }
-
+    bool TaskTipShown() const;
+    void SwitchTaskTip(bool show);
     // Screen transitions into and out of challenge mode; the continuation runs once the doors have closed.
     void StartChallenge(const std::function<void()>& callback);
     void EndChallenge(const std::function<void()>& callback);
-    void SetupCDMode() {}
-    void UpdateChallengeButton() {}
+    void SetupCDMode();
+    // The boss entry shows while some scene has a boss left to beat.
+    void UpdateChallengeButton();
 
+    // --- top bar ---
+    void UpdateScoreCoinsUI();
+    // Counts the coin label from startCoinCnt to the saved balance (replacing a running count).
+    void UpdateCoinText();
+    void UpdateLevelText();
+    // Saves the diamonds and counts the label by diff.
+    void AddDiamond(int diff);
+
+    // --- upgrade panel ---
+    void InitBurgerButton();
+    void InitSpeedButton();
+    void InitCustomerButton();
+    // Redraws one line; buttonClicked is true only from the line's own buy handler.
+    void UpdateBurgerButton(bool buttonClicked);
+    void UpdateSpeedButton(bool buttonClicked);
+    void UpdateCustomerButton(bool clickedButton);
+    // Each buy button is interactable exactly when the coins cover its next level.
+    void UpdateButtonsStatus();
+    // The navigation entries by player level, then the upgrade panel's lock.
+    void GuideRefreshUI();
+    void UpdateLockLevelText();
+
+    // --- boss panel ---
+    // The collection entrance shows once some scene's boss has been beaten.
+    void ShowCollectionEntrance();
+    void OnCollectionClicked();
+
+    void AdEvent(bool played, AdType adType) override;
+
+    void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnReveal() override;
+
+    void ReadFields(const nlohmann::json& fields, engine::PrefabReader& reader) override;
 
 private:
+    struct UpgradeLine;
+
+    // Lifecycle and events.
+    void Init();
+    void _OnCommonEvent(void* sender, const framework::GameEventArgs& e);
+    void OnGiftBought(void* sender, const framework::GameEventArgs& e);
+    void _OnAchievementSystemEvent(void* sender, const framework::GameEventArgs& e);
+    void _AchievementRefreshUI();
+    // Replaces the button's listeners by one that plays the tap sound first when `tap` is set, then opens
+    // the form.
+    void SetOpener(engine::Button* button, UIFormId uiFormId, bool tap, std::any userData = {});
+    void FireCommonEvent(CommonEventType eventType, std::any extraData = {});
+
+    // Top bar.
+    void OnLevelUpClicked();
+    engine::GameObject* LevelUpButton() const;
+    engine::Routine UpdateCoinsCo(float duration);
+    engine::Routine AddDiamondCo(float duration, int orgDiamond, int diff);
+    engine::Routine SetLevelSliderValue(float value, float duration);
+    engine::Routine GiftTipsCo(int diamonds);
+
+    // Upgrade panel.
+    UpgradeLine PriceLine() const;
+    UpgradeLine SpeedLine() const;
+    UpgradeLine CustomerLine() const;
+    template <class Row>
+    void RedrawLine(const UpgradeLine& line, bool clicked);
+    template <class Row>
+    void BuyLine(const UpgradeLine& line);
+    void ShowLineTexts(const DRPriceUpgrade* row);
+    void ShowLineTexts(const DRSpeedUpgrade* row);
+    void ShowLineTexts(const DRCustomerUpgrade* row);
+    void HandleUpgradeAchieve();
+    void FireSpendEvent();
+    // The lock label of each line, "Close_Image/Image_lock/Text" under the parent of its container.
+    std::vector<engine::Text*> LockTexts() const;
+
+    // References set in the template.
+    engine::Ref<engine::Image> ImgTopPanel;
+    engine::Ref<engine::Slider> levelSlider;
+    engine::Ref<engine::Text> coinCntText, diamondText, levelText;
+    engine::Ref<engine::Text> BurgerPriceFactorText, GoldenBurgerFactorText;
+    engine::Ref<engine::Slider> GoldenFactorSlider;
+    engine::Ref<engine::Text> PriceUpgradePriceText;
+    engine::Ref<engine::Button> PriceUpgradeButton;
+    engine::Ref<engine::Text> SpeedFactorText, SpacingFactorText, SpeedUpgradePriceText;
+    engine::Ref<engine::Button> SpeedUpgradeButton;
+    engine::Ref<engine::Slider> SpacingSlider;
+    engine::Ref<engine::Text> CustomerFrequencyText, MaxCustomerText, CustomerUpgradePrice;
+    engine::Ref<engine::Slider> CustomerUpgradeSlider;
+    engine::Ref<engine::Button> CustomerButton;
+    engine::Ref<engine::Image> RightAdCont;
+    engine::Ref<engine::Button> RightAdButton;
+    engine::Ref<engine::Image> RightAdProgress, ImgBurgerBonus, ImgVipBonus;
+    engine::Ref<engine::Button> SwitchSceneButton, ShopButton;
+    engine::Ref<engine::Image> ImgLobbyManager, ImgDutyManager, ImgEarningCont;
+    engine::Ref<engine::Slider> EarningSlider;
+    engine::Ref<engine::Text> EarningFacText, EarningText;
+    engine::Ref<engine::Button> SettingButton;
+    engine::Ref<engine::Text> UpgradePriceText, UpgradeSpeedText, UpgradeCustomerText;
+    engine::Ref<engine::Button> TaskButton, AdEarningButton;
+    engine::Ref<engine::Image> TaskTip;
+    engine::Ref<engine::Image> PriceButtonCont, SpeedButtonCont, CustomerButtonCont;
+    engine::Ref<engine::Text> PriceLevelText, SpeedLevelText, CustomerLevelText;
+    engine::Ref<engine::Button> PauseButton;
+    engine::Ref<engine::Slider> BossTimeSlider;
+    engine::Ref<engine::Text> BossTimeText;
+    engine::Ref<engine::Slider> BossValueSlider;
+    engine::Ref<engine::Text> BossNameText, BossValueText;
+    engine::Ref<engine::Button> QuickMakingButton, GoldBurgerButton, VIPBurgerButton, SpeedUpButton;
+    engine::Ref<engine::GameObject> QMToolPanel, QMCDPanel, QMNonePanel, GBToolPanel, GBCDPanel, GBNonePanel;
+    engine::Ref<engine::GameObject> VBToolPanel, VBCDPanel, VBNonePanel, SUToolPanel, SUCDPanel, SUNonePanel;
+    engine::Ref<engine::Image> QMCDProgress, GBCDProgress, VBCDProgress, SUCDProgress;
+    engine::Ref<engine::Text> QMCDProgressText, GBCDProgressText, VBCDProgressText, SUCDProgressText;
+    // The navigation entries (the objects of the transforms the layout names).
+    engine::Ref<engine::GameObject> TopButtonScene, TopButtonTask, TopButtonIncome, TopButtonShop, TopButtonAchievement;
+    engine::Ref<engine::Button> AchievementButton;
+    engine::Ref<engine::Image> AchievementTipsImage;
+    engine::Ref<engine::Button> BossButton;
+    engine::Ref<engine::GameObject> TopBonus, PanelTop, PanelBottom, PanelTransition, PanelBoss;
+    engine::Ref<engine::GameObject> Hand1, Hand2, Hand3;
+    engine::Ref<engine::GameObject> BtnBossCD, BtnBossStart;
+    engine::Ref<engine::Text> TxtBossCD, TxtFinish;
+    engine::Ref<engine::GameObject> BtnCollection;
+
+    // State.
     IMainGameController* m_ProcedureMain = nullptr;
-    bool m_SwitchTipShown = false;
-    bool m_TaskTipShown = false;
+    // Localization keys of the lines' formatted texts.
+    std::string upgradeGoldenFormat, upgradeSpacingFormat, customerFrequencyFormat, maxCustomerFormat;
+    // The ad offer: the delay before the next one (0: none scheduled) and the seconds counted toward it.
+    int adTime = 0;
+    float adTimeCnt = 0;
+    // The coin balance the next coin count-up starts from.
+    BigInteger startCoinCnt;
+    engine::RoutineHandle m_CoinCountUp;
+    // Labels showing a dictionary key's text, with the key, relabelled by ChangeLanguage.
+    std::vector<std::pair<engine::Ref<engine::Text>, std::string>> m_KeyedLabels;
 };
 
 }  // namespace Quillory
