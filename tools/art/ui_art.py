@@ -545,7 +545,7 @@ def main_screen():
     out.append(("U_Card_Locked", card(340, 250, "#9a928a", "#d8d2ca")))
     for kind in ("BG", "Fill", "Red", "Gold", "Glow"):
         out.append(("U_Bar_Thin_" + kind, thin_bar(kind)))
-    out += [("U_Button_Buy", button("#5fd35a", 300, 68)), ("U_Button_LevelUp", button("#ff9b2e", 280, 52)),
+    out += [("U_Button_Buy", button("#5fd35a", 300, 68)), ("U_Button_LevelUp", button("#4fc23a", 280, 52)),
             ("U_Max_Plate", plate("#ffc93a", 300, 68)), ("U_Label_Plate", plate("#5a3a22", 146, 40, 0.9)),
             ("U_Pill_Small", plate("#5a3a22", 80, 36, 0.9)), ("U_Boost_Panel", plate("#5a3a22", 260, 86, 0.9)),
             ("U_Tip_Panel", plate("#3a2416", 760, 120, 0.88)), ("U_Ad_Ring", ring()),
