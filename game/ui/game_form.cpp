@@ -118,6 +118,8 @@ void GameForm::Init() {
     UpdateSpeedButton(false);
     InitCustomerButton();
     UpdateCustomerButton(false);
+    // So the buy buttons look as the coins allow from the start, not only after the first delivered burger.
+    UpdateButtonsStatus();
 
     SetOpener(SwitchSceneButton.Get(), UIFormId::SwitchScene, true);
     SetOpener(ShopButton.Get(), UIFormId::ShopForm, true);

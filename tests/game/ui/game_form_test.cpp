@@ -213,6 +213,9 @@ TEST_F(GameFormTest, LevelZeroLinesShowTheParametersAndTheFirstRowsCost) {
     for (const char* level : {"PriceLevelText", "SpeedLevelText", "CustomerLevelText"}) EXPECT_EQ(Text(level), "0");
     for (const char* slider : {"GoldenFactorSlider", "SpacingSlider", "CustomerUpgradeSlider"})
         EXPECT_FLOAT_EQ(SliderValue(slider), 0.0f);
+    // No coins: every buy button looks disabled from the opening on.
+    for (const char* button : {"PriceUpgradeButton", "SpeedUpgradeButton", "CustomerButton"})
+        EXPECT_FALSE(Button(button)->Interactable()) << button;
 }
 
 TEST_F(GameFormTest, ABuyWithEnoughCoinsSavesTheLevelAndSpendsTheCoinsAndTooFewOnlyDisablesTheButton) {
