@@ -8,13 +8,16 @@ sprite name they hold is kept), draws every sprite, and writes
 Run from anywhere: python3 tools/art/make_art.py [--check]
 """
 import hashlib
+import importlib
 import json
 import os
+import pkgutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import burger_art      # noqa: E402
+import form_art        # noqa: E402
 import customer_art    # noqa: E402
 import scene_art       # noqa: E402
 import ui_art          # noqa: E402
@@ -126,6 +129,10 @@ def main():
     # Drawn last, in the order they were added, so the pictures above keep their gradient ids.
     put("Conveyor", scene_art.restaurant_belts())
     put("UI", ui_art.main_screen())
+    # The dialogs' own pictures: one module per dialog in form_art/, each with ATLAS and make().
+    for module in sorted(m.name for m in pkgutil.iter_modules(form_art.__path__)):
+        art = importlib.import_module("form_art." + module)
+        put(art.ATLAS, art.make())
 
     # Every name already in an atlas or in a table stays, in that order; drawn extras follow.
     order = {}

@@ -1,0 +1,1 @@
+"""One module per form: each defines documents(), {output path: template}."""
