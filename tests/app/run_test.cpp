@@ -5,6 +5,7 @@
 #include "engine/date_time.h"
 #include "framework/log.h"
 #include "store/sqlite_preference_store.h"
+#include "tests/app/binary_run.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -30,11 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using testsupport::Outcome;
+using testsupport::RunBinary;
 
 class RunTest : public testing::Test {
 protected:
@@ -214,30 +212,6 @@ TEST_F(RunTest, HelpGoesToStandardOutput)
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.out.find("--headless"), std::string::npos);
     EXPECT_EQ(outcome.err, "");
-}
-
-// Runs the built executable with ARGS and a fresh data folder; returns its exit status, standard output and
-// standard error (kept beside the data folder).
-Outcome RunBinary(const std::string& args, const fs::path& dataDir)
-{
-    const std::string binary = std::string(QUILLORY_BINARY_DIR) + "/app/quillory";
-    if (!fs::exists(binary))
-        return {-1, "", binary + " does not exist"};
-    const fs::path errFile = dataDir.string() + ".stderr";
-    fs::create_directories(errFile.parent_path());
-    const std::string command =
-        "'" + binary + "' " + args + " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return {-1, "", "popen failed"};
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        out += buffer;
-    const int status = ::pclose(pipe);
-    std::ostringstream err;
-    err << std::ifstream(errFile).rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err.str()};
 }
 
 TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
