@@ -1,4 +1,4 @@
-// Graphic: colour, raycast target and the hit test on its rectangle.
+// Graphic: colour, raycast target and the hit test on its rectangle (less what masks cut away).
 #include "engine/ui_graphic.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/prefab.h"
 #include "engine/rect_transform.h"
+#include "engine/ui_mask.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ bool Graphic::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
         if (camera == nullptr) return false;
         world = Vector2(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
     }
-    return GetRectTransform()->ContainsWorldPoint(world);
+    return GetRectTransform()->ContainsWorldPoint(world) && RectMask2D::IsVisibleAt(GetGameObject(), world);
 }
 
 void Graphic::Awake() { RectTransform::Of(GetGameObject()); }

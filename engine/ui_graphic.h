@@ -29,7 +29,8 @@ public:
     float EffectiveAlpha() const;
 
     // Whether a screen point falls on the graphic's rectangle (screen-space canvases: pixels; world-space
-    // canvases: through the camera). False outside a canvas or for a world-space canvas without a camera.
+    // canvases: through the camera) where no rect mask above cuts it away (ui_mask.h). False outside a canvas
+    // or for a world-space canvas without a camera.
     bool ContainsScreenPoint(Vector2 screen, const Camera* camera) const;
 
 protected:

@@ -1,30 +1,144 @@
-// HorizontalLayoutGroup: lays the active children of a UI object out in one row, in child order, centred on
-// the object's rectangle, each child's width apart plus the spacing. A row wider than the rectangle is scaled
-// down as a whole (the children's scale) until it fits. Children added at run time (icons made from a
-// template) are placed before the frame is drawn, and again whenever the row changes.
+// Layout groups: components that place the active children of a UI object (those with rectangles), in child
+// order, and tell the size those children need (PreferredSize, which a ContentSizeFitter on the same object
+// reads). Children added at run time (rows made from a template) are placed before the frame is drawn, and
+// again whenever the children change; RebuildLayout places a whole subtree at once.
 //
+// HorizontalLayoutGroup: one row, centred on the object's rectangle, each child's width apart plus the
+// spacing. A row wider than the rectangle is scaled down as a whole (the children's scale) until it fits.
 // Template field: "spacing" (pixels between two children, 0 or more).
+//
+// VerticalLayoutGroup: one column from the top, each child's height apart plus the spacing, inside the
+// rectangle less the padding. Children keep their own sizes (a row stretched across its parent follows the
+// width); their scale is not counted, so a row that zooms does not push the others. The child alignment puts
+// each child left, centre or right in the padded width, and the column as a whole at the top, the middle or
+// the bottom of the padded height. Preferred size: the widest child and the column's height, plus padding.
+// Template fields: "padding" ({"left", "right", "top", "bottom"}, pixels, 0 or more, each 0 when left out),
+// "spacing" (0 or more), "childAlignment" ("UpperLeft", "UpperCenter", ... "LowerRight"; UpperLeft).
+//
+// GridLayoutGroup: cells of one size, filled left to right and then top to bottom; every child is sized to
+// the cell. The columns: as many as fit in the padded width ("Flexible", at least one), a fixed number
+// ("FixedColumnCount"), or as many as a fixed number of rows needs ("FixedRowCount"). The child alignment
+// places the block of cells in the padded rectangle. Preferred size: the block plus padding.
+// Template fields: "padding", "childAlignment" (as above), "cellSize" ([w, h], more than 0; 100 x 100),
+// "spacing" ([x, y], 0 or more), "constraint" ("Flexible" | "FixedColumnCount" | "FixedRowCount"; Flexible),
+// "constraintCount" (1 or more; 2).
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ui_text.h"
 
 namespace engine {
 
-class HorizontalLayoutGroup : public Component {
+class RectTransform;
+
+// Space kept free inside a layout group's rectangle, in pixels.
+struct RectOffset {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    bool operator==(const RectOffset&) const = default;
+};
+
+class LayoutGroup : public Component {
+public:
+    // Places the children now; called every frame.
+    virtual void Arrange() = 0;
+    // The width and height the children need.
+    virtual Vector2 PreferredSize() const = 0;
+
+protected:
+    void Update() override { Arrange(); }
+    // The active, live children that have rectangles, in child order.
+    std::vector<RectTransform*> LayoutChildren() const;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return m_Spacing; }
     void SetSpacing(float spacing);  // negative values are taken as 0
 
-    // Places the children now; called every frame.
-    void Arrange();
+    void Arrange() override;
+    // The children's widths plus the spacing, and the tallest child's height.
+    Vector2 PreferredSize() const override;
 
     void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
-
-protected:
-    void Update() override { Arrange(); }
 
 private:
     float m_Spacing = 0.0f;
 };
+
+// The padding and child alignment of the vertical and grid groups.
+class PaddedLayoutGroup : public LayoutGroup {
+public:
+    const RectOffset& Padding() const { return m_Padding; }
+    void SetPadding(const RectOffset& padding);  // negative sides are taken as 0
+    TextAnchor ChildAlignment() const { return m_ChildAlignment; }
+    void SetChildAlignment(TextAnchor alignment) { m_ChildAlignment = alignment; }
+
+protected:
+    static constexpr std::string_view kPaddedFields[] = {"padding", "childAlignment"};
+
+    // The top-left corner, in the object's local coordinates, of a block of this size placed in the padded
+    // rectangle by the child alignment.
+    Vector2 BlockTopLeft(Vector2 block) const;
+    void ReadPaddedFields(const nlohmann::json& fields, PrefabReader& reader);
+
+private:
+    RectOffset m_Padding;
+    TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
+};
+
+class VerticalLayoutGroup : public PaddedLayoutGroup {
+public:
+    float Spacing() const { return m_Spacing; }
+    void SetSpacing(float spacing);  // negative values are taken as 0
+
+    void Arrange() override;
+    Vector2 PreferredSize() const override;
+
+    void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
+
+private:
+    float m_Spacing = 0.0f;
+};
+
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+class GridLayoutGroup : public PaddedLayoutGroup {
+public:
+    Vector2 CellSize() const { return m_CellSize; }
+    void SetCellSize(Vector2 size);  // sides below 0 are taken as 0
+    Vector2 Spacing() const { return m_Spacing; }
+    void SetSpacing(Vector2 spacing);  // negative values are taken as 0
+    GridConstraint Constraint() const { return m_Constraint; }
+    void SetConstraint(GridConstraint constraint) { m_Constraint = constraint; }
+    int ConstraintCount() const { return m_ConstraintCount; }
+    void SetConstraintCount(int count);  // below 1 is taken as 1
+
+    void Arrange() override;
+    Vector2 PreferredSize() const override;
+
+    void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
+
+private:
+    // Columns for this many children (at least 1).
+    int Columns(int children) const;
+    Vector2 BlockSize(int children) const;
+
+    Vector2 m_CellSize{100.0f, 100.0f};
+    Vector2 m_Spacing;
+    GridConstraint m_Constraint = GridConstraint::Flexible;
+    int m_ConstraintCount = 2;
+};
+
+// Fits and places the layout below `root` now, deepest objects first, so each group sees its children's final
+// sizes: on every active object, its enabled content size fitters resize it, then its enabled layout groups
+// place its children. Harmless for a null or destroyed object.
+void RebuildLayout(GameObject* root);
 
 }  // namespace engine

@@ -12,9 +12,11 @@
 #include "engine/tween.h"
 #include "engine/type_registry.h"
 #include "engine/ui_button.h"
+#include "engine/ui_content_size_fitter.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_image.h"
 #include "engine/ui_layout_group.h"
+#include "engine/ui_mask.h"
 #include "engine/ui_raycaster.h"
 #include "engine/ui_scroll_rect.h"
 #include "engine/ui_slider.h"
@@ -36,6 +38,10 @@ void RegisterPresentationTypes() {
     RegisterComponent<Slider>("engine.Slider");
     RegisterComponent<ScrollRect>("engine.ScrollRect");
     RegisterComponent<HorizontalLayoutGroup>("engine.HorizontalLayoutGroup");
+    RegisterComponent<VerticalLayoutGroup>("engine.VerticalLayoutGroup");
+    RegisterComponent<GridLayoutGroup>("engine.GridLayoutGroup");
+    RegisterComponent<ContentSizeFitter>("engine.ContentSizeFitter");
+    RegisterComponent<RectMask2D>("engine.RectMask2D");
     RegisterComponent<GraphicRaycaster>("engine.GraphicRaycaster");
     RegisterComponent<EventSystem>("engine.EventSystem");
     RegisterComponent<Tween>("engine.Tween");

@@ -16,13 +16,7 @@ void Text::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
         if (size <= 0) PrefabReader::Fail("fontSize", "expected a size > 0");
         m_FontSize = size;
     }
-    static constexpr std::pair<std::string_view, TextAnchor> kAnchors[] = {
-        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
-        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
-        {"LowerRight", TextAnchor::LowerRight}};
-    ReadEnumField(reader, fields, "alignment", kAnchors, m_Alignment);
+    ReadEnumField(reader, fields, "alignment", kTextAnchorNames, m_Alignment);
     static constexpr std::pair<std::string_view, HorizontalWrapMode> kWraps[] = {
         {"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}};
     ReadEnumField(reader, fields, "horizontalOverflow", kWraps, m_HorizontalOverflow);

@@ -1,16 +1,22 @@
-// Horizontal layout: active children in one centred row, spaced by their widths and the spacing, also when
-// they are added after the first frame; a row too wide for its rectangle shrinks to fit.
+// Layout groups: the horizontal row (centred, spaced, shrunk to fit, following new and hidden children), the
+// vertical column and the grid with padding, spacing and child alignment, and their template fields.
 #include "engine/ui_layout_group.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/game_object.h"
+#include "engine/prefab.h"
 #include "engine/rect_transform.h"
+#include "engine/ui_registration.h"
 #include "tests/support/headless_harness.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vector2;
 
 GameObject* Icon(GameObject* row, float width) {
     GameObject* icon = GameObject::Create("Icon", row->GetTransform());
@@ -46,6 +52,143 @@ TEST(UiLayoutGroupTest, ActiveChildrenFormACentredRowThatFollowsNewAndHiddenChil
 
     layout->SetSpacing(-5);
     EXPECT_EQ(layout->Spacing(), 0.0f);
+}
+
+GameObject* Child(GameObject* parent, Vector2 size, Vector2 pivot, bool active = true) {
+    GameObject* child = GameObject::Create("Item", parent->GetTransform());
+    engine::RectTransform* rect = engine::RectTransform::Of(child);
+    rect->SetSizeDelta(size);
+    rect->SetPivot(pivot);
+    child->SetActive(active);
+    return child;
+}
+
+Vector2 Local(GameObject* object) { return Vector2(object->GetTransform()->LocalPosition()); }
+
+TEST(UiLayoutGroupTest, AVerticalGroupStacksItsChildrenInThePaddedRectangleByTheAlignment) {
+    testsupport::HeadlessHarness harness;
+    // 400 x 1000 around its pivot; inside the padding x runs -190..180 and y -460..470.
+    GameObject* list = GameObject::Create("Content");
+    engine::RectTransform::Of(list)->SetSizeDelta({400, 1000});
+    auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetPadding({10, 20, 30, 40});
+    layout->SetSpacing(5);
+    GameObject* a = Child(list, {100, 50}, {0.5f, 0.5f});
+    GameObject* b = Child(list, {200, 60}, {0, 1});
+    Child(list, {300, 300}, {0.5f, 0.5f}, false);  // hidden: takes no room
+    GameObject* d = Child(list, {80, 40}, {1, 0});
+    EXPECT_EQ(layout->PreferredSize(), (Vector2{230, 230}));
+
+    const struct {
+        TextAnchor alignment;
+        Vector2 a, b, d;
+    } cases[] = {
+        {TextAnchor::UpperLeft, {-140, 445}, {-190, 415}, {-110, 310}},
+        {TextAnchor::MiddleCenter, {-5, 60}, {-105, 30}, {35, -75}},
+        {TextAnchor::LowerRight, {130, -325}, {-20, -355}, {180, -460}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        layout->SetChildAlignment(c.alignment);
+        harness.Step();
+        EXPECT_EQ(Local(a), c.a);
+        EXPECT_EQ(Local(b), c.b);
+        EXPECT_EQ(Local(d), c.d);
+    }
+    // Children keep their sizes and scale.
+    EXPECT_EQ(engine::RectTransform::Of(b)->Size(), (Vector2{200, 60}));
+}
+
+TEST(UiLayoutGroupTest, AGridFillsRowsOfCellsByItsConstraintAndSizesEveryChildToTheCell) {
+    testsupport::HeadlessHarness harness;
+    // 500 x 400 around its pivot; inside the padding x runs -240..240 and y -180..180.
+    GameObject* grid = GameObject::Create("Panel_Scenes");
+    engine::RectTransform::Of(grid)->SetSizeDelta({500, 400});
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->SetPadding({10, 10, 20, 20});
+    layout->SetCellSize({100, 80});
+    layout->SetSpacing({10, 5});
+    for (int i = 0; i < 6; ++i) Child(grid, {30, 30}, {0.5f, 0.5f});
+    // One stretched across its parent: still sized to the cell.
+    GameObject* stretched = Child(grid, {0, 0}, {0.5f, 0.5f});
+    engine::RectTransform::Of(stretched)->StretchToParent();
+    GameObject* sixth = grid->GetTransform()->GetChild(5)->GetGameObject();
+
+    const struct {
+        engine::GridConstraint constraint;
+        int count;
+        TextAnchor alignment;
+        Vector2 sixth;
+        Vector2 preferred;
+    } cases[] = {
+        // Four columns of 110 fit in 480: rows of 4 and 3.
+        {engine::GridConstraint::Flexible, 0, TextAnchor::UpperLeft, {-80, 55}, {450, 205}},
+        {engine::GridConstraint::FixedColumnCount, 3, TextAnchor::MiddleCenter, {110, 0}, {340, 290}},
+        {engine::GridConstraint::FixedRowCount, 1, TextAnchor::LowerRight, {80, -140}, {780, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.constraint));
+        layout->SetConstraint(c.constraint);
+        layout->SetConstraintCount(c.count);
+        layout->SetChildAlignment(c.alignment);
+        harness.Step();
+        EXPECT_EQ(Local(sixth), c.sixth);
+        EXPECT_EQ(layout->PreferredSize(), c.preferred);
+        EXPECT_EQ(engine::RectTransform::Of(stretched)->Size(), (Vector2{100, 80}));
+        EXPECT_EQ(engine::RectTransform::Of(sixth)->Size(), (Vector2{100, 80}));
+    }
+    EXPECT_EQ(layout->ConstraintCount(), 1);
+    layout->SetConstraintCount(0);
+    EXPECT_EQ(layout->ConstraintCount(), 1);
+}
+
+TEST(UiLayoutGroupTest, TemplatesGiveTheGroupsTheirFieldsAndBadOnesFailNamingTheField) {
+    testsupport::HeadlessHarness harness;
+    engine::RegisterPresentationTypes();
+    auto load = [](const std::string& type, const std::string& fields) {
+        const std::string text = R"({"name": "Content", "components": [{"type": ")" + type + R"(", "fields": )" +
+                                 fields + "}]}";
+        auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIForms/AchievementForm.prefab");
+        EXPECT_TRUE(prefab.Ok()) << prefab.Error();
+        return engine::Instantiate(*prefab.Value());
+    };
+    auto column = load("engine.VerticalLayoutGroup",
+                       R"({"padding": {"top": 12, "left": 4}, "spacing": 8, "childAlignment": "UpperCenter"})");
+    ASSERT_TRUE(column.Ok()) << column.Error();
+    const auto* vertical = column.Value()->GetComponent<engine::VerticalLayoutGroup>();
+    EXPECT_EQ(vertical->Padding(), (engine::RectOffset{4, 0, 12, 0}));
+    EXPECT_EQ(vertical->Spacing(), 8.0f);
+    EXPECT_EQ(vertical->ChildAlignment(), TextAnchor::UpperCenter);
+    auto cells = load("engine.GridLayoutGroup", R"({"cellSize": [300, 420], "spacing": [20, 30],
+        "constraint": "FixedColumnCount", "constraintCount": 3})");
+    ASSERT_TRUE(cells.Ok()) << cells.Error();
+    const auto* grid = cells.Value()->GetComponent<engine::GridLayoutGroup>();
+    EXPECT_EQ(grid->CellSize(), (Vector2{300, 420}));
+    EXPECT_EQ(grid->Spacing(), (Vector2{20, 30}));
+    EXPECT_EQ(grid->Constraint(), engine::GridConstraint::FixedColumnCount);
+    EXPECT_EQ(grid->ConstraintCount(), 3);
+
+    const struct {
+        const char* type;
+        const char* fields;
+        const char* cause;
+    } bad[] = {
+        {"engine.VerticalLayoutGroup", R"({"padding": {"top": -1}})", "padding"},
+        {"engine.VerticalLayoutGroup", R"({"padding": {"middle": 3}})", "middle"},
+        {"engine.VerticalLayoutGroup", R"({"padding": [1, 2, 3, 4]})", "padding"},
+        {"engine.VerticalLayoutGroup", R"({"childAlignment": "Top"})", "childAlignment"},
+        {"engine.VerticalLayoutGroup", R"({"spacing": -4})", "spacing"},
+        {"engine.GridLayoutGroup", R"({"cellSize": [0, 100]})", "cellSize"},
+        {"engine.GridLayoutGroup", R"({"spacing": [5, -5]})", "spacing"},
+        {"engine.GridLayoutGroup", R"({"constraint": "FixedCount"})", "constraint"},
+        {"engine.GridLayoutGroup", R"({"constraintCount": 0})", "constraintCount"},
+    };
+    for (const auto& c : bad) {
+        auto failed = load(c.type, c.fields);
+        ASSERT_FALSE(failed.Ok()) << c.fields;
+        EXPECT_NE(failed.Error().find(c.cause), std::string::npos) << failed.Error();
+        EXPECT_NE(failed.Error().find("AchievementForm.prefab"), std::string::npos) << failed.Error();
+    }
 }
 
 }  // namespace
