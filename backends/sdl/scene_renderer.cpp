@@ -1,8 +1,9 @@
-// Drawing of sprites, world texts, particles and UI canvases.
+// Drawing of sprites, world texts, particles and UI canvases, with the UI cut by its masks.
 #include "backends/sdl/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_mesh.h"
 #include "engine/ui_image.h"
+#include "engine/ui_mask.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_text.h"
 #include "engine/world.h"
@@ -27,6 +29,7 @@ constexpr engine::Color kPlaceholder{0.6f, 0.6f, 0.6f, 1.0f};
 // A world text's line height in world units per font point and character size.
 constexpr float kTextMeshUnitsPerPoint = 0.1f;
 constexpr int kTextMeshDefaultPoints = 13;
+constexpr float kFar = std::numeric_limits<float>::infinity();
 
 SDL_Color ToSdl(const engine::Color& color)
 {
@@ -58,6 +61,55 @@ SDL_FPoint WorldToTarget(const engine::Vector3& world)
     return {screen.x, engine::Screen::Height() - screen.y};
 }
 
+// The target box of a UI rectangle.
+SDL_FRect TargetBox(const engine::RectTransform& rect, bool screenSpace)
+{
+    engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    SDL_FPoint low{kFar, kFar};
+    SDL_FPoint high{-kFar, -kFar};
+    for (const engine::Vector3& corner : corners) {
+        const SDL_FPoint p =
+            screenSpace ? SDL_FPoint{corner.x, engine::Screen::Height() - corner.y} : WorldToTarget(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<SDL_FRect> Intersect(const std::optional<SDL_FRect>& a, const SDL_FRect& b)
+{
+    if (!a)
+        return b;
+    const float x0 = std::max(a->x, b.x);
+    const float y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->w, b.x + b.w);
+    const float y1 = std::min(a->y + a->h, b.y + b.h);
+    return SDL_FRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const SDL_FRect& box, const SceneRenderer::Quad& quad)
+{
+    const SDL_FPoint points[4] = {quad.bottomLeft, quad.bottomRight, quad.topRight, quad.topLeft};
+    float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+    for (const SDL_FPoint& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 > box.x && x0 < box.x + box.w && y1 > box.y && y0 < box.y + box.h;
+}
+
+SDL_Rect ToPixels(const SDL_FRect& box)
+{
+    const int x0 = static_cast<int>(std::lround(box.x));
+    const int y0 = static_cast<int>(std::lround(box.y));
+    const int x1 = static_cast<int>(std::lround(box.x + box.w));
+    const int y1 = static_cast<int>(std::lround(box.y + box.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SDL_FPoint SceneRenderer::Quad::At(float s, float t) const
@@ -78,6 +130,7 @@ struct SceneRenderer::Scene {
         int order;
         int index;
         const engine::Graphic* graphic;
+        std::optional<SDL_FRect> clip;
     };
     std::vector<SpriteItem> sprites;
     std::vector<const engine::TextMesh*> texts;
@@ -100,10 +153,13 @@ int SceneRenderer::LayerRank(const std::string& layer) const
     return static_cast<int>(it - m_SortingLayers.begin());
 }
 
-void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene) const
+void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene, std::optional<SDL_FRect> clip) const
 {
     if (!object->IsAlive() || !object->ActiveInHierarchy())
         return;
+    for (const engine::RectMask2D* mask : object->GetComponents<engine::RectMask2D>())
+        if (mask->Enabled())
+            clip = Intersect(clip, TargetBox(*mask->GetRectTransform(), IsScreenSpace(engine::Canvas::Of(object))));
     for (engine::Component* component : object->Components()) {
         if (!component->Enabled())
             continue;
@@ -116,7 +172,8 @@ void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene) cons
             (IsScreenSpace(engine::Canvas::Of(object)) ? scene.screenParticles : scene.particles).push_back(system);
         } else if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component)) {
             if (const engine::Canvas* canvas = graphic->GetCanvas()) {
-                scene.graphics.push_back({IsScreenSpace(canvas), canvas->EffectiveSortingOrder(), index, graphic});
+                scene.graphics.push_back(
+                    {IsScreenSpace(canvas), canvas->EffectiveSortingOrder(), index, graphic, clip});
             }
         } else if (const auto* control = dynamic_cast<const engine::Selectable*>(component)) {
             if (const engine::Graphic* target = control->TargetGraphic())
@@ -125,14 +182,14 @@ void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene) cons
     }
     const engine::Transform* transform = object->GetTransform();
     for (int i = 0; i < transform->ChildCount(); ++i)
-        Collect(transform->GetChild(i)->GetGameObject(), scene);
+        Collect(transform->GetChild(i)->GetGameObject(), scene, clip);
 }
 
 void SceneRenderer::Draw(const engine::World& world)
 {
     Scene scene;
     for (const engine::GameObject* root : world.Roots())
-        Collect(root, scene);
+        Collect(root, scene, std::nullopt);
 
     // Layers not in the list rank after it, ordered by name.
     std::vector<std::string> unknown;
@@ -161,6 +218,8 @@ void SceneRenderer::Draw(const engine::World& world)
         DrawTextMesh(*text);
     for (const engine::ParticleSystem* system : scene.particles)
         DrawParticles(*system, false);
+    bool clipping = false;
+    SDL_Rect clipRect{};
     for (const auto& item : scene.graphics) {
         engine::RectTransform* rect = engine::RectTransform::Find(item.graphic->GetGameObject());
         if (rect == nullptr)
@@ -178,11 +237,25 @@ void SceneRenderer::Draw(const engine::World& world)
             color = color * tint->second;
         if (color.a <= 0.0f)
             continue;
+        if (item.clip) {
+            const SDL_Rect pixels = ToPixels(*item.clip);
+            if (pixels.w <= 0 || pixels.h <= 0 || !Overlaps(*item.clip, quad))
+                continue;
+            if (!clipping || !SDL_RectEquals(&pixels, &clipRect))
+                SDL_RenderSetClipRect(m_Renderer, &pixels);
+            clipping = true;
+            clipRect = pixels;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            clipping = false;
+        }
         if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
             DrawImage(*image, quad, ToSdl(color));
         else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
             DrawText(*text, quad, ToSdl(color));
     }
+    if (clipping)
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
     for (const engine::ParticleSystem* system : scene.screenParticles)
         DrawParticles(*system, true);
     m_Text.EndFrame();

@@ -7,12 +7,15 @@
 //   2. world texts (TextMesh), centred on their object;
 //   3. particles in the world, as squares of their size and colour;
 //   4. UI graphics (Image, Text) of every canvas: world-space canvases, then screen-space ones, each by the
-//      sorting order of its sorting canvas, then hierarchy order; alpha includes the canvas groups;
+//      sorting order of its sorting canvas, then hierarchy order; alpha includes the canvas groups; a graphic
+//      below rect masks (RectMask2D) is cut to the screen box where their rectangles overlap, and one wholly
+//      outside it is skipped;
 //   5. particles below a screen-space canvas (effects over the interface), in screen pixels.
 // World space maps to the screen through the main camera (without one: the design camera at the origin).
 // A sprite whose image cannot be loaded draws as a neutral grey box (the cache logs the image once).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +62,8 @@ public:
 private:
     struct Scene;
 
-    void Collect(const engine::GameObject* object, Scene& scene) const;
+    // clip: the target box that the masks above the object cut its graphics to (none: not cut).
+    void Collect(const engine::GameObject* object, Scene& scene, std::optional<SDL_FRect> clip) const;
     int LayerRank(const std::string& layer) const;
 
     void DrawSprite(const engine::SpriteRenderer& sprite);

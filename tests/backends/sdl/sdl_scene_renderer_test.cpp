@@ -1,5 +1,6 @@
 // The scene renderer drawing off-screen under the dummy video driver: sprites in sorting order, UI on top, a
-// label, an image filled to one half, a missing image, and the font faces chosen for texts.
+// label, an image filled to one half, a missing image, a list cut to its masked viewport, and the font faces
+// chosen for texts.
 #include "backends/sdl/scene_renderer.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "engine/rect_transform.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
+#include "engine/ui_mask.h"
 #include "engine/ui_text.h"
 #include "framework/resource_component.h"
 #include "tests/support/headless_harness.h"
@@ -265,6 +267,55 @@ TEST_F(SdlSceneRendererTest, ARadialFillCoversTheAngleClockwiseFromTheTopAndHigh
     EXPECT_FALSE(backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English,
                                            (m_Folder / "no" / "such" / "folder.png").string(), error));
     EXPECT_NE(error.find("folder.png"), std::string::npos) << error;
+}
+
+TEST_F(SdlSceneRendererTest, AMaskedViewportCutsItsListInAScreenshot)
+{
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    // The viewport: 400 x 400 at the centre, x 340..740 and y 760..1160 from the top.
+    GameObject* viewport = MakeWidget(canvas, "Viewport", {400, 400}, {0, 0});
+    auto* mask = viewport->AddComponent<engine::RectMask2D>();
+    GameObject* content = MakeWidget(viewport, "Content", {600, 800}, {0, 0});
+    content->AddComponent<engine::Image>()->SetColor(Color(1, 0, 0));
+    // A row scrolled out above the viewport, and a label wider than it.
+    GameObject* hidden = MakeWidget(content, "Item_Task(Clone)", {400, 100}, {0, 500});
+    hidden->AddComponent<engine::Image>()->SetColor(Color(0, 1, 0));
+    auto* label = MakeWidget(content, "Text", {1000, 200}, {0, 0})->AddComponent<engine::Text>();
+    label->SetText("Quillory Quillory Quillory");
+    label->SetFont("Assets/Game/Localization/Fonts/ARLRDBD.TTF");
+    label->SetFontSize(80);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+
+    m_Harness.Step();
+    const framework::FolderAssetSource assets(m_Folder);
+    auto shoot = [&](const char* name) {
+        const std::string file = (m_Folder / name).string();
+        std::string error;
+        EXPECT_TRUE(backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English, file,
+                                              error))
+            << error;
+        return file;
+    };
+    const Png shot(shoot("masked.png"));
+    ASSERT_TRUE(shot.Loaded());
+    const Rgb red{255, 0, 0};
+    const Rgb background = shot.At(100, 100);
+    EXPECT_EQ(shot.At(345, 765), red);
+    EXPECT_EQ(shot.At(735, 1155), red);
+    for (const auto& [x, y] : {std::pair{335, 960}, {745, 960}, {540, 755}, {540, 1165}, {540, 460}})
+        EXPECT_EQ(shot.At(x, y), background) << x << ", " << y;
+    EXPECT_GT(shot.WhiteCount(340, 740, 860, 1060), 500);
+    EXPECT_EQ(shot.WhiteCount(0, 340, 760, 1160), 0);
+    EXPECT_EQ(shot.WhiteCount(740, 1080, 760, 1160), 0);
+
+    mask->SetEnabled(false);
+    const Png open(shoot("open.png"));
+    ASSERT_TRUE(open.Loaded());
+    EXPECT_EQ(open.At(335, 960), red);
+    EXPECT_EQ(open.At(540, 460), (Rgb{0, 255, 0}));
+    EXPECT_GT(open.WhiteCount(0, 340, 760, 1160), 0);
 }
 
 TEST(SdlTextFaceTest, ChoosesACjkFaceForCjkTextOrLanguageAndTheBoldCutForBoldNames)
