@@ -50,6 +50,7 @@ bool Input::PrimaryButtonDown() { return s_Frame.primaryPressed; }
 bool Input::PrimaryButtonHeld() { return s_Frame.primaryHeld; }
 bool Input::PrimaryButtonUp() { return s_Frame.primaryReleased; }
 Vector2 Input::PointerPosition() { return s_Frame.pointerPosition; }
+Vector2 Input::WheelDelta() { return s_Frame.wheelDelta; }
 bool Input::BackKeyHeld() { return s_Frame.backKeyHeld; }
 
 void ScriptedInput::Tap(Vector2 position)
@@ -99,6 +100,8 @@ InputFrame ScriptedInput::Poll()
     InputFrame frame;
     frame.backKeyHeld = m_BackKeyHeld || m_BackKeyOnce;
     m_BackKeyOnce = false;
+    frame.wheelDelta = m_Wheel;
+    m_Wheel = Vector2();
 
     // Presses that began last frame end now.
     for (const Press& press : m_Active) {
@@ -179,6 +182,7 @@ InputFrame CombinedInput::Poll()
     frame.primaryHeld = frame.primaryHeld || second.primaryHeld;
     frame.primaryReleased = frame.primaryReleased || second.primaryReleased;
     frame.backKeyHeld = frame.backKeyHeld || second.backKeyHeld;
+    frame.wheelDelta += second.wheelDelta;
     return frame;
 }
 

@@ -33,6 +33,8 @@ struct InputFrame {
     bool primaryHeld = false;
     bool primaryReleased = false;
     Vector2 pointerPosition;
+    // Mouse wheel turns during the frame, in notches: y above 0 away from the player, x above 0 to the right.
+    Vector2 wheelDelta;
     bool backKeyHeld = false;
 };
 
@@ -62,6 +64,8 @@ public:
     static bool PrimaryButtonHeld();
     static bool PrimaryButtonUp();
     static Vector2 PointerPosition();
+    // The mouse wheel's turns in this frame (InputFrame::wheelDelta).
+    static Vector2 WheelDelta();
     // Escape, the back key of a phone; true in every frame while it is held.
     static bool BackKeyHeld();
 
@@ -71,9 +75,10 @@ private:
 };
 
 // Input a test or an input script writes: taps and back-key presses queued for a given frame
-// (Time::FrameCount() of the frame whose snapshot delivers them) or for the next snapshot, and held presses
-// that move (drags). A tap is down in its frame and up in the next; on a touch device it is a touch that
-// begins in its frame and ends in the next. Without touch every press shares the one mouse button.
+// (Time::FrameCount() of the frame whose snapshot delivers them) or for the next snapshot, held presses
+// that move (drags) and mouse wheel turns. A tap is down in its frame and up in the next; on a touch device
+// it is a touch that begins in its frame and ends in the next. Without touch every press shares the one mouse
+// button.
 class ScriptedInput : public IInputSource {
 public:
     explicit ScriptedInput(bool touchSupported = false) : m_TouchSupported(touchSupported) {}
@@ -87,6 +92,8 @@ public:
     void SetBackKeyHeld(bool held) { m_BackKeyHeld = held; }
     // Held in the next snapshot only.
     void PressBackKey() { m_BackKeyOnce = true; }
+    // Mouse wheel notches (InputFrame::wheelDelta) added to the next snapshot.
+    void TurnWheel(Vector2 notches) { m_Wheel += notches; }
 
     // A press that begins at the position in the next snapshot and lasts until EndHold; returns its id.
     int BeginHold(Vector2 position);
@@ -116,6 +123,7 @@ private:
     bool m_TouchSupported;
     bool m_BackKeyHeld = false;
     bool m_BackKeyOnce = false;
+    Vector2 m_Wheel;
     std::vector<Vector2> m_Now;
     std::multimap<std::int64_t, Vector2> m_Scheduled;
     std::vector<Press> m_Active;
@@ -127,8 +135,8 @@ private:
 
 // The input of two sources as one, for a script playing next to a device (the window's mouse): the touches
 // of both (the second's finger ids moved up by kSecondFingerIds so they never meet the first's), either's
-// button and back key, and the pointer of the second while it presses, else the first's. The first may be
-// null. Neither source is owned.
+// button and back key, the sum of their wheel turns, and the pointer of the second while it presses, else
+// the first's. The first may be null. Neither source is owned.
 class CombinedInput : public IInputSource {
 public:
     static constexpr int kSecondFingerIds = 100;

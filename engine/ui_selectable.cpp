@@ -5,7 +5,6 @@
 
 #include "engine/canvas_group.h"
 #include "engine/game_object.h"
-#include "engine/input.h"
 #include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_event_system.h"
@@ -13,27 +12,14 @@
 
 namespace engine {
 
-namespace {
-
-// The control a press at the screen point goes to, as the event system picks it.
-const Selectable* ControlAt(Vector2 screen) {
-    const EventSystem* events = EventSystem::Current();
-    GameObject* hit = events != nullptr ? events->FirstHitObject(screen) : nullptr;
-    for (Transform* t = hit != nullptr ? hit->GetTransform() : nullptr; t != nullptr; t = t->Parent())
-        for (Selectable* s : t->GetGameObject()->GetComponents<Selectable>())
-            if (s->IsActiveAndEnabled()) return s;
-    return nullptr;
-}
-
-}  // namespace
-
 bool Selectable::IsInteractable() const {
     return m_Interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
 SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    return m_Pressed ? SelectionState::Pressed : SelectionState::Normal;
+    const EventSystem* events = EventSystem::Current();
+    return events != nullptr && events->PressedControl() == this ? SelectionState::Pressed : SelectionState::Normal;
 }
 
 Color Selectable::CurrentTint() const {
@@ -53,13 +39,6 @@ void Selectable::Awake() {
     RectTransform::Of(GetGameObject());
     if (!m_TargetGraphic) m_TargetGraphic = GetComponent<Graphic>();
 }
-
-void Selectable::Update() {
-    if (Input::PrimaryButtonDown()) m_Pressed = ControlAt(Input::PointerPosition()) == this;
-    if (!Input::PrimaryButtonHeld()) m_Pressed = false;
-}
-
-void Selectable::OnDisable() { m_Pressed = false; }
 
 void Selectable::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     RejectUnknownFields(fields, {kSelectableFields});

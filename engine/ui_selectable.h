@@ -4,10 +4,11 @@
 // hit; a control that is not interactable swallows the click.
 //
 // States and colours: a control is Disabled while it is not interactable, Pressed while a press that began
-// on it (the event system's pick: the nearest enabled selectable at or above the frontmost hit) is held,
-// else Normal. Its target graphic is drawn tinted by the state's colour (the renderer multiplies the
-// graphic's own colour, alpha included, by it); a disabled component tints nothing. Without a
-// "targetGraphic" the graphic on the control's own object, if any, is the target.
+// on it (the event system's pick: the nearest enabled selectable at or above the frontmost hit) is held and
+// has not turned into the drag of a scroll view, else Normal. Its target graphic is drawn tinted by the
+// state's colour (the renderer multiplies the graphic's own colour, alpha included, by it); a disabled
+// component tints nothing. Without a "targetGraphic" the graphic on the control's own object, if any, is the
+// target.
 //
 // Template fields (every selectable): "interactable", "targetGraphic" (reference to a graphic's object),
 // "colors": {"normalColor", "pressedColor", "disabledColor"} (each [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)";
@@ -56,9 +57,6 @@ protected:
     static constexpr std::string_view kSelectableFields[] = {"interactable", "targetGraphic", "colors"};
 
     void Awake() override;
-    // Follows the primary button: pressed when it goes down over this control, released when it comes up.
-    void Update() override;
-    void OnDisable() override;
     // The fields every selectable has; a derived class's ReadFields calls it.
     void ReadSelectableFields(const nlohmann::json& fields, PrefabReader& reader);
     // Called by OnPointerClick on an interactable control.
@@ -66,7 +64,6 @@ protected:
 
 private:
     bool m_Interactable = true;
-    bool m_Pressed = false;
     Ref<Graphic> m_TargetGraphic;
     ColorBlock m_Colors;
 };

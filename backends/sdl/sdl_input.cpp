@@ -1,4 +1,4 @@
-// Mouse and keyboard events to the engine's input snapshot.
+// Mouse, wheel and keyboard events to the engine's input snapshot.
 #include "backends/sdl/sdl_input.h"
 
 namespace backends {
@@ -31,6 +31,11 @@ void SdlInput::HandleEvent(const SDL_Event& event)
         m_Pointer = ToScreen(event.motion.x, event.motion.y);
         m_Moved = m_Moved || m_Held;
         break;
+    case SDL_MOUSEWHEEL: {
+        const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        m_Wheel += engine::Vector2{event.wheel.preciseX, event.wheel.preciseY} * sign;
+        break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE)
@@ -49,6 +54,8 @@ engine::InputFrame SdlInput::Poll()
     frame.primaryPressed = m_Pressed;
     frame.primaryReleased = m_Released;
     frame.primaryHeld = m_Held;
+    frame.wheelDelta = m_Wheel;
+    m_Wheel = engine::Vector2();
 
     engine::Touch touch;
     touch.position = m_Pointer;

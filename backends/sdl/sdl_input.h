@@ -1,8 +1,10 @@
 // SdlInput: the engine's input source fed from SDL events. The mouse acts as one touch (finger 0) and as the
 // primary button: pressing begins the touch, moving while pressed moves it, releasing ends it. A press and
 // release within one frame still give a frame with the touch begun and then a frame with it ended, as a
-// tap. Escape is the back key. Event positions are in design-canvas pixels from the top-left (the window
-// renderer's logical size); the snapshot flips them to the engine's bottom-left origin.
+// tap. The wheel's turns since the last poll (SDL's precise amounts, in notches, turned back when the system
+// reverses the wheel) are the frame's wheel delta. Escape is the back key. Event positions are in
+// design-canvas pixels from the top-left (the window renderer's logical size); the snapshot flips them to the
+// engine's bottom-left origin.
 #pragma once
 
 #include <SDL.h>
@@ -35,6 +37,7 @@ private:
     bool m_TouchEnd = false;
     bool m_TouchActive = false;
     bool m_BackKeyHeld = false;
+    engine::Vector2 m_Wheel;  // turned since the last poll
 };
 
 }  // namespace backends

@@ -1,5 +1,5 @@
-// SDL mouse and key events to the engine's input frames: the mouse as touch and primary button, Escape as
-// the back key, window pixels from the top to screen pixels from the bottom.
+// SDL mouse and key events to the engine's input frames: the mouse as touch and primary button, the wheel's
+// turns, Escape as the back key, window pixels from the top to screen pixels from the bottom.
 #include "backends/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,16 @@ SDL_Event Motion(int x, int y)
     event.type = SDL_MOUSEMOTION;
     event.motion.x = x;
     event.motion.y = y;
+    return event;
+}
+
+SDL_Event Wheel(float x, float y, Uint32 direction)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.direction = direction;
     return event;
 }
 
@@ -97,6 +107,17 @@ TEST(SdlInputTest, EscapeIsTheBackKeyWhileHeld)
     EXPECT_TRUE(input.Poll().backKeyHeld);
     input.HandleEvent(Key(SDL_KEYUP, SDLK_ESCAPE));
     EXPECT_FALSE(input.Poll().backKeyHeld);
+}
+
+TEST(SdlInputTest, WheelTurnsAddUpUntilTheNextFrameAndFollowAReversedWheel)
+{
+    backends::SdlInput input(1920);
+    input.HandleEvent(Wheel(0, 1, SDL_MOUSEWHEEL_NORMAL));
+    input.HandleEvent(Wheel(0.5f, 1.5f, SDL_MOUSEWHEEL_NORMAL));
+    EXPECT_EQ(input.Poll().wheelDelta, (engine::Vector2{0.5f, 2.5f}));
+    EXPECT_EQ(input.Poll().wheelDelta, engine::Vector2());
+    input.HandleEvent(Wheel(0, 1, SDL_MOUSEWHEEL_FLIPPED));
+    EXPECT_EQ(input.Poll().wheelDelta, (engine::Vector2{0, -1}));
 }
 
 }  // namespace
