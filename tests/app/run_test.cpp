@@ -172,10 +172,12 @@ TEST_F(RunTest, AHeadlessRunTalksToTheStandInHostWhichReportsTheAbsenceSinceTheL
     std::ofstream(awaySince) << twoHoursAgo << '\n';
 
     framework::LogCapture log;
-    ASSERT_EQ(Main({"--headless", "--seconds", "3", "--data-dir", dataArg}).exitCode, 0);
+    const Outcome outcome = Main({"--headless", "--seconds", "3", "--data-dir", dataArg});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     EXPECT_TRUE(log.Contains("INFO Stand-in host: push texts 'Push_FreeGems||")) << "greeted before the dictionary";
-    // The bonus arrives in the main phase, where the offline check asks for the offline dialog.
-    EXPECT_TRUE(log.Contains("Assets/Game/UI/UIForms/OfflineEarning.prefab"));
+    // The bonus arrives in the main phase, where the offline check opens the offline dialog.
+    EXPECT_EQ(nlohmann::json::parse(outcome.out)["forms"], nlohmann::json::array({"GameForm", "OfflineEarning"}))
+        << outcome.out;
     // The end of the run is the start of the next absence.
     std::ifstream file(awaySince);
     std::string moment;

@@ -162,6 +162,8 @@ protected:
 
 const fs::path kGameForm = kGame / "UI" / "UIForms" / "GameForm.prefab";
 const fs::path kToast = kGame / "UI" / "UIForms" / "TipMessageForm.prefab";
+const fs::path kLevelUp = kGame / "UI" / "UIForms" / "LevelUpForm.prefab";
+const fs::path kOffline = kGame / "UI" / "UIForms" / "OfflineEarning.prefab";
 
 TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
     GameObject* root = Instantiate(kGameForm);
@@ -243,7 +245,7 @@ TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
 TEST_F(FormContent, ButtonsLookDisabledLabelsHaveTheirKeysInEveryLanguageAndSpritesAreInTheAtlases) {
     const auto dictionaries = Dictionaries();
     ASSERT_EQ(dictionaries.size(), 7u);
-    for (const fs::path& file : {kGameForm, kToast}) {
+    for (const fs::path& file : {kGameForm, kToast, kLevelUp, kOffline}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);
@@ -322,6 +324,24 @@ TEST_F(FormContent, TheToastHasItsLinesIconsAndClosingTweenAndTakesNoTaps) {
     EXPECT_NE(engine::Tween::GetInChildren(*root, "Tips_In", true), nullptr);
     for (const auto* graphic : root->GetComponentsInChildren<engine::Graphic>(true))
         EXPECT_FALSE(graphic->RaycastTarget()) << graphic->Name();
+}
+
+TEST_F(FormContent, TheRewardDialogsHaveTheirTweensAndTheirTakeButtonWaitsForItsEntrance) {
+    for (const auto& [file, logic] : {std::pair{kLevelUp, "Quillory.LevelUpForm"}, {kOffline, "Quillory.OfflineForm"}}) {
+        SCOPED_TRACE(file.filename().string());
+        GameObject* root = Instantiate(file);
+        ASSERT_NE(root, nullptr);
+        for (const char* id : {"Shadow_In", "Shadow_Out", "Frame_In", "Frame_Out"}) EXPECT_TRUE(HasTween(root, id)) << id;
+        GameObject* take = FieldObject(root, LogicFields(file, logic), "CloseButton");
+        EXPECT_NE(engine::Tween::Get(*take, "Button_In"), nullptr);
+        EXPECT_EQ(take->GetTransform()->LocalScale().x, 0.0f) << "hidden until the count-up ends";
+        // The dialog, its title ribbon included, is on the screen.
+        for (const auto* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) {
+            const Box box = ScreenBox(graphic->GetGameObject());
+            EXPECT_TRUE(box.left >= -0.5f && box.right <= 1080.5f && box.bottom >= -0.5f && box.top <= 1920.5f)
+                << graphic->Name();
+        }
+    }
 }
 
 TEST_F(FormContent, TheRewardEffectsAreIdleParticleBurstsWithTheirPull) {
