@@ -25,7 +25,6 @@
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_scene.h"
-#include "game/data/dr_shop.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
@@ -96,8 +95,8 @@ void GameBackground::OnShow(const std::any& userData) {
     InitConveyor();
     InitWorkStation();
 
+    // The main screen sets a running bought boost's multiple again when it hears BackgroundReady.
     BurgerUtility::SetCoinTimes(1);
-    ApplyRunningEarningBoost();
 
     AdvBurgerFlags.clear();
     for (int i = 0; i < WorkStationCount; ++i) AdvBurgerFlags[i] = Pair<bool, int>(false, 0);
@@ -216,22 +215,6 @@ void GameBackground::InitWorkStation() {
         m_WorkStations.push_back(station);
     }
     InitWorkStationBoards();
-}
-
-void GameBackground::ApplyRunningEarningBoost() {
-    std::shared_ptr<ObjectPair> bought = GameEntry::PersistentData()->GetEarningData();
-    if (bought == nullptr) return;
-    const int* earningId = std::any_cast<int>(&bought->First());
-    const auto* boughtAt = std::any_cast<engine::DateTime>(&bought->Second());
-    if (earningId == nullptr || boughtAt == nullptr) return;
-    const auto* earnings = Table<DREarning>();
-    const DREarning* row = earnings ? earnings->GetDataRow(*earningId) : nullptr;
-    if (row == nullptr) {
-        framework::Log::Warning("Can not find earning boost '{0}' in data table.", *earningId);
-        return;
-    }
-    const double elapsedMinutes = (engine::Clock::Now() - *boughtAt).TotalMinutes();
-    if (elapsedMinutes <= row->Time()) BurgerUtility::SetCoinTimes(row->Multiple());
 }
 
 void GameBackground::HideLeftoverPartsAndFlags() {

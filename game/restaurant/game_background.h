@@ -141,8 +141,6 @@ private:
     void InitWorkStation();
     // The boards, buttons and unlock state of the six stations, then the board burger models.
     void InitWorkStationBoards();
-    // A bought earning boost that is still running multiplies the coins again after CoinTimes was reset.
-    void ApplyRunningEarningBoost();
     void HideLeftoverPartsAndFlags();
     void UpdateTouchEffect();
     engine::Routine PlayTimeRoutine();

@@ -25,10 +25,10 @@
 #include "game/core/game_events.h"
 #include "game/data/achievement_events.h"
 #include "game/data/achievement_instance.h"
+#include "game/data/ad_earning_event.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
-#include "game/data/burger_utility.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/data/ui_form_id.h"
@@ -78,9 +78,11 @@ void GameForm::OnOpen(const std::any& userData) {
     IPxLayout::OnOpen(userData);
     const auto* controller = std::any_cast<IMainGameController*>(&userData);
     m_ProcedureMain = controller ? *controller : nullptr;
+    earningCoroutine = {};
 
     framework::EventPool* events = GameEntry::Event();
     events->Subscribe(CommonEvent::EventId(), {this, &GameForm::_OnCommonEvent});
+    events->Subscribe(AdEarningEvent::EventId(), {this, &GameForm::OnGetAdEarning});
     events->Subscribe(GiftBoughtEvent::EventId(), {this, &GameForm::OnGiftBought});
     events->Subscribe(AchievementSystemEvent::EventId(), {this, &GameForm::_OnAchievementSystemEvent});
     adTime = 0;
@@ -145,6 +147,7 @@ void GameForm::Init() {
 void GameForm::OnClose(bool isShutdown, const std::any& userData) {
     IPxLayout::OnClose(isShutdown, userData);
     framework::EventPool* events = GameEntry::Event();
+    events->Unsubscribe(AdEarningEvent::EventId(), {this, &GameForm::OnGetAdEarning});
     events->Unsubscribe(GiftBoughtEvent::EventId(), {this, &GameForm::OnGiftBought});
     events->Unsubscribe(CommonEvent::EventId(), {this, &GameForm::_OnCommonEvent});
     events->Unsubscribe(AchievementSystemEvent::EventId(), {this, &GameForm::_OnAchievementSystemEvent});
@@ -174,7 +177,10 @@ void GameForm::FireCommonEvent(CommonEventType eventType, std::any extraData) {
 // ---- events ----
 
 void GameForm::_OnCommonEvent(void* /*sender*/, const framework::GameEventArgs& e) {
-    if (static_cast<const CommonEvent&>(e).EventType != CommonEventType::PlayerLevelUpgrade) return;
+    const CommonEventType type = static_cast<const CommonEvent&>(e).EventType;
+    // A shown scene (after a switch or a challenge) sets CoinTimes to 1: a boost that still runs applies again.
+    if (type == CommonEventType::BackgroundReady) UpdateEarningPanel();
+    if (type != CommonEventType::PlayerLevelUpgrade) return;
     // The first boss cooldown starts when the player reaches level 2.
     if (GameEntry::PersistentData()->GetPlayerLevel() == BossEntryLevel) {
         GameEntry::PersistentData()->SetPrevBossTime();
@@ -263,25 +269,7 @@ void GameForm::Clear() {
     adTimeCnt = 0;
 }
 
-// ---- managers and boosts ----
-
-void GameForm::UpdateLobbyManagerPanel() {
-    const bool owned = GameEntry::PersistentData()->GetLobbyFlag();
-    SetActive(ImgLobbyManager.Get(), owned);
-    if (owned) BurgerUtility::SetLobbyFactor(DRParam::ShopManagerLobbyMultiple());
-}
-
-void GameForm::UpdateDutyManagerPanel() { SetActive(ImgDutyManager.Get(), GameEntry::PersistentData()->GetDutyFlag()); }
-
 // ---- areas not built yet: they keep the screen as it is ----
-
-// The bought and the ad earning boost show in their panel once it is built; until then it stays hidden and
-// the ad-earning entry shows.
-void GameForm::UpdateEarningPanel() {
-    if (engine::Button* entry = AdEarningButton.Get())
-        if (engine::Transform* parent = entry->GetTransform()->Parent()) parent->GetGameObject()->SetActive(true);
-    SetActive(ImgEarningCont.Get(), false);
-}
 
 // Without the clock the boss entry shows the whole cooldown.
 void GameForm::SetupCDMode() {

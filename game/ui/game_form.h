@@ -11,10 +11,11 @@
 //   raises the level. The new-player gift's diamonds.
 // - Upgrade panel (game_form_upgrades.cpp): the price, speed and customer lines of the current scene, bought
 //   with coins one level at a time, locked below player level 1.
+// - Boosts and managers (game_form_boosts.cpp): the manager badges and the lobby manager's factor; the panel
+//   of the bought or the video earning boost with its countdown, which sets the coin multipliers.
 //
 // Not built yet, and kept hidden or inert until they are: the timed ad offer (never scheduled, so no video
-// answer is for it), the earning-boost panel (hidden, the ad-earning entry shown; the ad-earning dialog's
-// event is not subscribed), the boss cooldown clock (the entry shows the whole cooldown), the challenge
+// answer is for it), the boss cooldown clock (the entry shows the whole cooldown), the challenge
 // transitions (the continuation runs at once, the boss panel stays hidden; the scene's challenge event is
 // not subscribed), the tools, and the tutorial guide's hands and zooms over the upgrade lines.
 //
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/date_time.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "framework/game_event_args.h"
@@ -146,6 +148,14 @@ private:
     engine::Routine SetLevelSliderValue(float value, float duration);
     engine::Routine GiftTipsCo(int diamonds);
 
+    // Boosts.
+    void OnGetAdEarning(void* sender, const framework::GameEventArgs& e);
+    // The countdown of a running boost set at setTime for that many seconds; when it has run out the
+    // multipliers return to 1.
+    engine::Routine EarningCounterDown(engine::DateTime setTime, int seconds);
+    // The ad-earning entry: the parent object of its button.
+    void ShowAdEarningEntry(bool show);
+
     // Upgrade panel.
     UpgradeLine PriceLine() const;
     UpgradeLine SpeedLine() const;
@@ -217,6 +227,9 @@ private:
     // The ad offer: the delay before the next one (0: none scheduled) and the seconds counted toward it.
     int adTime = 0;
     float adTimeCnt = 0;
+    // The earning boost's time left, as the clock origin plus that time, and its countdown.
+    engine::DateTime EarningCounterDownTime;
+    engine::RoutineHandle earningCoroutine;
     // The coin balance the next coin count-up starts from.
     BigInteger startCoinCnt;
     engine::RoutineHandle m_CoinCountUp;

@@ -125,25 +125,16 @@ TEST_F(GameBackgroundTest, ShowingTheSceneAgainLeavesNoPartOrFlagOfTheLastShow) 
     EXPECT_EQ(ShownCount<HamBurgResourceBase>(), 0);
 }
 
-// The scene resets the coin multiplier on every show; a bought boost that still runs keeps its multiple.
-TEST_F(GameBackgroundTest, ABoughtEarningBoostSurvivesASceneShow) {
-    const struct {
-        int MinutesAgo;
-        int CoinTimes;
-    } cases[] = {{10, 3}, {29, 3}, {31, 1}};
-    for (const auto& c : cases) {
-        SaveData.SetEarningData(1);
-        // The boost was bought MinutesAgo minutes before now.
-        SaveData.SetStringValue("EarningSetTime",
-                                engine::Clock::Now().AddMinutes(-c.MinutesAgo)
-                                    .Format(PersistentDataComponent::kDateFormat));
+// Every show starts the coins at the plain multiplier, a running bought boost or not: the main screen sets
+// the boost's multiple again when it hears that the scene is ready.
+TEST_F(GameBackgroundTest, EveryShowSetsThePlainCoinMultiplier) {
+    SaveData.SetEarningData(1);
+    for (int show = 0; show < 2; ++show) {
+        BurgerUtility::SetCoinTimes(3);
         ShowScene();
-        EXPECT_EQ(BurgerUtility::CoinTimes(), c.CoinTimes) << c.MinutesAgo << " minutes ago";
+        EXPECT_EQ(BurgerUtility::CoinTimes(), 1) << "show " << show;
         HideScene();
     }
-    SaveData.SetIntValue("EarningId", 0);
-    ShowScene();
-    EXPECT_EQ(BurgerUtility::CoinTimes(), 1);
 }
 
 template <class T>
