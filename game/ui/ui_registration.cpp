@@ -3,9 +3,14 @@
 
 #include "engine/type_registry.h"
 #include "game/ui/game_form.h"
+#include "game/ui/new_shop_form.h"
 #include "game/ui/level_up_form.h"
 #include "game/ui/offline_form.h"
 #include "game/ui/par_move.h"
+#include "game/ui/shop_coin_item.h"
+#include "game/ui/shop_earning_item.h"
+#include "game/ui/shop_free_diamond_item.h"
+#include "game/ui/shop_level_up_item.h"
 #include "game/ui/tip_message_form.h"
 #include "game/ui/ugui_group_helper.h"
 
@@ -16,6 +21,11 @@ void RegisterUITypes() {
     engine::RegisterComponent<UGuiGroupHelper>(UGuiGroupHelper::TypeName);
     engine::RegisterComponent<TipMessageForm>(TipMessageForm::TypeName);
     engine::RegisterComponent<ParMove>(ParMove::TypeName);
+    engine::RegisterComponent<NewShopForm>(NewShopForm::TypeName);
+    engine::RegisterComponent<ShopFreeDiamondItem>(ShopFreeDiamondItem::TypeName);
+    engine::RegisterComponent<ShopEarningItem>(ShopEarningItem::TypeName);
+    engine::RegisterComponent<ShopLevelUpItem>(ShopLevelUpItem::TypeName);
+    engine::RegisterComponent<ShopCoinItem>(ShopCoinItem::TypeName);
     engine::RegisterComponent<LevelUpForm>(LevelUpForm::TypeName);
     engine::RegisterComponent<OfflineForm>(OfflineForm::TypeName);
 }
