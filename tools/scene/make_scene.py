@@ -1,12 +1,14 @@
 """Generates the restaurant's object templates and the main scene.
 
-Reads the data tables (Entity, Scene, Burger, Materail, BurgerPrefab, Customer) and writes:
+Reads the data tables (Entity, Scene, Burger, Materail, BurgerPrefab, Customer, Challenge) and writes:
 
   assets/Game/Entities/GameBackground_<n>.prefab   the restaurant of scene n (belts, stations, boards, counter)
   assets/Game/Entities/Item/*.prefab               plate, flag and burger parts
   assets/Game/Entities/*Customer*.prefab           common and VIP customers
+  assets/Game/Entities/Boss/*.prefab               the challenge bosses
   assets/Game/Entities/UIBurger/*.prefab           the burger models of the station boards
-  assets/Game/Entities/Effect/*.prefab             particle effects, the demand bubble and the coin label
+  assets/Game/Entities/Item/Boss_SuperBurger_<n>   the super burger a challenge's VIP plates carry
+  assets/Game/Entities/Effect/*.prefab             particle effects, the demand bubbles and the coin label
   assets/Game/Materials/BurgerBorder.mat           the golden plate's border, with its glow parameter
   assets/Game/Scenes/Main.scene                    camera, event system and interface root
 
@@ -36,6 +38,9 @@ CUSTOMER_START_X = -6.5   # outside the view; the customer mirrors it to the sid
 VIP_START_Y = 11.0        # above the view; a VIP comes down to y 4.5 at 8 units per second
 VIP_IN_SECONDS = 1.0      # longer than the descent, so the VIP's base line is its seat
 VIP_FIGURE_DY = 0.7
+BOSS_SEAT_Y = 4.5         # a boss walks in from VIP_START_Y down to seat 3
+BOSS_IN_SECONDS = 1.2
+BOSS_FIGURE_BOTTOM = 3.6  # its feet stand behind the counter
 ROW_Y = [1.3, -1.6, -4.5]  # Line1 (stations 0, 1), Line2 (2, 3), Line3 (4, 5)
 VERTICAL_BOTTOM = -5.0
 VERTICAL_TOP = TOP_BELT_Y + 0.3
@@ -57,7 +62,7 @@ CHEF_FACE_DY = 0.95
 # seated and take twice that off while leaving; their base keeps them between the stools and the counter.
 ORDER = {
     "background": -2000, "stool": -1990, "deco": -1980,
-    "customer": -900, "vip": -700, "bubble": -400,
+    "customer": -900, "vip": -700, "boss": -690, "bubble": -400,
     "counter": -300, "top_frame": -295, "top_belt": -290, "vertical_belt": -280,
     "line_frame": -260, "line_belt": -250, "board": -230, "board_item": -225, "board_burger": -220,
     "chef_body": -215, "chef_face": -214, "table": -200, "table_cover": -190, "tip": -180,
@@ -132,10 +137,10 @@ def text_mesh(text="", size=28, colour=TEXT_COLOUR):
                                                   "fontSize": size}}
 
 
-def particles(colour, size, speed, lifetime, count, duration=0.5, looping=False, rate=0.0):
+def particles(colour, size, speed, lifetime, count, duration=0.5, looping=False, rate=0.0, play=False):
     f = {"duration": duration, "looping": looping, "startLifetime": lifetime, "startSpeed": speed,
-         "startSize": size, "startColor": colour, "maxParticles": max(count, 1) * 4,
-         "simulationSpace": "World", "playOnAwake": False}
+         "startSize": size, "startColor": colour, "maxParticles": max(count, int(rate * lifetime[1]) + 1, 1) * 4,
+         "simulationSpace": "World", "playOnAwake": play}
     if count:
         f["bursts"] = [{"time": 0, "count": count}]
     if rate:
@@ -258,6 +263,20 @@ def counter_and_top_belts(scene):
     ])
 
 
+def challenge_tweens():
+    """The back image's tweens of a challenge: the boss's entrance dims the room, a final boss's thunder
+    flashes it twice, and a win lights it up again. The scene rewinds them all when it is hidden, in this
+    order, so the room is lit again by the last one, "Boss_In"."""
+    lit, dim, dark = "#FFFFFF", "#B9A9C9", "#5E5480"
+    thunder = tween("Boss_Thunder", "Color", dark, 0.12, frm=dim, ease="InOutSine")
+    thunder["fields"].update({"loops": 4, "loopType": "Yoyo"})
+    return [
+        thunder,
+        tween("Boss_Win", "Color", lit, 0.8, frm=dim, ease="OutQuad"),
+        tween("Boss_In", "Color", dim, 0.6, frm=lit, ease="InOutSine"),
+    ]
+
+
 def game_background(scene, asset):
     stools = [node("Seat_%d" % i, [x, COUNTER_Y + 0.75, 0], [sprite("Scene/S_Seat", ORDER["stool"], [0.8, 0.8])])
               for i, x in enumerate(SEAT_X)]
@@ -278,7 +297,8 @@ def game_background(scene, asset):
     ]) for i, y in enumerate(ROW_Y)]
     children = [
         node("Background", None, None, [
-            node("BackImage", [0, 0, 0], [sprite("Scene/S_Background_%d" % scene, ORDER["background"], [10.8, 19.2])]),
+            node("BackImage", [0, 0, 0], [sprite("Scene/S_Background_%d" % scene, ORDER["background"], [10.8, 19.2])]
+                 + challenge_tweens()),
         ]),
         node("Seats", None, None, stools),
         decorations,
@@ -345,6 +365,74 @@ def vip_customer(name, eat_clip, leave_clip):
     ], [node("Figure", [0, VIP_FIGURE_DY, 0], [sprite("Customer/" + name, ORDER["vip"])])])
 
 
+# ---- bosses ---------------------------------------------------------------------------------------------
+
+def boss(name, final, clips):
+    """A challenge boss: it comes down from above the view to seat 3 by "VIP_In"; the figure's feet stand
+    behind the counter. A regular boss laughs by "Lose" when the player loses; a final boss plays its clips
+    (eat, win, lose, reset) on the figure and its looping stars when the player loses."""
+    size = [2.0, 3.3] if final else [1.6, 2.8]
+    figure_dy = BOSS_FIGURE_BOTTOM + size[1] / 2 - BOSS_SEAT_Y
+    components = [
+        tween("VIP_In", "Position", [0, BOSS_SEAT_Y, 0], BOSS_IN_SECONDS, frm=[0, VIP_START_Y, 0], ease="OutQuad"),
+    ]
+    children = [node("Figure", [0, figure_dy, 0], [sprite("Customer/" + name, ORDER["boss"])])]
+    if final:
+        eat, win, lose, reset = clips
+
+        def figure_clip(clip_name, length, prop, keys, wrap="Once"):
+            return {"name": clip_name, "length": length, "wrapMode": wrap,
+                    "curves": [{"path": "Figure", "property": prop,
+                                "keys": [{"time": t, "value": v} for t, v in keys]}]}
+        at = [0, figure_dy, 0]
+        components.append(animation([
+            figure_clip(eat, 0.4, "Scale", [(0, [1, 1, 1]), (0.2, [1.08, 0.92, 1]), (0.4, [1, 1, 1])]),
+            # The player won: the boss wobbles and sinks a little.
+            figure_clip(win, 1.2, "Rotation", [(0, [0, 0, 0]), (0.2, [0, 0, 8]), (0.5, [0, 0, -8]),
+                                               (0.8, [0, 0, 5]), (1.2, [0, 0, 0])]),
+            # The player lost: the boss bounces with laughter.
+            figure_clip(lose, 1.2, "Position", [(0, at), (0.15, [0, figure_dy + 0.2, 0]), (0.3, at),
+                                                     (0.45, [0, figure_dy + 0.2, 0]), (0.6, at),
+                                                     (0.75, [0, figure_dy + 0.2, 0]), (0.9, at)]),
+            figure_clip(reset, 0.1, "Scale", [(0, [1, 1, 1]), (0.1, [1, 1, 1])]),
+        ]))
+        stars = particles("#FFE680", [0.12, 0.22], [0.3, 0.6], [0.8, 1.2], 0, 1.0, looping=True, rate=10)
+        children.append(node("P_stars_looping", [0, figure_dy + size[1] / 2 - 0.3, 0], [stars]))
+    else:
+        laugh = tween("Lose", "Scale", [1.08, 0.93, 1], 0.15, frm=[1, 1, 1], ease="InOutSine")
+        laugh["fields"].update({"loops": 6, "loopType": "Yoyo"})
+        components.append(laugh)
+    return node(name, [0, VIP_START_Y, 0], components, children)
+
+
+def bosses():
+    """One template per Challenge row, named by the Entity row its PrefabId gives."""
+    assets = entity_assets()
+    out = {}
+    for r in read_table("Challenge"):
+        name = assets[int(r[2])]
+        out[name] = boss(name, r[5] == "True", (r[12], r[13], r[14], r[15]))
+    return out
+
+
+def vip_burgers():
+    """The picture of each scene's first super burger (Burger table order) on a challenge's VIP plate: its
+    materials stacked above the plate, as the plate stacks parts."""
+    materials = {int(r[1]): r[4] for r in read_table("Materail")}
+    out = {}
+    for r in read_table("Burger"):
+        scene = int(r[3])
+        name = "Boss_SuperBurger_%d" % scene
+        if r[11] != "1" or name in out:
+            continue
+        parts = [m for m in (int(x) for x in split_list(r[5])) if m in materials]
+        children = [node("Part%d" % k, [0, 0.06 + k * 0.1, 0], [sprite("Burger/" + materials[m], ORDER["part"] + 1 + k)],
+                         scale=[1.1, 1.1, 1])
+                    for k, m in enumerate(parts)]
+        out[name] = node(name, None, None, children)
+    return out
+
+
 # ---- board burger models --------------------------------------------------------------------------------
 
 def ui_burgers():
@@ -400,6 +488,12 @@ def effects():
         node("Text", [0.2, 0, -0.01], [text_mesh("", 34, "#FFD23F")]),
     ], scale=[0, 0, 1])
     return {
+        "Boss_Demand": boss_demand(),
+        # A won challenge: confetti over the restaurant, and after a final boss streamers from the top.
+        "P_GameEnd": node("P_GameEnd", [0, 4.0, 0], [
+            particles("#FFD23F", [0.12, 0.26], [3.0, 6.0], [1.2, 2.0], 80, 1.5, play=True)]),
+        "P_GameEnd_Line": node("P_GameEnd_Line", [0, 9.6, 0], [
+            particles("#FF7AA8", [0.08, 0.16], [2.0, 4.0], [2.0, 3.0], 0, 2.0, rate=60, play=True)]),
         "P_BurgerClear": node("P_BurgerClear", None, [particles("#FFD23F", [0.1, 0.22], [1.5, 3.0], [0.35, 0.6], 14)]),
         "P_Touch": node("P_Touch", None, [particles("#FFFFFF", [12, 24], [150, 320], [0.2, 0.35], 8, 0.4)]),
         "P_Touch_Scene": node("P_Touch_Scene", None,
@@ -411,6 +505,55 @@ def effects():
         "Burger_Demand": demand,
         "Burger_Point": point,
     }
+
+
+def boss_demand():
+    """The task panel of a challenge customer: what its task asks for (a burger, a golden burger, or a number
+    of stars) and how many it has got, on a bubble like the demand bubble's. "Quillory.BossDemand" switches
+    the panels and fills the bar and the text."""
+    def ui(name, rect, components, children=None, active=True):
+        n = {"name": name, "rectTransform": rect, "components": components}
+        if children:
+            n["children"] = children
+        if not active:
+            n["active"] = False
+        return n
+
+    def picture(name, sprite_ref, w, h):
+        return ui(name, {"sizeDelta": [w, h], "anchoredPosition": [0, 30]},
+                  [{"type": "engine.Image", "fields": {"sprite": sprite_ref, "raycastTarget": False}}], active=False)
+
+    stars = [picture("Panel_Star%d" % n, "Scene/S_image_%s_star" % word, 120, 26)
+             for n, word in ((2, "two"), (3, "three"), (4, "four"), (5, "five"))]
+    stretch = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    fill = ui("Fill", stretch, [{"type": "engine.Image", "fields": {"sprite": "UI/U_Bar_Thin_Fill",
+                                                                     "raycastTarget": False}}])
+    bar = ui("Slider_Count", {"sizeDelta": [104, 12], "anchoredPosition": [0, 0]},
+             [{"type": "engine.Slider", "fields": {"interactable": False, "value": 0,
+                                                   "fillRect": {"ref": "Canvas/Slider_Count/Fill Area/Fill"}}}], [
+        ui("Background", stretch, [{"type": "engine.Image", "fields": {"sprite": "UI/U_Bar_Thin_BG",
+                                                                       "raycastTarget": False}}]),
+        ui("Fill Area", stretch, [], [fill]),
+    ])
+    label = ui("Text_Progress", {"sizeDelta": [120, 26], "anchoredPosition": [0, -18]},
+               [{"type": "engine.Text", "fields": {"text": "0/0", "fontSize": 24, "color": TEXT_COLOUR,
+                                                   "alignment": "MiddleCenter", "raycastTarget": False}}])
+    canvas = node("Canvas", [0, 0.1, 0], [{"type": "engine.Canvas", "fields": {"renderMode": "WorldSpace"}}], [
+        picture("Panel_Burger", "UI/U_Icon_Burger", 46, 46),
+        picture("Panel_Golden", "UI/U_Tool_GoldenBurger", 46, 46),
+    ] + stars + [bar, label], scale=[0.01, 0.01, 1], rect={"sizeDelta": [150, 130]})
+    refs = {"PanelBurger": "Canvas/Panel_Burger", "PanelGolden": "Canvas/Panel_Golden",
+            "PanelStar2": "Canvas/Panel_Star2", "PanelStar3": "Canvas/Panel_Star3",
+            "PanelStar4": "Canvas/Panel_Star4", "PanelStar5": "Canvas/Panel_Star5",
+            "CountSlider": "Canvas/Slider_Count", "ProgressText": "Canvas/Text_Progress"}
+    return node("Boss_Demand", [0, 2.55, 0], [
+        {"type": "Quillory.BossDemand", "fields": {k: {"ref": v} for k, v in refs.items()}},
+        tween("Demand_ZoomIn", "Scale", [1, 1, 1], 0.3, frm=[0, 0, 1], ease="OutBack"),
+        tween("Demand_ZoomOut", "Scale", [0, 0, 1], 0.3, frm=[1, 1, 1], ease="InBack"),
+    ], [
+        node("Bubble", [0, 0, 0], [sprite("CustomerUi/CU_Bubble_Demand", ORDER["bubble"], [1.5, 1.3])]),
+        canvas,
+    ], scale=[0, 0, 1])
 
 
 def ui_items():
@@ -479,6 +622,10 @@ def main():
         if r[2] == "True":
             name = assets[int(r[7])]
             write(os.path.join(ENTITIES, name + ".prefab"), vip_customer(name, r[8], r[9]), written)
+    for name, doc in bosses().items():
+        write(os.path.join(ENTITIES, "Boss", name + ".prefab"), doc, written)
+    for name, doc in vip_burgers().items():
+        write(os.path.join(ENTITIES, "Item", name + ".prefab"), doc, written)
     ui_folder = os.path.join(ENTITIES, "UIBurger")
     models = ui_burgers()
     if os.path.isdir(ui_folder):
@@ -497,8 +644,7 @@ def main():
     write(os.path.join(SCENES, "Main.scene"), main_scene(), written)
 
     made = {os.path.splitext(os.path.basename(p))[0] for p in written}
-    # The bosses belong to the challenge, which has no templates yet.
-    missing = sorted(a for a in set(assets.values()) if a not in made and not a.startswith("Boss"))
+    missing = sorted(a for a in set(assets.values()) if a not in made)
     print("wrote %d files" % len(written))
     if missing:
         print("no template for the Entity rows: " + ", ".join(missing))
