@@ -79,6 +79,9 @@ void GameForm::OnOpen(const std::any& userData) {
     const auto* controller = std::any_cast<IMainGameController*>(&userData);
     m_ProcedureMain = controller ? *controller : nullptr;
     earningCoroutine = {};
+    rightAdTicking = false;
+    allowAdLevel = DRParam::AdvertisementLevel();
+    rightAdDuration = DRParam::AdvertisementTimeDisppear();
 
     framework::EventPool* events = GameEntry::Event();
     events->Subscribe(CommonEvent::EventId(), {this, &GameForm::_OnCommonEvent});
@@ -122,6 +125,10 @@ void GameForm::Init() {
     UpdateCustomerButton(false);
     // So the buy buttons look as the coins allow from the start, not only after the first delivered burger.
     UpdateButtonsStatus();
+    if (engine::Button* offer = RightAdButton.Get()) {
+        offer->onClick.RemoveAllListeners();
+        offer->onClick.AddListener(this, &GameForm::OnRightAdClicked);
+    }
 
     SetOpener(SwitchSceneButton.Get(), UIFormId::SwitchScene, true);
     SetOpener(ShopButton.Get(), UIFormId::ShopForm, true);
@@ -156,6 +163,11 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
 void GameForm::OnReveal() {
     IPxLayout::OnReveal();
     ShowCollectionEntrance();
+}
+
+void GameForm::OnUpdate(float elapsed, float realElapsed) {
+    IPxLayout::OnUpdate(elapsed, realElapsed);
+    UpdateRightAd(elapsed);
 }
 
 void GameForm::SetOpener(engine::Button* button, UIFormId uiFormId, bool tap, std::any userData) {
@@ -302,9 +314,6 @@ void GameForm::ShowCollectionEntrance() {
 }
 
 void GameForm::OnCollectionClicked() { UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::CollectionForm); }
-
-// The ad offer is never shown yet, so no answer is for it.
-void GameForm::AdEvent(bool /*played*/, AdType /*adType*/) {}
 
 // ---- template references ----
 

@@ -11,13 +11,15 @@
 //   raises the level. The new-player gift's diamonds.
 // - Upgrade panel (game_form_upgrades.cpp): the price, speed and customer lines of the current scene, bought
 //   with coins one level at a time, locked below player level 1.
+// - Ad offer (game_form_offers.cpp): above a player level and in the highest unlocked scene, a short-lived
+//   offer on the right side at random intervals; its video sends a VIP customer or a super-burger run.
 // - Boosts and managers (game_form_boosts.cpp): the manager badges and the lobby manager's factor; the panel
 //   of the bought or the video earning boost with its countdown, which sets the coin multipliers.
 //
-// Not built yet, and kept hidden or inert until they are: the timed ad offer (never scheduled, so no video
-// answer is for it), the boss cooldown clock (the entry shows the whole cooldown), the challenge
-// transitions (the continuation runs at once, the boss panel stays hidden; the scene's challenge event is
-// not subscribed), the tools, and the tutorial guide's hands and zooms over the upgrade lines.
+// Not built yet, and kept hidden or inert until they are: the boss cooldown clock (the entry shows the
+// whole cooldown), the challenge transitions (the continuation runs at once, the boss panel stays hidden;
+// the scene's challenge event is not subscribed), the tools, and the tutorial guide's hands and zooms over
+// the upgrade lines.
 //
 // Template fields: one reference per field below, all required (tools/ui/make_forms.py writes them); the
 // names looked up below them are in game_form_paths.h.
@@ -112,6 +114,17 @@ public:
     void GuideRefreshUI();
     void UpdateLockLevelText();
 
+    // --- ad offer ---
+    // Schedules the next offer after a random delay.
+    void PrepareRightAd();
+    // Chooses the VIP or the super-burger offer by the weights and shows it.
+    void ShowRightAdButton();
+    // Slides the offer in; its visible time drains from the start of the slide-in.
+    void DoBonusAd_In();
+    // The shown picture's colour change at half time.
+    void ShowBonusAdColorAnimation();
+    void DoBonusOut();
+
     // --- boss panel ---
     // The collection entrance shows once some scene's boss has been beaten.
     void ShowCollectionEntrance();
@@ -123,6 +136,8 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
     void OnReveal() override;
+    // The base update, then the ad offer's clock.
+    void OnUpdate(float elapsed, float realElapsed) override;
 
     void ReadFields(const nlohmann::json& fields, engine::PrefabReader& reader) override;
 
@@ -147,6 +162,11 @@ private:
     engine::Routine AddDiamondCo(float duration, int orgDiamond, int diff);
     engine::Routine SetLevelSliderValue(float value, float duration);
     engine::Routine GiftTipsCo(int diamonds);
+
+    // Ad offer.
+    // One frame of the offer's clock: scheduling, the delay, and the drain of the visible offer.
+    void UpdateRightAd(float elapsed);
+    void OnRightAdClicked();
 
     // Boosts.
     void OnGetAdEarning(void* sender, const framework::GameEventArgs& e);
@@ -227,6 +247,15 @@ private:
     // The ad offer: the delay before the next one (0: none scheduled) and the seconds counted toward it.
     int adTime = 0;
     float adTimeCnt = 0;
+    // Offers are scheduled above this player level and stay this many seconds (read on open).
+    int allowAdLevel = 0;
+    int rightAdDuration = 0;
+    // Seconds the visible offer has drained, while its drain runs.
+    float adDisTicker = 0;
+    bool rightAdTicking = false;
+    // The shown offer is the VIP offer (else the super-burger offer); its half-time tween has started.
+    bool vipBonus = false;
+    bool BonusImageColorAnimFlag = false;
     // The earning boost's time left, as the clock origin plus that time, and its countdown.
     engine::DateTime EarningCounterDownTime;
     engine::RoutineHandle earningCoroutine;

@@ -1,11 +1,15 @@
-// The main screen's boosts on the real services, opened by the main phase from the shipped template: a bought
-// boost multiplying the checkout until its countdown ends, across a scene show; the boost panel's factor, bar
-// and countdown for bought and video boosts; the manager badges and the lobby factor.
+// The main screen's ad offer and boosts on the real services, opened by the main phase from the shipped
+// template: a bought boost multiplying the checkout until its countdown ends, across a scene show; the boost
+// panel's factor, bar and countdown for bought and video boosts; the manager badges and the lobby factor;
+// the offer's level and scene conditions, its delay, drain, half-time colour and slide-out, and the reward
+// of a watched video.
 #include "game/ui/game_form.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +18,8 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
 #include "engine/ui_slider.h"
 #include "engine/ui_text.h"
 #include "game/core/game_events.h"
@@ -57,17 +63,28 @@ protected:
         const nlohmann::json document = nlohmann::json::parse(text.str());
         for (const auto& component : document["components"])
             if (component["type"] == GameForm::TypeName) m_Fields = component["fields"];
+        Services.Event.Subscribe(CommonEvent::EventId(), {this, &GameFormOffersTest::OnCommonEvent});
     }
 
     ~GameFormOffersTest() override {
+        Services.Event.Unsubscribe(CommonEvent::EventId(), {this, &GameFormOffersTest::OnCommonEvent});
         BurgerUtility::SetCoinTimes(0);
         BurgerUtility::SetLobbyFactor(1);
         BurgerUtility::SetAdEarning(1);
     }
 
-    // Opens the screen through the main phase, with a lobby manager factor of 3.
+    // The parameters (a table loads once): offers above level 3 after `interval` seconds ("a,b"), drawn by
+    // the weights "A,B", 4 s visible; a lobby manager factor of 3.
+    void LoadParams(const std::string& interval, const std::string& weights = "10,10") {
+        LoadTable("Param", {"1\tAdvertisement_level\t3", "2\tAdvertisement_Time_Interval\t" + interval,
+                            "3\tAdvertisement_Type\t" + weights, "4\tAdvertisement_Time_Disppear\t4",
+                            "5\tShop_Manager_Lobby_Multiple\t3", "6\tDefalut_Price_Multiple\t1"});
+        m_ParamsLoaded = true;
+    }
+
+    // Opens the screen through the main phase; without parameters loaded, offers come after 100 s.
     GameForm& Open(int playerLevel) {
-        LoadTable("Param", {"1\tShop_Manager_Lobby_Multiple\t3", "2\tDefalut_Price_Multiple\t1"});
+        if (!m_ParamsLoaded) LoadParams("100,100");
         SaveData.SetPlayerLevel(playerLevel);
         m_Form = EnterMainPhase().GetGameForm();
         EXPECT_NE(m_Form, nullptr);
@@ -86,6 +103,7 @@ protected:
     bool AdEarningEntryShown() const {
         return Field("AdEarningButton")->GetTransform()->Parent()->GetGameObject()->ActiveSelf();
     }
+    float OfferFill() const { return Field("RightAdProgress")->GetComponent<engine::Image>()->FillAmount(); }
     engine::Tween* TweenOn(const std::string& field, std::string_view id) const {
         return engine::Tween::Get(*Field(field), id);
     }
@@ -117,8 +135,33 @@ protected:
         return (SaveData.GetCoinCount() - before).ToString();
     }
 
+    // The CommonEvent types the screen fired since the last call.
+    std::vector<CommonEventType> FormEvents() { return std::exchange(m_FormEvents, {}); }
+    int RewardAnalytics(const std::string& source) const {
+        int count = 0;
+        for (const auto& call : Host.Calls())
+            count += call.Method == "SendCustomEvent" && call.Arguments.at(0) == "active_rewardvideo" &&
+                     call.Arguments.at(1).find("\"" + source + "\"") != std::string::npos;
+        return count;
+    }
+
+    void OnCommonEvent(void* sender, const framework::GameEventArgs& e) {
+        if (sender == m_Form) m_FormEvents.push_back(static_cast<const CommonEvent&>(e).EventType);
+    }
+
+    // Shows offers until one of the kind asked for comes.
+    void ShowOffer(bool vip) {
+        for (int i = 0; i < 100; ++i) {
+            m_Form->ShowRightAdButton();
+            if (Shown("ImgVipBonus") == vip) return;
+        }
+        ADD_FAILURE() << "no " << (vip ? "VIP" : "super-burger") << " offer in 100";
+    }
+
     GameForm* m_Form = nullptr;
+    bool m_ParamsLoaded = false;
     nlohmann::json m_Fields;
+    std::vector<CommonEventType> m_FormEvents;
 };
 
 TEST_F(GameFormOffersTest, ABoughtBoostMultipliesTheCheckoutAcrossASceneShowUntilItsCountdownEnds) {
@@ -241,6 +284,114 @@ TEST_F(GameFormOffersTest, ManagerBadgesShowWhenBoughtAndTheLobbyManagerMultipli
     Fire(CommonEventType::DutyManagerBought, this);
     EXPECT_TRUE(Shown("ImgDutyManager"));
     EXPECT_EQ(BurgerUtility::LobbyFactor(), 3);
+}
+
+TEST_F(GameFormOffersTest, AnOfferIsScheduledAboveTheOfferLevelInTheHighestSceneAndShowsAfterItsDelay) {
+    LoadParams("2,2");
+    GameForm& form = Open(3);  // equal to the offer level
+    Services.Harness.StepSeconds(3);
+    EXPECT_FALSE(Shown("RightAdCont"));
+
+    // Above it, but in a lower scene than the highest unlocked one.
+    SaveData.SetPlayerLevel(4);
+    SaveData.SetLevelLockState(2, false);
+    Services.Harness.StepSeconds(3);
+    EXPECT_FALSE(Shown("RightAdCont"));
+
+    // In the highest scene: the delay of 2 s starts with the next frame.
+    SaveData.SetLevelLockState(2, true);
+    Services.Harness.StepSeconds(1.8);
+    EXPECT_FALSE(Shown("RightAdCont"));
+    Services.Harness.StepSeconds(0.4);
+    ASSERT_TRUE(Shown("RightAdCont"));
+    EXPECT_TRUE(Field("RightAdButton")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_NE(Shown("ImgVipBonus"), Shown("ImgBurgerBonus"));
+
+    // A scene switch cancels a counting offer.
+    Services.Harness.StepSeconds(5);  // the offer has gone; the next one counts
+    ASSERT_FALSE(Shown("RightAdCont"));
+    SaveData.SetLevelLockState(2, false);
+    form.Clear();
+    Services.Harness.StepSeconds(2.5);
+    EXPECT_FALSE(Shown("RightAdCont"));
+}
+
+TEST_F(GameFormOffersTest, TheOfferDrainsOverItsVisibleTimeChangesColourOnceAtHalfTimeAndSlidesOut) {
+    Open(4);
+    ShowOffer(true);
+    ASSERT_TRUE(Shown("ImgVipBonus"));
+    EXPECT_FALSE(Shown("ImgBurgerBonus"));
+    EXPECT_FLOAT_EQ(OfferFill(), 1.0f);
+    engine::Tween* colour = TweenOn("ImgVipBonus", Tweens::ColorChange);
+
+    Services.Harness.StepSeconds(1.9);
+    EXPECT_GT(OfferFill(), 0.5f);
+    EXPECT_FALSE(colour->IsPlaying());
+    Services.Harness.StepSeconds(0.2);
+    EXPECT_LE(OfferFill(), 0.5f);
+    EXPECT_TRUE(colour->IsPlaying());
+    EXPECT_FALSE(TweenOn("ImgBurgerBonus", Tweens::ColorChange)->IsPlaying());
+
+    Services.Harness.StepSeconds(2);
+    EXPECT_FLOAT_EQ(OfferFill(), 0.0f);
+    EXPECT_FALSE(Field("RightAdButton")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_TRUE(TweenOn("RightAdCont", Tweens::BonusAdOut)->IsPlaying());
+    Services.Harness.StepSeconds(0.5);
+    EXPECT_FALSE(Shown("RightAdCont"));
+
+    // The next offer starts afresh: full ring, colour rewound, and its colour change plays once again.
+    ShowOffer(true);
+    EXPECT_FLOAT_EQ(OfferFill(), 1.0f);
+    EXPECT_FALSE(colour->IsPlaying());
+    Services.Harness.StepSeconds(2.2);
+    EXPECT_TRUE(colour->IsPlaying());
+}
+
+TEST_F(GameFormOffersTest, TheOfferKindIsDrawnFromZeroToTheSumOfTheWeightsAndZeroToTheFirstIsTheVipOffer) {
+    LoadParams("100,100", "0,1");
+    GameForm& form = Open(4);
+    int vip = 0;
+    for (int i = 0; i < 1000; ++i) {
+        form.ShowRightAdButton();
+        vip += Shown("ImgVipBonus") ? 1 : 0;
+        EXPECT_NE(Shown("ImgVipBonus"), Shown("ImgBurgerBonus"));
+    }
+    EXPECT_NEAR(vip, 500, 60);  // 0 of {0, 1}
+}
+
+TEST_F(GameFormOffersTest, AWatchedVideoSendsTheOffersRewardAndOneNotWatchedPaysNothing) {
+    GameForm& form = Open(4);
+    const struct {
+        bool Vip, Watched;
+        std::vector<CommonEventType> Fired;
+        int VipCount, BurgerCount;
+    } cases[] = {{true, true, {CommonEventType::ShowVipCustomer}, 1, 0},
+                 {true, false, {}, 1, 0},
+                 {false, false, {}, 1, 0},
+                 {false, true, {CommonEventType::ShowAdvBurger}, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Vip ? "VIP" : "super burger") + (c.Watched ? " watched" : " not watched"));
+        ShowOffer(c.Vip);
+        Host.SetVideoAnswer(c.Watched ? backends::StandInHost::VideoAnswer::Complete
+                                      : backends::StandInHost::VideoAnswer::Fail);
+        const int requests = HostCallCount("ShowRewardVideo");
+        FormEvents();
+
+        Field("RightAdButton")->GetComponent<engine::Button>()->OnPointerClick();
+        EXPECT_FALSE(Shown("RightAdCont"));
+        EXPECT_EQ(HostCallCount("ShowRewardVideo"), requests + 1);
+        Services.Harness.StepSeconds(backends::StandInHost::DefaultVideoSeconds + 0.5);
+        EXPECT_EQ(FormEvents(), c.Fired);
+        EXPECT_EQ(SaveData.GetVipShownCount(), c.VipCount);
+        EXPECT_EQ(SaveData.GetSuperBurgerShownCnt(), c.BurgerCount);
+    }
+    EXPECT_EQ(RewardAnalytics("vip"), 1);
+    EXPECT_EQ(RewardAnalytics("superBurger"), 1);
+
+    // An answer to another requester's video is not for the offer.
+    form.AdEvent(true, AdType::LevelUp);
+    Step();
+    EXPECT_TRUE(FormEvents().empty());
 }
 
 }  // namespace
