@@ -31,6 +31,7 @@
 #include "game/data/dr_parts.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
+#include "game/restaurant/boss_demand.h"
 #include "game/restaurant/customer_names.h"
 #include "game/restaurant/scene_paths.h"
 
@@ -146,6 +147,9 @@ void Customer::OnShow(const std::any& userData) {
                                       return;
                                   }
                                   (withTask ? bossPanel : burgerPanel) = instance.Value();
+                                  if (withTask)
+                                      if (auto* demand = instance.Value()->GetComponentInChildren<BossDemand>(true))
+                                          demand->InitChallengeData(m_ChallengeTask);
                               });
     }
 
@@ -397,6 +401,8 @@ void Customer::SetLeavingFlag() {
 void Customer::GotAnBurger(const DRBurger* burger, bool isGolden) {
     if (m_ChallengeTask != nullptr) {
         if (m_ChallengeTask->Type() != ChallengeType::GoldenBurgerCount || isGolden) ++gotBurgerCount;
+        if (engine::GameObject* panel = bossPanel.Get())
+            if (auto* demand = panel->GetComponentInChildren<BossDemand>(true)) demand->UpdateValue(gotBurgerCount);
         return;
     }
     if (m_IsVip) {

@@ -28,6 +28,7 @@
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/restaurant/boss.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/hamburg_resource_base.h"
 #include "game/restaurant/line_conveyor.h"
@@ -85,6 +86,8 @@ void GameBackground::OnShow(const std::any& userData) {
     }
     ResetData();
     mData = data;
+    // Before the conveyors exist: the first VIP plate's shown event comes after this show.
+    if (mData->StartChallenge) StartChallenge();
 
     auto* ready = framework::ReferencePool::Acquire<CommonEvent>();
     ready->EventType = CommonEventType::BackgroundReady;
@@ -150,7 +153,10 @@ std::vector<std::pair<int, framework::EventHandler>> GameBackground::EventHandle
             {WantQueueEvent::EventId(), {this, &GameBackground::OnWantQueue}},
             {CustomerReadyEvent::EventId(), {this, &GameBackground::OnCustomerReady}},
             {PlateGotTargetEvent::EventId(), {this, &GameBackground::OnPlateGotTarget}},
-            {BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged}}};
+            {BurgerUpgradeEvent::EventId(), {this, &GameBackground::OnBoardBurgerChanged}},
+            {PlateShownEvent::EventId(), {this, &GameBackground::OnPlateShown}},
+            {BossShowEvent::EventId(), {this, &GameBackground::OnBossShow}},
+            {CustomerAnimationEvent::EventId(), {this, &GameBackground::OnCustomerAnimation}}};
 }
 
 void GameBackground::SubscribeEvents() { framework::SubscribeAll(*GameEntry::Event(), EventHandlers()); }
@@ -274,6 +280,10 @@ void GameBackground::OnHide(bool isShutdown, const std::any& userData) {
     for (const engine::Ref<Plate>& plate : VipBurgerPlates)
         if (plate && plate->Available()) entities->HideEntity(plate->Id());
     VipBurgerPlates.clear();
+    // VIP plates still loading would otherwise wait below the next scene for good.
+    for (int id : m_VipPlateRequests)
+        if (entities->IsLoadingEntity(id)) entities->HideEntity(id);
+    m_VipPlateRequests.clear();
 
     engine::Object::Destroy(GameEndEffect.Get());
     engine::Object::Destroy(GameEndLineEffect.Get());

@@ -1,17 +1,21 @@
 // GameBackground: the entity logic of one restaurant scene. When shown it binds the scene's conveyors and
 // work stations by fixed object paths, gives them their components, subscribes to the scene events and
 // starts its timed routines; from then on it runs the road of every burger (production), brings customers
-// to the seats and sends them away (customer flow), and keeps the station boards, effects and the
-// interstitial gate (boards). Everything it adds or starts ends when it is hidden.
+// to the seats and sends them away (customer flow), runs the boss challenge it is shown for (challenge),
+// and keeps the station boards, effects and the interstitial gate (boards). Everything it adds or starts
+// ends when it is hidden.
 //
-// The members are defined in four sources by concern: game_background.cpp (binding and lifecycle),
-// game_background_production.cpp, game_background_customers.cpp and game_background_boards.cpp.
+// The members are defined in five sources by concern: game_background.cpp (binding and lifecycle),
+// game_background_production.cpp, game_background_customers.cpp, game_background_challenge.cpp and
+// game_background_boards.cpp.
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,15 +27,18 @@
 #include "game/core/entity.h"
 #include "game/core/entity_data.h"
 #include "game/core/pair.h"
+#include "game/data/dr_types.h"
 #include "game/restaurant/scene_paths.h"
 
 namespace engine {
 class Button;
 class GameObject;
+class Tween;
 }  // namespace engine
 
 namespace Quillory {
 
+class Boss;
 class DRBurger;
 class DRChallenge;
 class DRScene;
@@ -110,6 +117,23 @@ public:
     void CustomerLeave(Person* person);
     int UnlockedWorkStationCount() const;
 
+    // ---- boss challenge (game_background_challenge.cpp) ----
+    // At the show of a challenge scene: prepares VIP plates, announces the clock, and opens a final boss's
+    // introduction.
+    void StartChallenge();
+    void OnBossShow(void* sender, const framework::GameEventArgs& e);
+    void OnCustomerAnimation(void* sender, const framework::GameEventArgs& e);
+    // Takes the VIP plate requested last into the stock.
+    void OnPlateShown(void* sender, const framework::GameEventArgs& e);
+    // Requests one VIP plate below the scene.
+    void GenerateVipBurger();
+    // Stops the clock and the boss and presents the result; callback runs 2 seconds later while the scene
+    // is still shown.
+    void EndChallenge(bool suc, std::function<void()> callback);
+    void UseProperty(PropertyType type);
+    // The VIP plates prepared for the VIP burger tool, oldest first.
+    const std::vector<engine::Ref<Plate>>& VipPlateStock() const { return VipBurgerPlates; }
+
     // ---- boards, unlocks, effects and the interstitial gate (game_background_boards.cpp) ----
     // Shows the board panel of the status. Throws "Invalid workstation index" for 6 or more.
     void UpdateWorkstationStatus(int workstationIndex, WorkstationStatus status);
@@ -159,10 +183,24 @@ private:
 
     // ---- customers ----
     engine::Routine StartProductCustomer();
+    void ShowBoss(const DRChallenge* challenge);
     // Seat 3 is taken, a VIP customer is on its way to it, or the last one is still walking out (its exit
     // ends the conveyors' VIP speed).
     bool VipSeatBusy() const;
     void ShowPendingVipCustomer();
+
+    // ---- boss challenge ----
+    engine::Routine VipPlateRoutine();
+    engine::Routine ChallengeCo();
+    engine::Routine CallAfter(float seconds, std::function<void()> callback);
+    engine::Routine VipBurgerRoutine(int count);
+    engine::Routine ConveyorSpeedRoutine(int seconds);
+    // The scene's first super burger (the burger of the VIP plates), or null.
+    const DRBurger* FirstSuperBurger() const;
+    Boss* SeatedBoss() const;
+    // The first tween of that id on the back image or below it.
+    engine::Tween* BackImageTween(std::string_view id) const;
+    void ShowGameEndEffect(std::string_view name, engine::Ref<engine::GameObject>& slot);
 
     MainConveyor* m_VerticalConvoyer = nullptr;
     MainConveyor* m_HorLeftConvoyer = nullptr;
@@ -208,6 +246,8 @@ private:
     // Entity id of the VIP customer shown last, 0 before the first.
     int m_VipEntityId = 0;
     engine::Ref<Person> m_LeavingVip;
+    // VIP plates requested and not yet shown.
+    std::vector<int> m_VipPlateRequests;
 };
 
 }  // namespace Quillory

@@ -1,7 +1,7 @@
 // GameBackground: customers. A timed routine brings common customers at the rhythm of the customer upgrade
-// (challenge customers during a challenge), a rewarded video brings a VIP customer to seat 3; the scene seats
-// every arriving person, queues it at the stations once it sits, lets a served customer leave and hides it
-// when it has walked out.
+// (the boss and then challenge customers during a challenge), a rewarded video brings a VIP customer to
+// seat 3; the scene seats every arriving person, queues it at the stations once it sits, lets a served
+// customer leave and hides it when it has walked out.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@
 #include "game/data/dr_scene.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
+#include "game/restaurant/boss.h"
 #include "game/restaurant/customer.h"
 #include "game/restaurant/game_background.h"
 #include "game/restaurant/line_conveyor.h"
@@ -77,6 +78,10 @@ engine::Routine GameBackground::StartProductCustomer() {
             framework::Log::Warning("The current scene has no challenge for its customers.");
             co_return;
         }
+        // A final boss comes once its introduction has finished, any other boss at once.
+        while (challenge->FinalBoss() && !bossAnimationPlayed) co_await engine::EndOfFrame{};
+        ShowBoss(challenge);
+        co_await engine::EndOfFrame{};
         if (challenge->SubRoleCount() <= 0) co_return;
         // Each wait is computed before its co_await: g++ 12 mishandles temporaries that live across a
         // suspension.
@@ -134,9 +139,10 @@ void GameBackground::ShowCustomer(const DRChallenge* challenge) {
     if (challenge != nullptr) {
         std::vector<int> burgerIds;
         std::vector<int> starCounts;
+        // Only unlocked stations can serve a task, by burger and by stars alike.
         for (std::size_t k = 0; k < m_StationBurgers.size(); ++k) {
-            if (GameEntry::PersistentData()->WorkStationIsUnlock(static_cast<int>(k), mScene->Id()))
-                burgerIds.push_back(m_StationBurgers[k]->Id());
+            if (!GameEntry::PersistentData()->WorkStationIsUnlock(static_cast<int>(k), mScene->Id())) continue;
+            burgerIds.push_back(m_StationBurgers[k]->Id());
             starCounts.push_back(m_StationBurgers[k]->BurgerStar());
         }
         task = DRChallengeTask::Pick(challenge->Id(), starCounts, burgerIds);
@@ -147,6 +153,12 @@ void GameBackground::ShowCustomer(const DRChallenge* challenge) {
                                                false, row->Id(), seat);
     data->ChallengeTask = task;
     EntityExtension::ShowCustomer(*GameEntry::Entity(), data);
+}
+
+void GameBackground::ShowBoss(const DRChallenge* challenge) {
+    auto data = std::make_shared<BossData>(EntityExtension::GenerateSerialId(GameEntry::Entity()),
+                                           challenge->PrefabId(), Id(), challenge);
+    EntityExtension::ShowBoss(*GameEntry::Entity(), data);
 }
 
 bool GameBackground::VipSeatBusy() const {
@@ -194,6 +206,14 @@ void GameBackground::ShowPendingVipCustomer() {
 void GameBackground::OnAttached(framework::EntityLogic* childEntity, engine::Transform* parentTransform,
                                 const std::any& userData) {
     Entity::OnAttached(childEntity, parentTransform, userData);
+    if (auto* boss = dynamic_cast<Boss*>(childEntity)) {
+        // The boss walks in by its own tween.
+        if (m_Persons.count(ScenePaths::VipSeat) != 0)
+            framework::Log::Warning("Seat {0} is taken; boss '{1}' is not seated.", ScenePaths::VipSeat, boss->Id());
+        else
+            m_Persons[ScenePaths::VipSeat] = boss;
+        return;
+    }
     auto* customer = dynamic_cast<Customer*>(childEntity);
     if (customer == nullptr) return;
     const int seat = customer->IsVip() ? ScenePaths::VipSeat : customer->CustomerIndex();
@@ -208,7 +228,15 @@ void GameBackground::OnAttached(framework::EntityLogic* childEntity, engine::Tra
 }
 
 void GameBackground::OnCustomerReady(void* sender, const framework::GameEventArgs&) {
-    auto* customer = dynamic_cast<Customer*>(static_cast<Person*>(sender));
+    auto* person = static_cast<Person*>(sender);
+    if (auto* boss = dynamic_cast<Boss*>(person)) {
+        if (mScene == nullptr) return;
+        for (int i = 0; i < static_cast<int>(m_WorkStations.size()); ++i)
+            if (GameEntry::PersistentData()->WorkStationIsUnlock(i, mScene->Id()))
+                m_WorkStations[i]->StartNext(ScenePaths::VipSeat, boss);
+        return;
+    }
+    auto* customer = dynamic_cast<Customer*>(person);
     if (customer == nullptr) return;
 
     if (Global::InChallenge() && !customer->GetLeavingFlag()) {

@@ -7,6 +7,8 @@
 #include "engine/type_registry.h"
 #include "game/data/entity_extension.h"
 #include "game/restaurant/animation_play.h"
+#include "game/restaurant/boss.h"
+#include "game/restaurant/boss_demand.h"
 #include "game/restaurant/click_detector.h"
 #include "game/restaurant/customer.h"
 #include "game/restaurant/flag.h"
@@ -29,6 +31,8 @@ void RegisterRestaurantTypes() {
     RegisterComponent<HamburgTop>(std::string(EntityExtension::HamburgTopLogic));
     RegisterComponent<HamburgBottom>(std::string(EntityExtension::HamburgBottomLogic));
     RegisterComponent<Customer>(std::string(EntityExtension::CustomerLogic));
+    RegisterComponent<Boss>(std::string(EntityExtension::BossLogic));
+    RegisterComponent<BossDemand>("Quillory.BossDemand");
     RegisterComponent<LineConveyor>("Quillory.LineConveyor");
     RegisterComponent<MainConveyor>("Quillory.MainConveyor");
     RegisterComponent<WorkStation>("Quillory.WorkStation");

@@ -44,6 +44,9 @@
 #include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_scene.h"
+#include "game/data/dr_challenge.h"
+#include "game/restaurant/boss_demand.h"
+#include "game/restaurant/boss_names.h"
 #include "game/restaurant/click_detector.h"
 #include "game/restaurant/customer_names.h"
 #include "game/restaurant/plate_names.h"
@@ -197,6 +200,11 @@ TEST_F(RestaurantContent, EverySceneHasTheObjectsTheRestaurantBindsAndALayoutTha
         ASSERT_NE(backImage, nullptr);
         ASSERT_NE(backImage->GetSprite(), nullptr);
         EXPECT_EQ(backImage->GetSprite()->Name(), "S_Background_" + std::to_string(scene->Id()));
+        // The challenge's scene-wide tweens; rewound in order by the hide, the last one lights the room again.
+        for (std::string_view id : {BossNames::BossInTween, BossNames::BossThunderTween, BossNames::BossWinTween})
+            EXPECT_NE(engine::Tween::GetInChildren(*back, id), nullptr) << id;
+        engine::Tween::RewindAll(*back);
+        EXPECT_EQ(backImage->GetColor(), engine::Color::White());
         // The flag decoration takes presses on its sprite.
         GameObject* flag = Child(root, ScenePaths::FlagDecoration);
         ASSERT_NE(flag, nullptr);
@@ -301,7 +309,7 @@ TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateAndTheItemsHaveTheirSprite
         else if (id == 13) logic = EntityExtension::FlagLogic;
         else if (id == 102) logic = EntityExtension::PlateLogic;
         else if (id >= 30 && id <= 40) logic = EntityExtension::CustomerLogic;
-        else if (id >= 1001 && id <= 1032) continue;  // bosses come with the challenge
+        else if (id >= 1001 && id <= 1032) logic = EntityExtension::BossLogic;
         else logic = EntityExtension::GetHamburgResourceType(id);
         EXPECT_TRUE(fs::exists(EntityTemplate(logic, row->AssetName()))) << EntityTemplate(logic, row->AssetName());
     }
@@ -373,6 +381,73 @@ TEST_F(RestaurantContent, CustomersHaveTheirLookSlotsTweensAndClipsAndComeFromOu
         EXPECT_GE(in->Delay() + in->Duration(), (startY - 4.5f) / 8.0f);
     }
     EXPECT_EQ(vips, 9);
+}
+
+// ---- bosses and the challenge's content -----------------------------------------------------------------
+
+TEST_F(RestaurantContent, BossesComeDownToSeatThreeWithTheirPresentationAndTheChallengeHasItsEffects) {
+    auto challenges = LoadTable<DRChallenge>("Challenge");
+    auto entities = LoadTable<DREntity>("Entity");
+    for (const DRChallenge* challenge : challenges->GetAllDataRows()) {
+        const DREntity* entity = entities->GetDataRow(challenge->PrefabId());
+        ASSERT_NE(entity, nullptr) << "challenge " << challenge->Id();
+        SCOPED_TRACE(entity->AssetName());
+        GameObject* root = Instantiate(EntityTemplate(EntityExtension::BossLogic, entity->AssetName()));
+        ASSERT_NE(root, nullptr);
+        GameObject* figure = Child(root, BossNames::Figure);
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->GetComponent<SpriteRenderer>(), nullptr);
+        EXPECT_NE(figure->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+        // It comes down from above the view and sits at seat 3, its feet behind the counter.
+        engine::Tween* in = engine::Tween::GetInChildren(*root, BossNames::VipInTween);
+        ASSERT_NE(in, nullptr);
+        EXPECT_GT(WorldBox(figure).bottom, 9.6f);
+        in->Kill(true);
+        EXPECT_FLOAT_EQ(root->GetTransform()->Position().x, 0.0f);
+        EXPECT_LT(WorldBox(figure).bottom, 4.5f);
+        if (challenge->FinalBoss()) {
+            auto* animation = root->GetComponent<engine::Animation>();
+            ASSERT_NE(animation, nullptr);
+            for (const std::string& clip : {challenge->EatAnimation(), challenge->WinAnimation(),
+                                            challenge->LoseAnimation(), challenge->ResetAnimation()})
+                EXPECT_NE(animation->GetState(clip), nullptr) << clip;
+            GameObject* stars = engine::GameObject::Find(BossNames::LoseStars);
+            ASSERT_NE(stars, nullptr);
+            EXPECT_FALSE(stars->GetComponent<engine::ParticleSystem>()->IsPlaying());
+        } else {
+            EXPECT_NE(engine::Tween::Get(*root, BossNames::LoseTween), nullptr);
+        }
+        engine::Destroy(root);
+        m_App.RunFrame(1.0 / 30);
+    }
+
+    // The end effects play on their own once made; the VIP plates carry each scene's super burger picture.
+    for (std::string_view effect : {BossNames::GameEndEffect, BossNames::GameEndLineEffect}) {
+        GameObject* root = Instantiate(kGame / "Entities" / "Effect" / (std::string(effect) + ".prefab"));
+        ASSERT_NE(root, nullptr) << effect;
+        ASSERT_NE(root->GetComponent<engine::ParticleSystem>(), nullptr) << effect;
+    }
+    auto scenes = LoadTable<DRScene>("Scene");
+    for (const DRScene* scene : scenes->GetAllDataRows()) {
+        GameObject* burger =
+            Instantiate(kGame / "Entities" / "Item" / (BossNames::VipBurgerAsset(scene->Id()) + ".prefab"));
+        ASSERT_NE(burger, nullptr) << scene->Id();
+        const auto renderers = burger->GetComponentsInChildren<SpriteRenderer>();
+        ASSERT_GE(renderers.size(), 3u);
+        for (const SpriteRenderer* r : renderers) EXPECT_NE(r->GetSprite(), nullptr);
+    }
+
+    // A challenge customer's task panel: the component and every object it refers to.
+    GameObject* panel =
+        Instantiate(kGame / "Entities" / "Effect" / (std::string(CustomerNames::BossDemandEffect) + ".prefab"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->GetComponent<BossDemand>(), nullptr);
+    EXPECT_NE(engine::Tween::Get(*panel, CustomerNames::DemandZoomInTween), nullptr);
+    EXPECT_NE(engine::Tween::Get(*panel, CustomerNames::DemandZoomOutTween), nullptr);
+    for (std::string_view path : {BossNames::DemandBurgerPanel, BossNames::DemandGoldenPanel, BossNames::DemandSlider,
+                                  BossNames::DemandText})
+        EXPECT_NE(Child(panel, path), nullptr) << path;
+    for (std::string_view path : BossNames::DemandStarPanels) EXPECT_NE(Child(panel, path), nullptr) << path;
 }
 
 // ---- board burger models and effects -------------------------------------------------------------------

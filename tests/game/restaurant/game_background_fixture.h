@@ -179,20 +179,24 @@ protected:
         LoadTable<DREntity>("Entity", {"30\tshort\tShortCustomer", "34\ttall\tTallCustomer", "31\tvip\tVipCustomer1",
                                       "102\tplate\tPlate", "13\tflag\tFlag", "100\tbottom\tHamburgBottom",
                                       "101\ttop\tHamburgTop", "10301\tbeef\tBeef", "20101\tcheese\tCheese",
-                                      "90001\tsuper top\tSuperTop"});
+                                      "90001\tsuper top\tSuperTop", "1001\tboss\tBoss1",
+                                      "1004\tfinal boss\tBoss1_Big"});
     }
 
     void Unlock(int station, int scene) {
         SaveData.SetBoolValue("WorkStationStatus" + std::to_string(station) + "_SceneId" + std::to_string(scene), true);
     }
 
-    // Shows the scene entity and runs the frames of its show; the recorded events start afresh.
-    GameBackground& ShowScene(int customerPlaces = 6) {
+    // Shows the scene entity (for a boss challenge with startChallenge) and runs the frames of its show; the
+    // recorded events start afresh.
+    GameBackground& ShowScene(int customerPlaces = 6, bool startChallenge = false) {
         if (!m_TablesLoaded) LoadTables(customerPlaces);
         m_TablesLoaded = true;
+        auto data = std::make_shared<GameBackgroundData>(SceneEntityId, 12);
+        data->StartChallenge = startChallenge;
         Entities.ShowEntity(SceneEntityId, std::string(EntityExtension::GameBackgroundLogic),
                             "Assets/Game/Entities/Restaurant.prefab", std::string(EntityExtension::Group_Background),
-                            0, std::shared_ptr<EntityData>(std::make_shared<GameBackgroundData>(SceneEntityId, 12)));
+                            0, std::shared_ptr<EntityData>(std::move(data)));
         Step(3);
         GameBackground* scene = LogicOf<GameBackground>(SceneEntityId);
         EXPECT_NE(scene, nullptr);
