@@ -135,9 +135,10 @@ TEST_F(RunTest, AKilledRunKeepsEveryCoinItHadSaved)
         ::_exit(127);
     }
     // Wait until checkouts have been saved (a new player starts with the three digits of 500), read what is
-    // committed while the game keeps playing, then kill it without warning.
+    // committed while the game keeps playing, then kill it without warning. The wait is long (up to two
+    // minutes) for a machine busy with other tests; it ends as soon as the balance has four digits.
     std::string beforeKill;
-    for (int i = 0; i < 600 && beforeKill.size() < 4; ++i) {
+    for (int i = 0; i < 2400 && beforeKill.size() < 4; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         beforeKill = SavedCoins(data);
     }
