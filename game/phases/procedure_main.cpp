@@ -235,13 +235,17 @@ void ProcedureMain::SendChallengeEvent(const DRChallenge* challenge, int status)
         host->SendEvent_Challenge(challenge ? challenge->Id() : 0, status, Save().GetPlayerLevel());
 }
 
-void ProcedureMain::EndChallengeScene(bool, const std::function<void()>& continuation) {
-    // The boss challenge's result presentation is not part of the scene yet; the continuation runs at once.
-    continuation();
+void ProcedureMain::EndChallengeScene(bool won, const std::function<void()>& continuation) {
+    if (GameBackground* scene = mBackground.Get())
+        scene->EndChallenge(won, continuation);
+    else
+        continuation();
 }
 
 void ProcedureMain::OnChallengeLost(void*, const CommonEvent&) {
-    if (Global::ChallengeSuc()) return;
+    // A challenge ends once: the first of the time-out, the give-up and the win.
+    if (Global::ChallengeSuc() || !m_ChallengeRunning) return;
+    m_ChallengeRunning = false;
     EndChallengeScene(false, [this] {
         Global::SetInChallenge(false);
         Save().SetPrevBossTime();
@@ -257,12 +261,14 @@ void ProcedureMain::OnChallengeLost(void*, const CommonEvent&) {
 }
 
 void ProcedureMain::OnChallengeWon(void*, const CommonEvent&) {
-    EndChallengeScene(true, [this] {
-        // A second report of the same win would advance the scene's boss once more.
-        if (Global::ChallengeSuc()) return;
-        Global::SetChallengeSuc(true);
-        const DRChallenge* challenge = DRChallenge::CurrentChallenge();
+    if (!m_ChallengeRunning) return;
+    m_ChallengeRunning = false;
+    // At once, so that a time-out during the presentation of the win does nothing.
+    Global::SetChallengeSuc(true);
+    const DRChallenge* challenge = DRChallenge::CurrentChallenge();
+    EndChallengeScene(true, [this, challenge] {
         if (challenge) Save().SetPrevBossId(challenge->Id(), 0);
+        m_ChallengeRewardDue = challenge != nullptr;
         OpenBossForm(BossFormWon);
         SendChallengeEvent(challenge, 1);
     });
@@ -310,6 +316,9 @@ void ProcedureMain::PayChallengeRewards() {
 }
 
 void ProcedureMain::OnChallengeClaimed(void*, const CommonEvent&) {
+    // Each won challenge pays once.
+    if (!m_ChallengeRewardDue) return;
+    m_ChallengeRewardDue = false;
     GameForm* screen = GetGameForm();
     if (screen) screen->UpdateChallengeButton();
     PayChallengeRewards();
@@ -324,8 +333,7 @@ void ProcedureMain::OnChallengeClaimed(void*, const CommonEvent&) {
     });
 }
 
-// Types 2, 10, 11 and 26 are never fired. 33 belongs to the challenge tools, which this controller does not
-// drive.
+// Types 2, 10, 11 and 26 are never fired.
 constexpr std::array<ProcedureMain::CommonEventRoute, ProcedureMain::CommonEventTypeCount>
     ProcedureMain::CommonEventRoutes = {{
         {CommonEventType::BackgroundReady, &ProcedureMain::OnBackgroundReady},
@@ -360,7 +368,7 @@ constexpr std::array<ProcedureMain::CommonEventRoute, ProcedureMain::CommonEvent
         {CommonEventType::ChallengeOver, &ProcedureMain::OnChallengeLost},
         {CommonEventType::ChallengeFinished, &ProcedureMain::OnChallengeWon},
         {CommonEventType::ChallengeClaimed, &ProcedureMain::OnChallengeClaimed},
-        {CommonEventType::PropertyUsed, NotHandled},
+        {CommonEventType::PropertyUsed, &ProcedureMain::OnPropertyUsed},
     }};
 
 void ProcedureMain::OnCommonEvent(void* sender, const framework::GameEventArgs& e) {
@@ -519,12 +527,23 @@ void ProcedureMain::OnGotNewStar(void*, const CommonEvent&) {
 void ProcedureMain::OnStartChallenge(void*, const CommonEvent&) {
     GameForm* screen = GetGameForm();
     Global::StartChallenge();
+    m_ChallengeRunning = true;
+    m_ChallengeRewardDue = false;
     if (screen)
         screen->StartChallenge([this] {
             HideBackground();
             Global::SetInChallenge(true);
             ShowBackground(true);
         });
+}
+
+void ProcedureMain::OnPropertyUsed(void*, const CommonEvent& e) {
+    const auto* tool = std::any_cast<PropertyType>(&e.ExtraData);
+    if (tool == nullptr) {
+        framework::Log::Error("PropertyUsed without a tool (PropertyType) is ignored.");
+        return;
+    }
+    if (GameBackground* scene = mBackground.Get()) scene->UseProperty(*tool);
 }
 
 }  // namespace Quillory

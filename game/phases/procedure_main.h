@@ -111,6 +111,8 @@ private:
     void OnChallengeLost(void* sender, const CommonEvent& e);
     void OnChallengeWon(void* sender, const CommonEvent& e);
     void OnChallengeClaimed(void* sender, const CommonEvent& e);
+    // The payload is the tool's PropertyType.
+    void OnPropertyUsed(void* sender, const CommonEvent& e);
 
     std::vector<int> UnlockableScenes(bool byDiamond);
     // The screen's task tip is set from the chain's check unless the tip is already shown.
@@ -131,6 +133,10 @@ private:
     engine::Ref<GameForm> m_GameForm;
     std::optional<int> m_GameFormId;
     int m_BurgersServed = 0;
+    // A challenge has started and its end has not been handled yet.
+    bool m_ChallengeRunning = false;
+    // A won challenge's rewards wait for the claim.
+    bool m_ChallengeRewardDue = false;
 };
 
 }  // namespace Quillory

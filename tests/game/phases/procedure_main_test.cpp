@@ -1,5 +1,6 @@
 // The main phase: what entering shows, the checkout payment, task checks, treasure and unlock checks, the
-// daily login, the achievement counts, who spent coins, the scene switch, and the event types it leaves alone.
+// daily login, the achievement counts, who spent coins, the scene switch, the event types it leaves alone, and
+// the challenge cycle (each end handled once, the claim paid once, the tools passed to the scene).
 #include "game/phases/procedure_main.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include "engine/date_time.h"
 #include "game/core/game_events.h"
 #include "game/data/achievement_instance.h"
+#include "framework/ui_form_logic.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
+#include "game/data/dr_challenge.h"
 #include "game/data/save_keys.h"
 #include "game/data/table_lookup.h"
 #include "game/ui/game_form.h"
@@ -227,6 +230,20 @@ TEST_F(ProcedureMainTest, TheAchievementsStartWithThePhaseAndCountItsEventsAndRe
     EXPECT_EQ(Achieved(AchievementType::TotalGetFreshCount), "1");
 }
 
+TEST_F(ProcedureMainTest, TheGuideStartsBeforeTheAchievementsAndASpeedUpPassesItsFirstStepOnce) {
+    // A first start at level 6: the guide completes twelve steps, each counted by the achievements.
+    SaveData.SetPlayerLevel(6);
+    ProcedureMain& phase = EnterMainPhase();
+    EXPECT_EQ(Achieved(AchievementType::TotalPassGuideCount), "12");
+    EXPECT_EQ(Services.Store.GetInt("Guide_1", -1), 0);
+
+    Fire(CommonEventType::ManualSpeedUp, phase.GetGameForm());
+    Fire(CommonEventType::ManualSpeedUp, phase.GetGameForm());
+    EXPECT_EQ(Services.Store.GetInt("Guide_1", -1), 1);
+    EXPECT_EQ(Achieved(AchievementType::TotalPassGuideCount), "13");
+    EXPECT_EQ(Achieved(AchievementType::TotalUseSpeedUpCount), "2");
+}
+
 TEST_F(ProcedureMainTest, CoinsSpentOnTheScreenAsksTheInterstitialGateAndElsewhereRefreshesTheTaskTip) {
     LoadTable("Task", {"2001\t2\t0\t0\t12\t1\tD\tI\t1\t10\t", "3001\t3\t0\t0\t101\t1\tD\tI\t1\t10\t"});
     ProcedureMain& phase = EnterMainPhase();
@@ -287,6 +304,133 @@ TEST_F(ProcedureMainTest, TypesWithoutAnActionAndValuesOutsideTheTypesChangeNoth
         EXPECT_EQ(Services.Store.Saves, saves) << type;
         EXPECT_TRUE(Host.Calls().empty()) << type;
     }
+}
+
+// ---- the challenge cycle --------------------------------------------------------------------------------
+
+// The boss dialog without its screen: records the mode it is opened with.
+class BossFormStandIn : public framework::UIFormLogic {
+public:
+    void OnOpen(const std::any& userData) override {
+        framework::UIFormLogic::OnOpen(userData);
+        if (const int* mode = std::any_cast<int>(&userData)) Modes.push_back(*mode);
+    }
+    static inline std::vector<int> Modes;
+};
+
+class ChallengeCycleTest : public ProcedureMainTest {
+protected:
+    ChallengeCycleTest() {
+        engine::RegisterComponent<BossFormStandIn>("Quillory.Testing.BossFormStandIn");
+        Services.Assets->Add("Assets/Game/UI/UIForms/BossForm.prefab",
+                             R"({"name": "BossForm", "components": [{"type": "Quillory.Testing.BossFormStandIn"}]})");
+        BossFormStandIn::Modes.clear();
+        // Two bosses in scene 1; the first pays 500 coins and 7 diamonds.
+        LoadTable("Challenge", {"1\t1001\tUI1\t1\tFalse\t100\t0\t\t1,500;2,7\t60\t\t\t\t\t",
+                                "2\t1002\tUI2\t1\tFalse\t900\t0\t\t1,900\t60\t\t\t\t\t"});
+    }
+    ~ChallengeCycleTest() override {
+        engine::ComponentRegistry::Instance().Unregister("Quillory.Testing.BossFormStandIn");
+    }
+
+    // Starts a challenge from the boss dialog; the scene is shown again for it.
+    void StartChallenge(ProcedureMain& phase) {
+        Fire(CommonEventType::StartChallenge, phase.GetGameForm());
+        Step(3);
+        ASSERT_EQ(ShownScenes().size(), 1u);
+        ASSERT_TRUE(ShownScenes()[0]->StartChallenge);
+        ASSERT_TRUE(Global::InChallenge());
+        Host.ClearCalls();
+    }
+    // Ends of the challenge queued in one frame, in order.
+    void FireInOneFrame(std::initializer_list<CommonEventType> types) {
+        for (CommonEventType type : types) {
+            auto* event = framework::ReferencePool::Acquire<CommonEvent>();
+            event->EventType = type;
+            event->ExtraData.reset();
+            Services.Event.Fire(nullptr, event);
+        }
+        Step();
+    }
+    int ChallengeEvents(std::string_view status) const {
+        int count = 0;
+        for (const auto& call : Host.Calls())
+            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == "challenge" &&
+                call.Arguments.at(1).find(status) != std::string::npos)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(ChallengeCycleTest, AWonChallengeEndsOnceUnlocksTheNextBossAndPaysOnce) {
+    ProcedureMain& phase = EnterMainPhase();
+    SaveData.SetCoinCount(100);
+    StartChallenge(phase);
+    testing::SceneStandIn* challengeScene = ShownScenes()[0];
+
+    // The boss reports its win, a second burger reports it again, and the clock runs out in the same frame.
+    FireInOneFrame({CommonEventType::ChallengeFinished, CommonEventType::ChallengeFinished,
+                    CommonEventType::ChallengeOver});
+    EXPECT_TRUE(Global::ChallengeSuc());
+    Services.Harness.StepSeconds(1.9);
+    EXPECT_TRUE(BossFormStandIn::Modes.empty());  // the win is presented first
+    Services.Harness.StepSeconds(0.3);
+    EXPECT_EQ(BossFormStandIn::Modes, std::vector<int>{2});
+    EXPECT_EQ(SaveData.GetPrevBossId(1), 1);
+    EXPECT_EQ(DRChallenge::CurrentChallenge()->Id(), 2);
+    EXPECT_EQ(ChallengeEvents("\"status\":1"), 1);
+    EXPECT_EQ(ChallengeEvents("\"status\":0"), 0);
+    EXPECT_EQ(ShownScenes().at(0), challengeScene);  // the restaurant comes back with the claim
+
+    const int diamonds = SaveData.GetDiamondCount();
+    FireInOneFrame({CommonEventType::ChallengeClaimed, CommonEventType::ChallengeClaimed});
+    Step(3);
+    EXPECT_EQ(SaveData.GetCoinCount(), 600);
+    EXPECT_EQ(SaveData.GetDiamondCount(), diamonds + 7);
+    ASSERT_EQ(ShownScenes().size(), 1u);
+    EXPECT_FALSE(ShownScenes()[0]->StartChallenge);
+    EXPECT_FALSE(Global::InChallenge());
+    Fire(CommonEventType::ChallengeClaimed, nullptr);
+    EXPECT_EQ(SaveData.GetCoinCount(), 600);
+}
+
+TEST_F(ChallengeCycleTest, ALostChallengeEndsOnceAndReturnsToTheRestaurant) {
+    ProcedureMain& phase = EnterMainPhase();
+    const engine::DateTime opened = SaveData.GetPrevBossTime();  // the screen's first opening saved it
+    StartChallenge(phase);
+    // The clock runs out, the player gives up in the pause dialog, and a late burger reaches the target.
+    FireInOneFrame({CommonEventType::ChallengeOver, CommonEventType::ChallengeOver,
+                    CommonEventType::ChallengeFinished});
+    EXPECT_EQ(ChallengeEvents("\"status\":0"), 1);
+    EXPECT_TRUE(Global::InChallenge());
+    Services.Harness.StepSeconds(2.2);
+    Step(3);
+    EXPECT_FALSE(Global::InChallenge());
+    EXPECT_FALSE(Global::ChallengeSuc());
+    ASSERT_EQ(ShownScenes().size(), 1u);
+    EXPECT_FALSE(ShownScenes()[0]->StartChallenge);
+    EXPECT_EQ(BossFormStandIn::Modes, std::vector<int>{3});
+    EXPECT_EQ(SaveData.GetPrevBossId(1), 0);
+    EXPECT_GT(SaveData.GetPrevBossTime(), opened);  // the cooldown starts again
+    EXPECT_EQ(ChallengeEvents("\"status\":1"), 0);
+
+    // Ends outside a challenge and a claim without a win change nothing.
+    const int saves = Services.Store.Saves;
+    FireInOneFrame({CommonEventType::ChallengeOver, CommonEventType::ChallengeFinished,
+                    CommonEventType::ChallengeClaimed});
+    Services.Harness.StepSeconds(2.2);
+    EXPECT_EQ(BossFormStandIn::Modes, std::vector<int>{3});
+    EXPECT_EQ(Services.Store.Saves, saves);
+}
+
+TEST_F(ChallengeCycleTest, AUsedToolReachesTheSceneAndAPayloadThatIsNoToolIsRefused) {
+    ProcedureMain& phase = EnterMainPhase();
+    StartChallenge(phase);
+    Fire(CommonEventType::PropertyUsed, phase.GetGameForm(), 3);
+    EXPECT_TRUE(Log().Contains("PropertyUsed without a tool (PropertyType) is ignored."));
+    // Without a ChallengeItem table the scene names the tool it can not apply.
+    Fire(CommonEventType::PropertyUsed, phase.GetGameForm(), PropertyType::VIPBurger);
+    EXPECT_TRUE(Log().Contains("The table 'ChallengeItem' has no row of tool type 3; the tool does nothing."));
 }
 
 }  // namespace
