@@ -25,14 +25,22 @@
 #include "engine/sprite_renderer.h"
 #include "engine/tween.h"
 #include "engine/ui_button.h"
+#include "engine/ui_content_size_fitter.h"
 #include "engine/ui_image.h"
+#include "engine/ui_layout_group.h"
+#include "engine/ui_mask.h"
 #include "engine/ui_registration.h"
+#include "engine/ui_scroll_rect.h"
 #include "engine/ui_text.h"
 #include "game/core/asset_utility.h"
 #include "game/phases/game_registration.h"
 #include "game/restaurant/scene_paths.h"
 #include "game/ui/game_form_paths.h"
 #include "game/ui/par_move.h"
+#include "game/ui/shop_coin_item.h"
+#include "game/ui/shop_earning_item.h"
+#include "game/ui/shop_free_diamond_item.h"
+#include "game/ui/shop_level_up_item.h"
 
 namespace Quillory {
 namespace {
@@ -164,6 +172,7 @@ const fs::path kGameForm = kGame / "UI" / "UIForms" / "GameForm.prefab";
 const fs::path kToast = kGame / "UI" / "UIForms" / "TipMessageForm.prefab";
 const fs::path kLevelUp = kGame / "UI" / "UIForms" / "LevelUpForm.prefab";
 const fs::path kOffline = kGame / "UI" / "UIForms" / "OfflineEarning.prefab";
+const fs::path kShopForm = kGame / "UI" / "UIForms" / "ShopForm.prefab";
 
 TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
     GameObject* root = Instantiate(kGameForm);
@@ -245,7 +254,7 @@ TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
 TEST_F(FormContent, ButtonsLookDisabledLabelsHaveTheirKeysInEveryLanguageAndSpritesAreInTheAtlases) {
     const auto dictionaries = Dictionaries();
     ASSERT_EQ(dictionaries.size(), 7u);
-    for (const fs::path& file : {kGameForm, kToast, kLevelUp, kOffline}) {
+    for (const fs::path& file : {kGameForm, kToast, kLevelUp, kOffline, kShopForm}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);
@@ -355,6 +364,75 @@ TEST_F(FormContent, TheRewardEffectsAreIdleParticleBurstsWithTheirPull) {
         EXPECT_FALSE(particles->IsPlaying());
         EXPECT_GT(particles->MaxParticles(), 0);
     }
+}
+
+TEST_F(FormContent, TheShopsTabsAreScrollListsOnItsPageAndItsItemsCarryTheirBehaviours) {
+    GameObject* root = Instantiate(kShopForm);
+    ASSERT_NE(root, nullptr);
+    const nlohmann::json fields = LogicFields(kShopForm, "Quillory.NewShopForm");
+    auto field = [&](const std::string& name, int index = -1) {
+        if (index < 0) return FieldObject(root, fields, name);
+        engine::Transform* t = root->GetTransform()->Find(fields[name][index]["ref"].get<std::string>());
+        return t ? t->GetGameObject() : nullptr;
+    };
+
+    // Each tab is a vertical scroll view: its viewport clips the list, its content grows with the rows, and
+    // every row keeps to the page's width. The shop tab's list is longer than the page.
+    EXPECT_FALSE(field("PanelShop")->ActiveSelf());
+    field("PanelShop")->SetActive(true);
+    m_App.RunFrame(1.0 / 30);
+    const Box page = ScreenBox(Parent(field("PanelSelected")));
+    for (const char* panel : {"PanelSelected", "PanelShop"}) {
+        SCOPED_TRACE(panel);
+        const auto* scroll = field(panel)->GetComponent<engine::ScrollRect>();
+        ASSERT_TRUE(scroll != nullptr && scroll->Content() != nullptr && scroll->Viewport() != nullptr);
+        EXPECT_TRUE(scroll->Vertical() && !scroll->Horizontal());
+        GameObject* content = scroll->Content()->GetGameObject();
+        EXPECT_NE(content->GetComponent<engine::VerticalLayoutGroup>(), nullptr);
+        EXPECT_NE(content->GetComponent<engine::ContentSizeFitter>(), nullptr);
+        EXPECT_NE(scroll->Viewport()->GetGameObject()->GetComponent<engine::RectMask2D>(), nullptr);
+        for (int i = 0; i < content->GetTransform()->ChildCount(); ++i) {
+            GameObject* row = content->GetTransform()->GetChild(i)->GetGameObject();
+            const Box box = ScreenBox(row);
+            EXPECT_TRUE(box.left >= page.left && box.right <= page.right) << row->Name();
+        }
+    }
+    const auto* shopList = field("PanelShop")->GetComponent<engine::ScrollRect>();
+    EXPECT_GT(shopList->Content()->Size().y, shopList->Viewport()->Size().y);
+
+    // Every item carries its behaviour and a button drawn by its price or video button; one earning item
+    // per row of the table "Earning".
+    const auto button = [](GameObject* item) {
+        const auto* b = item ? item->GetComponent<engine::Button>() : nullptr;
+        return b != nullptr && b->TargetGraphic() != nullptr && b->TargetGraphic()->GetGameObject() != item;
+    };
+    EXPECT_NE(field("FreeDiamondItem")->GetComponent<ShopFreeDiamondItem>(), nullptr);
+    EXPECT_TRUE(button(field("FreeDiamondItem")));
+    for (const char* ladder : {"SuperBurgerItem", "VipCustomerItem"}) {
+        EXPECT_NE(field(ladder)->GetComponent<ShopLevelUpItem>(), nullptr) << ladder;
+        EXPECT_TRUE(button(field(ladder))) << ladder;
+    }
+    for (const char* pack : {"LessCoinItem", "MoreCoinItem"}) {
+        EXPECT_NE(field(pack)->GetComponent<ShopCoinItem>(), nullptr) << pack;
+        EXPECT_TRUE(button(field(pack))) << pack;
+    }
+    std::istringstream earnings(ReadFile(kGame / "DataTables" / "Earning.txt"));
+    std::size_t rows = 0;
+    for (std::string line; std::getline(earnings, line);) rows += !line.empty() && line[0] != '#' ? 1 : 0;
+    ASSERT_EQ(fields["EarningItems"].size(), rows);
+    for (int i = 0; i < static_cast<int>(rows); ++i) {
+        EXPECT_NE(field("EarningItems", i)->GetComponent<ShopEarningItem>(), nullptr) << i;
+        EXPECT_TRUE(button(field("EarningItems", i))) << i;
+    }
+
+    // The status bar keeps to the main screen's top bar, its icons zoom on a gain, and the frame is on the
+    // screen below it.
+    const Box bar = ScreenBox(Parent(field("CloseButton")));
+    EXPECT_GE(bar.bottom + 0.5f, 1920.0f - 150.0f);
+    for (const char* label : {"CoinText", "DiamondText"}) EXPECT_TRUE(HasTween(field(label), "Coin_Zoom")) << label;
+    const Box frame = ScreenBox(Parent(Parent(field("PanelSelected"))));
+    EXPECT_TRUE(frame.left >= -0.5f && frame.right <= 1080.5f && frame.bottom >= -0.5f && frame.top <= bar.bottom + 0.5f);
+    EXPECT_TRUE(HasTween(root, "Shadow_In"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 tabs (white, tinted by the code), the item cards, their price and video buttons and the dark mask of a boost
 that can not be bought, the section ribbon, and the big pictures of the items: the two managers, the income
 boost, the free diamonds, the ladders' arrow, the small coin bag and the large coin chest, and the plates of a
-manager's factor, of an owned manager and of a ladder at its top."""
+manager's factor, of an owned manager, of a ladder at its top and of the boost that runs."""
 from svg import Doc, circle, darken, ellipse, group, lighten, path, poly, rect, star
 from ui_art import button, diamond_pack, icon, plate, sym_check, sym_clock, sym_coin, sym_lightning, sym_moon, sym_person
 
@@ -21,6 +21,7 @@ PRICE = (270, 88)
 VIDEO = (300, 96)
 HEADER = (968, 72)
 BADGE = (120, 60)
+RUNNING = (320, 88)
 PICTURE = 180
 
 
@@ -162,5 +163,6 @@ def make():
            ("U_Shop_Clock", icon(sym_clock, "#4f9be8", size=64)), ("U_Shop_Arrow", arrow()),
            ("U_Shop_Diamonds", scaled(diamond_pack(3), 1.5)), ("U_Shop_Badge", plate("#e8483e", *BADGE)),
            ("U_Shop_Owned", owned(*VIDEO)), ("U_Shop_Max", plate("#ffc93a", *PRICE)),
+           ("U_Shop_Running", plate("#3a2416", *RUNNING, opacity=0.92)),
            ("U_Shop_Coins_Small", coin_bag()), ("U_Shop_Coins_Large", coin_chest())]
     return [(n, d, (0.5, 0.5)) for n, d in out]
