@@ -1,6 +1,8 @@
 // The requesters of rewarded videos: which place asked (AdType) and the answer they receive.
 #pragma once
 
+#include <memory>
+
 namespace Quillory {
 
 enum class AdType {
@@ -19,6 +21,12 @@ public:
     virtual ~IAdSource() = default;
     // played: the video was watched to the end. adType: the type of the request being answered.
     virtual void AdEvent(bool played, AdType adType) = 0;
+
+    // Expires when the requester is destroyed, so an answer that arrives later is never delivered to it.
+    std::weak_ptr<const int> Liveness() const { return m_Liveness; }
+
+private:
+    std::shared_ptr<const int> m_Liveness = std::make_shared<const int>(0);
 };
 
 }  // namespace Quillory

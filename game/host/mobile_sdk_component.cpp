@@ -78,6 +78,7 @@ void MobileSDKComponent::RefreshPushMessageText() { CallHost("SetLocalizedPushMe
 
 void MobileSDKComponent::ShowRewardVideo(IAdSource* source, AdType type) {
     m_AdSource = source;
+    m_AdSourceLiveness = source ? source->Liveness() : std::weak_ptr<const int>();
     m_AdType = type;
     CallHost("ShowRewardVideo", {""});
 }
@@ -146,6 +147,11 @@ void MobileSDKComponent::AnswerRewardVideo(const char* callback, bool played) {
     }
     IAdSource* source = m_AdSource;
     m_AdSource = nullptr;
+    if (m_AdSourceLiveness.expired()) {
+        framework::Log::Warning("Host callback '{0}' answered a rewarded video whose requester is gone; nothing granted.",
+                                callback);
+        return;
+    }
     source->AdEvent(played, m_AdType);
 }
 

@@ -158,6 +158,7 @@ private:
     void OnDictionaryLoaded(void* sender, const framework::GameEventArgs& e);
 
     IAdSource* m_AdSource = nullptr;
+    std::weak_ptr<const int> m_AdSourceLiveness;
     AdType m_AdType = AdType::GameFormRightAd;
     framework::HostPlayerClass* m_HostPlayerClass = nullptr;
     GameHooks m_Hooks;

@@ -93,6 +93,16 @@ TEST_F(MobileSDKComponentTest, ARewardedVideoCompletesAfterAShortDelayWithOneAns
     EXPECT_EQ(Game.IntAdMarks, 1);
 }
 
+TEST_F(MobileSDKComponentTest, AnAnswerForARequesterDestroyedMeanwhileReachesNobody) {
+    auto gone = std::make_unique<RecordingAdSource>();
+    Host->SetVideoAnswer(backends::StandInHost::VideoAnswer::Silent);
+    Sdk->ShowRewardVideo(gone.get(), AdType::LevelUp);
+    gone.reset();
+    Host->Send("OnRewardVideoCompleted");
+    Harness.Step();
+    EXPECT_TRUE(Harness.Log().Contains("answered a rewarded video whose requester is gone"));
+}
+
 TEST_F(MobileSDKComponentTest, TheLatestRequesterWinsAndALateDuplicateAnswerPaysNothing) {
     RecordingAdSource levelUp, shop;
     Host->SetVideoAnswer(backends::StandInHost::VideoAnswer::Silent);
