@@ -369,14 +369,22 @@ void GameBackground::OnBoardButtonClick(engine::Button* button) {
     engine::GameObject* chef = StationChild(station, index, ScenePaths::Chef);
     engine::Tween* coverTween = cover ? engine::Tween::Get(*cover, ScenePaths::ClosedCoverOpenTween) : nullptr;
     engine::Ref<engine::Tween> chefTween(chef ? chef->GetComponent<engine::Tween>() : nullptr);
+    // A station still opening (its cover or its chef coming in; a locked station's chef moves only then)
+    // takes no second tap: the animation is not restarted and the unlock runs once.
+    if ((coverTween && coverTween->IsPlaying()) || (chefTween && chefTween->IsPlaying())) return;
     PlaySound(Constant::Sound::WorkStationUnlock);
 
     engine::Ref<GameBackground> self(this);
     auto unlock = [self, index, sceneId, burgerId = burger->Id()] {
         // A scene hidden during the animation, or shown again for another scene, unlocks nothing.
         if (!self || !self->Available() || self->mScene == nullptr || self->mScene->Id() != sceneId) return;
+        // Nothing follows an unlock the save refuses (the station is no longer openable).
+        if (!SaveData().UnlockWorkStation(index, sceneId)) {
+            framework::Log::Warning("Work station {0} of scene {1} can not be unlocked; nothing is unlocked.", index,
+                                    sceneId);
+            return;
+        }
         self->UpdateWorkstationStatus(index, WorkstationStatus::Unlocked);
-        SaveData().UnlockWorkStation(index, sceneId);
         self->UpdateBoardBurgerAtIndex(index);
 
         auto* star = framework::ReferencePool::Acquire<CommonEvent>();

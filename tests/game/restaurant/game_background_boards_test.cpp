@@ -316,6 +316,36 @@ TEST_F(GameBackgroundBoardsTest, UnlockingRunsAfterTheAnimationsAndSavesTheStati
     EXPECT_TRUE(Forms.empty());
 }
 
+TEST_F(GameBackgroundBoardsTest, TapsOnAnOpeningStationAndAnUnlockTheSaveRefusesUnlockNothingMore) {
+    UnlockInSave(1);
+    UnlockInSave(2);
+    SaveData.SetPlayerLevel(kNeedLevel[4]);
+    ShowScene();
+    // The cover opens for half a second, then the chef comes in for half a second; a tap during either
+    // neither restarts them nor unlocks the station twice.
+    Tap(3);
+    StepSeconds(0.2);
+    Tap(3);
+    StepSeconds(0.6);
+    Tap(3);
+    StepSeconds(1.5);
+    EXPECT_TRUE(SaveData.WorkStationIsUnlock(3, 1));
+    EXPECT_EQ(Fired, (std::vector<std::string>{"GotNewStar", "Guide 7", "Achievement 0"}));
+    EXPECT_EQ(Analytics("burger_unlock").size(), 1u);
+
+    // The player falls below station 4's level while it opens: the save refuses, and nothing follows.
+    Fired.clear();
+    Host.ClearCalls();
+    Tap(4);
+    SaveData.SetPlayerLevel(kNeedLevel[4] - 1);
+    StepSeconds(1.5);
+    EXPECT_FALSE(SaveData.WorkStationIsUnlock(4, 1));
+    EXPECT_NE(Status(4), "U");
+    EXPECT_TRUE(Fired.empty());
+    EXPECT_TRUE(Analytics("burger_unlock").empty());
+    EXPECT_TRUE(Forms.empty());
+}
+
 TEST_F(GameBackgroundBoardsTest, AnUnlockNeverWaitsForACoverThatCannotAnimateAndDiesWithTheScene) {
     SaveData.SetPlayerLevel(kNeedLevel[1]);
     ShowScene();
