@@ -2,6 +2,7 @@
 #include "game/ui/ui_registration.h"
 
 #include "engine/type_registry.h"
+#include "game/ui/burger_form.h"
 #include "game/ui/game_form.h"
 #include "game/ui/new_shop_form.h"
 #include "game/ui/level_up_form.h"
@@ -28,6 +29,7 @@ void RegisterUITypes() {
     engine::RegisterComponent<ShopCoinItem>(ShopCoinItem::TypeName);
     engine::RegisterComponent<LevelUpForm>(LevelUpForm::TypeName);
     engine::RegisterComponent<OfflineForm>(OfflineForm::TypeName);
+    engine::RegisterComponent<BurgerForm>(BurgerForm::TypeName);
 }
 
 }  // namespace Quillory

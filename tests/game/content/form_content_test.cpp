@@ -1,7 +1,7 @@
 // The shipped form templates (assets/Game/UI/UIForms) and the reward effects: each loads from the real assets
 // folder with the game's types (so every reference the forms read resolves), every object name and tween id
-// the main screen looks up is where its code looks, the labels' keys are in all seven dictionaries, the
-// sprites are in the atlases, and the main screen's layout keeps off the restaurant's stations.
+// the main screen and the burger dialog look up is where their code looks, the labels' keys are in all seven
+// dictionaries, the sprites are in the atlases, and the main screen's layout keeps off the restaurant's stations.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,6 +35,7 @@
 #include "game/core/asset_utility.h"
 #include "game/phases/game_registration.h"
 #include "game/restaurant/scene_paths.h"
+#include "game/ui/burger_form_paths.h"
 #include "game/ui/game_form_paths.h"
 #include "game/ui/par_move.h"
 #include "game/ui/shop_coin_item.h"
@@ -170,6 +171,8 @@ protected:
 
 const fs::path kGameForm = kGame / "UI" / "UIForms" / "GameForm.prefab";
 const fs::path kToast = kGame / "UI" / "UIForms" / "TipMessageForm.prefab";
+const fs::path kBurgerForm = kGame / "UI" / "UIForms" / "BurgerForm.prefab";
+const fs::path kMatItem = kGame / "UI" / "UIItems" / "Item_Materail.prefab";
 const fs::path kLevelUp = kGame / "UI" / "UIForms" / "LevelUpForm.prefab";
 const fs::path kOffline = kGame / "UI" / "UIForms" / "OfflineEarning.prefab";
 const fs::path kShopForm = kGame / "UI" / "UIForms" / "ShopForm.prefab";
@@ -254,7 +257,7 @@ TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
 TEST_F(FormContent, ButtonsLookDisabledLabelsHaveTheirKeysInEveryLanguageAndSpritesAreInTheAtlases) {
     const auto dictionaries = Dictionaries();
     ASSERT_EQ(dictionaries.size(), 7u);
-    for (const fs::path& file : {kGameForm, kToast, kLevelUp, kOffline, kShopForm}) {
+    for (const fs::path& file : {kGameForm, kToast, kBurgerForm, kMatItem, kLevelUp, kOffline, kShopForm}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);
@@ -351,6 +354,63 @@ TEST_F(FormContent, TheRewardDialogsHaveTheirTweensAndTheirTakeButtonWaitsForIts
                 << graphic->Name();
         }
     }
+}
+
+TEST_F(FormContent, TheBurgerDialogAndItsMaterialItemHoldEveryObjectAndTweenItsCodeLooksUp) {
+    namespace Burger = BurgerFormPaths;
+    GameObject* root = Instantiate(kBurgerForm);
+    ASSERT_NE(root, nullptr);
+    const nlohmann::json fields = LogicFields(kBurgerForm, "Quillory.BurgerForm");
+    auto field = [&](const std::string& name) { return FieldObject(root, fields, name); };
+
+    // The tutorial's hand finds the level-up button by its path.
+    EXPECT_EQ(fields["ButtonLevelUp"]["ref"], Burger::LevelUpButton);
+    for (const char* button : {"ButtonLevelUp", "NoCoinButton", "DisabledButton"})
+        EXPECT_NE(Child(field(button), Burger::ButtonLabel)->GetComponent<engine::Text>(), nullptr) << button;
+    for (std::string_view id : {Burger::Tween::ShadowIn, Burger::Tween::FrameIn, Burger::Tween::FrameOut,
+                                Burger::Tween::ShadowOut})
+        EXPECT_TRUE(HasTween(root, id)) << id;
+    EXPECT_NE(engine::Tween::Get(*field("LevelNextStarImage"), Burger::Tween::StarZoom), nullptr);
+    EXPECT_NE(engine::Tween::Get(*field("PriceText"), Burger::Tween::LevelUp), nullptr);
+    EXPECT_NE(engine::Tween::Get(*Child(field("BurgerCont"), Burger::Flash), Burger::Tween::FlashIn), nullptr);
+    for (const char* hidden : {"MaxPanel", "DisableButtonCont", "BurgerLockedImage"})
+        EXPECT_FALSE(field(hidden)->ActiveSelf()) << hidden;
+    // The plate and the overlay cover the level-up button and take its taps.
+    const Box levelUp = ScreenBox(field("ButtonLevelUp"));
+    for (const char* cover : {"MaxPanel", "DisableButtonCont"}) {
+        const Box box = ScreenBox(field(cover));
+        EXPECT_TRUE(box.left <= levelUp.left && box.right >= levelUp.right && box.bottom <= levelUp.bottom &&
+                    box.top >= levelUp.top)
+            << cover;
+        EXPECT_TRUE(field(cover)->GetComponent<engine::Image>()->RaycastTarget()) << cover;
+    }
+    // One star sprite per star of the longest recipe (five materials) and one more for the first item.
+    for (const char* stars : {"BurgerStarEnableImages", "BurgerStarDisableImages"}) {
+        ASSERT_GE(fields[stars].size(), 6u) << stars;
+        for (const auto& sprite : fields[stars]) {
+            const std::string path = sprite.get<std::string>();
+            const auto atlas = engine::SpriteAtlasManager::Find(path.substr(0, path.find('/')));
+            EXPECT_TRUE(atlas && atlas->GetSprite(path.substr(path.find('/') + 1))) << path;
+        }
+    }
+    // The whole dialog stays on the screen.
+    for (const auto* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) {
+        const Box box = ScreenBox(graphic->GetGameObject());
+        EXPECT_TRUE(box.left >= -0.5f && box.right <= 1080.5f && box.bottom >= -0.5f && box.top <= 1920.5f)
+            << graphic->GetGameObject()->Name();
+    }
+
+    EXPECT_EQ(kMatItem.stem(), fields["MatItem"].get<std::string>());
+    GameObject* item = Instantiate(kMatItem);
+    ASSERT_NE(item, nullptr);
+    for (std::string_view path : {Burger::MatImage, Burger::MatLocked, Burger::MatStar, Burger::MatStarLock})
+        EXPECT_NE(Child(item, path)->GetComponent<engine::Image>(), nullptr) << path;
+    for (std::string_view path : {Burger::MatName, Burger::MatValue})
+        EXPECT_NE(Child(item, path)->GetComponent<engine::Text>(), nullptr) << path;
+    EXPECT_NE(engine::Tween::Get(*item, Burger::Tween::Unlock), nullptr);
+    // Five items fit the list.
+    const Box list = ScreenBox(field("ResourceListPanel"));
+    EXPECT_GE(list.top - list.bottom + 0.5f, 5 * engine::RectTransform::Of(item)->Size().y);
 }
 
 TEST_F(FormContent, TheRewardEffectsAreIdleParticleBurstsWithTheirPull) {
