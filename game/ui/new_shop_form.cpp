@@ -132,7 +132,6 @@ void NewShopForm::InitParameters() {
 
 void NewShopForm::OnOpen(const std::any& userData) {
     StatusFormBase::OnOpen(userData);
-    m_RequestedVideo.reset();
     engine::GameObject& root = *GetGameObject();
     for (std::string_view tween : {ShadowInTween, FrameInTween})
         if (engine::Tween* intro = engine::Tween::GetInChildren(root, tween)) intro->Restart();

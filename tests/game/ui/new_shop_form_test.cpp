@@ -136,6 +136,27 @@ TEST_F(ShopFormTest, FreeDiamondsArePaidOnceForAPlayedVideoOnly) {
     EXPECT_EQ(FieldOf<engine::Text>(shop, "DiamondText")->GetText(), "150");
 }
 
+TEST_F(ShopFormTest, AVideoStillPaysWhenTheShopWasClosedOrOpenedAgainWhileItPlayed) {
+    NewShopForm* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Press(shop, "FreeDiamondItem");
+    shop->Close();
+    Services.Harness.StepSeconds(StandInHost::DefaultVideoSeconds + 1);
+    EXPECT_EQ(SaveData.GetDiamondCount(), 150);
+    EXPECT_EQ(SaveData.GotFreeDiamondTimes(), 1);
+    shop = OpenShop();
+    EXPECT_EQ(FieldOf<engine::Text>(shop, "DiamondText")->GetText(), "150");
+    EXPECT_FALSE(Usable(shop, "FreeDiamondItem"));
+
+    Press(shop, "BtnDutyManager");
+    shop->Close();
+    Step();
+    shop = OpenShop();
+    Services.Harness.StepSeconds(StandInHost::DefaultVideoSeconds + 1);
+    EXPECT_EQ(SaveData.GetShopDutyManagerAdTimes(), 1);
+    EXPECT_EQ(FieldOf<engine::Text>(shop, "TxtDutyManagerAdTimes")->GetText(), "1/5");
+}
+
 TEST_F(ShopFormTest, ABoostIsBoughtAtItsRowsPriceAndDisablesEveryBoostWhileItRuns) {
     NewShopForm* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
