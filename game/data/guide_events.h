@@ -1,5 +1,6 @@
-// The records by which forms and the scene tell the tutorial guide what happens on screen, and by which the
-// guide announces each completed step. The records keep their fields when reused: a firer sets every field.
+// The tutorial guide's steps, and the records by which forms and the scene tell the guide what happens on
+// screen and by which the guide announces each completed step. The records keep their fields when reused: a
+// firer sets every field.
 #pragma once
 
 #include <any>
@@ -9,13 +10,32 @@
 
 namespace Quillory {
 
+// The tutorial steps by their saved numbers ("Guide_{0}"). 22, 55 and 66 are the dialog halves of 2, 5 and 6
+// and are completed with them.
+enum class GuideStepEnum : int {
+    ClickConveyor = 1,
+    BurgerLevelUp = 2,
+    BurgerLevelUp_OpenForm = 22,
+    PlayerLevelTo3 = 3,
+    PropertyLevelUp = 4,
+    PlayerToTask = 5,
+    PlayerToTask_Done = 55,
+    PlayerToAd = 6,
+    PlayerToAd_Done = 66,
+    WorkStationOpen = 7,
+    PlayerToMap = 8,
+    PlayerToShop = 9,
+    PlayerToAchievement = 10,
+    BossChallenge = 11,
+};
+
 enum class GuideEventType : int {
-    BurgerFormOpen = 0,       // Data: the burger upgrade form
+    BurgerFormOpen = 0,       // Data: the burger upgrade form, as UGuiForm*
     BurgerFormClose = 1,
     PlayerCanLevelUP = 2,
-    TaskFormOpen = 3,         // Data: the task form
+    TaskFormOpen = 3,         // Data: the task form, as UGuiForm*
     TaskFormClose = 4,
-    AdFormOpen = 5,           // Data: the ad-earning form
+    AdFormOpen = 5,           // Data: the ad-earning form, as UGuiForm*
     AdFormClose = 6,
     OpenWorkStation = 7,
     MapFormOpen = 8,

@@ -34,6 +34,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/game_background.h"
 #include "game/ui/game_form.h"
+#include "game/ui/guide_instance.h"
 #include "game/data/ui_form_opener.h"
 
 namespace Quillory {
@@ -66,6 +67,7 @@ void ProcedureMain::OnEnter(ProcedureOwner& owner) {
     SetCurrentSceneName(owner, AssetUtility::GetSceneAsset(Constant::ProcedureData::MainSceneName));
     ShowBackground(false);
     ShowMainForm();
+    GuideInstance::Instance().Start(this);
     AchievementInstance::Instance().Start();
 }
 
@@ -397,6 +399,14 @@ void ProcedureMain::OnPlayerLevelUpgrade(void*, const CommonEvent&) {
     UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::LevelUpForm);
     if (screen && (!CanUnlockSceneByDiamond().empty() || !CanUnlockSceneByAd().empty())) screen->ShowSwitchTipImage();
     RefreshTaskTip(TaskType::PlayerLevelTask);
+    GuideInstance& guide = GuideInstance::Instance();
+    if (!guide.HasPassGuide(GuideStepEnum::PlayerLevelTo3)) {
+        if (Save().GetPlayerLevel() >= 3)
+            guide.PassGuide(GuideStepEnum::PlayerLevelTo3);
+        else
+            guide._DestoryGuideHand(GuideStepEnum::PlayerLevelTo3);
+    }
+    guide._CheckLevelUp();
 }
 
 void ProcedureMain::OnConveyorSpeedChanged(void*, const CommonEvent&) {
@@ -490,6 +500,7 @@ void ProcedureMain::OnGameFormShown(void*, const CommonEvent&) {
     GameForm* screen = GetGameForm();
     if (screen && HasAnyTreasureReward()) screen->ShowSwitchTipImage();
     CheckDailyLogin();
+    GuideInstance::Instance()._CheckGameFormShow();
     SwitchTaskTipOfAllTasks();
 }
 
@@ -517,6 +528,8 @@ void ProcedureMain::OnBurgerFormClosed(void*, const CommonEvent&) {
 
 void ProcedureMain::OnManualSpeedUp(void*, const CommonEvent&) {
     AchievementInstance::Instance()._AddAchievementCount(AchievementType::TotalUseSpeedUpCount, 1);
+    GuideInstance& guide = GuideInstance::Instance();
+    if (!guide.HasPassGuide(GuideStepEnum::ClickConveyor)) guide.PassGuide(GuideStepEnum::ClickConveyor);
 }
 
 void ProcedureMain::OnGotNewStar(void*, const CommonEvent&) {

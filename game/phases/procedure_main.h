@@ -1,8 +1,8 @@
 // ProcedureMain: the phase the game stays in. It shows the restaurant scene of the current level as an
-// entity, opens the main game screen, starts the achievements, pays the coins of every burger a customer
-// takes, and turns every CommonEvent into calls on the scene (GameBackground), the screen (GameForm), the save
-// data, the achievements and the host bridge: one table (CommonEventRoutes) names the handler of each event
-// type, or marks it not handled.
+// entity, opens the main game screen, starts the tutorial guide and the achievements, pays the coins of every
+// burger a customer takes, and turns every CommonEvent into calls on the scene (GameBackground), the screen
+// (GameForm), the save data, the guide, the achievements and the host bridge: one table (CommonEventRoutes)
+// names the handler of each event type, or marks it not handled.
 // Its base update unloads the splash scene once the screen asks for it (UnloadPreviousScene).
 #pragma once
 
@@ -37,9 +37,9 @@ public:
     // Opens the main game screen with this phase as user data.
     void ShowMainForm();
     // The screen's logic once it has opened; null before.
-    GameForm* GetGameForm();
+    GameForm* GetGameForm() override;
     // The logic of the scene that reported BackgroundReady last; null before the first.
-    GameBackground* GetGameBackground() const { return mBackground.Get(); }
+    GameBackground* GetGameBackground() const override { return mBackground.Get(); }
     void UpdateWorkstationBoard() override;
     void UnloadPreviousScene() override { ProcedureBase::UnloadPreviousScene(); }
 

@@ -1,8 +1,12 @@
-// What the main game screen asks of the phase that opened it: the phase hands itself to the screen as this
-// interface (the screen's user data), so the screen need not know the phase's type.
+// What the main game screen and the tutorial guide ask of the phase that opened the screen: the phase hands
+// itself to the screen (as its user data) and to the guide as this interface, so neither need know the
+// phase's type.
 #pragma once
 
 namespace Quillory {
+
+class GameBackground;
+class GameForm;
 
 class IMainGameController {
 public:
@@ -10,6 +14,10 @@ public:
     virtual void UnloadPreviousScene() = 0;
     // The station boards refresh (an upgrade may have become affordable).
     virtual void UpdateWorkstationBoard() = 0;
+    // The main screen's logic once it has opened; null before.
+    virtual GameForm* GetGameForm() = 0;
+    // The logic of the restaurant scene shown last; null before the first reports ready.
+    virtual GameBackground* GetGameBackground() const = 0;
 
 protected:
     ~IMainGameController() = default;

@@ -230,6 +230,20 @@ TEST_F(ProcedureMainTest, TheAchievementsStartWithThePhaseAndCountItsEventsAndRe
     EXPECT_EQ(Achieved(AchievementType::TotalGetFreshCount), "1");
 }
 
+TEST_F(ProcedureMainTest, TheGuideStartsBeforeTheAchievementsAndASpeedUpPassesItsFirstStepOnce) {
+    // A first start at level 6: the guide completes twelve steps, each counted by the achievements.
+    SaveData.SetPlayerLevel(6);
+    ProcedureMain& phase = EnterMainPhase();
+    EXPECT_EQ(Achieved(AchievementType::TotalPassGuideCount), "12");
+    EXPECT_EQ(Services.Store.GetInt("Guide_1", -1), 0);
+
+    Fire(CommonEventType::ManualSpeedUp, phase.GetGameForm());
+    Fire(CommonEventType::ManualSpeedUp, phase.GetGameForm());
+    EXPECT_EQ(Services.Store.GetInt("Guide_1", -1), 1);
+    EXPECT_EQ(Achieved(AchievementType::TotalPassGuideCount), "13");
+    EXPECT_EQ(Achieved(AchievementType::TotalUseSpeedUpCount), "2");
+}
+
 TEST_F(ProcedureMainTest, CoinsSpentOnTheScreenAsksTheInterstitialGateAndElsewhereRefreshesTheTaskTip) {
     LoadTable("Task", {"2001\t2\t0\t0\t12\t1\tD\tI\t1\t10\t", "3001\t3\t0\t0\t101\t1\tD\tI\t1\t10\t"});
     ProcedureMain& phase = EnterMainPhase();
