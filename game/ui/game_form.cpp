@@ -34,6 +34,7 @@
 #include "game/data/ui_form_id.h"
 #include "game/data/ui_form_opener.h"
 #include "game/ui/game_form_paths.h"
+#include "game/ui/guide_instance.h"
 #include "game/ui/main_game_controller.h"
 
 namespace Quillory {
@@ -98,7 +99,14 @@ void GameForm::OnOpen(const std::any& userData) {
     PersistentDataComponent& saveData = *GameEntry::PersistentData();
     if (!saveData.HasBossTime()) saveData.SetPrevBossTime();
     SetupCDMode();
-    SetOpener(BossButton.Get(), UIFormId::BossForm, false, std::any(1));
+    if (engine::Button* boss = BossButton.Get()) {
+        boss->onClick.RemoveAllListeners();
+        boss->onClick.AddListener([] {
+            GuideInstance& guide = GuideInstance::Instance();
+            if (!guide.HasPassGuide(GuideStepEnum::BossChallenge)) guide.PassGuide(GuideStepEnum::BossChallenge);
+            UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::BossForm, std::any(1));
+        });
+    }
     UpdateBurgerButton(false);
     UpdateChallengeButton();
     SetOpener(PauseButton.Get(), UIFormId::PauseForm, false);
@@ -235,7 +243,11 @@ void GameForm::GuideRefreshUI() {
         if (engine::Transform* icon = lock->GetTransform()->Parent())
             if (engine::Transform* object = icon->Parent()) object->GetGameObject()->SetActive(!open);
     }
-    if (!open) UpdateLockLevelText();
+    if (!open) {
+        UpdateLockLevelText();
+        return;
+    }
+    UpgradeGuideRefreshUI();
 }
 
 void GameForm::ShowSwitchTipImage() {

@@ -10,7 +10,8 @@
 //   which gives way to the level-up button once the score reaches the next level's target; the button
 //   raises the level. The new-player gift's diamonds.
 // - Upgrade panel (game_form_upgrades.cpp): the price, speed and customer lines of the current scene, bought
-//   with coins one level at a time, locked below player level 1.
+//   with coins one level at a time, locked below player level 1; until the first purchase completes the
+//   guide's upgrade step, the lines zoom and their hands show.
 // - Ad offer (game_form_offers.cpp): above a player level and in the highest unlocked scene, a short-lived
 //   offer on the right side at random intervals; its video sends a VIP customer or a super-burger run.
 // - Boosts and managers (game_form_boosts.cpp): the manager badges and the lobby manager's factor; the panel
@@ -18,8 +19,7 @@
 //
 // Not built yet, and kept hidden or inert until they are: the boss cooldown clock (the entry shows the
 // whole cooldown), the challenge transitions (the continuation runs at once, the boss panel stays hidden;
-// the scene's challenge event is not subscribed), the tools, and the tutorial guide's hands and zooms over
-// the upgrade lines.
+// the scene's challenge event is not subscribed) and the tools.
 //
 // Template fields: one reference per field below, all required (tools/ui/make_forms.py writes them); the
 // names looked up below them are in game_form_paths.h.
@@ -110,8 +110,10 @@ public:
     void UpdateCustomerButton(bool clickedButton);
     // Each buy button is interactable exactly when the coins cover its next level.
     void UpdateButtonsStatus();
-    // The navigation entries by player level, then the upgrade panel's lock.
+    // The navigation entries by player level, then the upgrade panel's lock and guide.
     void GuideRefreshUI();
+    // After a purchase: completes the guide's upgrade step (once) and stops its zooms and hands.
+    void HandlePlayerGuide();
     void UpdateLockLevelText();
 
     // --- ad offer ---
@@ -188,6 +190,9 @@ private:
     void ShowLineTexts(const DRSpeedUpgrade* row);
     void ShowLineTexts(const DRCustomerUpgrade* row);
     void HandleUpgradeAchieve();
+    // The guide part of GuideRefreshUI, for an unlocked panel: zooms and hands while the upgrade step is open,
+    // the containers back at rest once it is passed.
+    void UpgradeGuideRefreshUI();
     void FireSpendEvent();
     // The lock label of each line, "Close_Image/Image_lock/Text" under the parent of its container.
     std::vector<engine::Text*> LockTexts() const;

@@ -1,9 +1,12 @@
 // The main screen's upgrade panel: the price, speed and customer lines of the current scene, each bought with
-// coins one level at a time from its table's row (scene, level), and the panel's lock below player level 1.
+// coins one level at a time from its table's row (scene, level), the panel's lock below player level 1 and the
+// guide's zooms and hands until the first purchase.
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -27,6 +30,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_form_paths.h"
+#include "game/ui/guide_instance.h"
 
 namespace Quillory {
 
@@ -216,6 +220,7 @@ void GameForm::BuyLine(const UpgradeLine& line) {
     UpdateButtonsStatus();
     FireSpendEvent();
     HandleUpgradeAchieve();
+    HandlePlayerGuide();
     if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendEvent_ScenUpgrade(level + 1, line.Content);
 }
 
@@ -275,6 +280,44 @@ void GameForm::HandleUpgradeAchieve() {
         return;
     }
     AchievementInstance::Instance()._AddAchievementCount(types[static_cast<std::size_t>(scene)], BigInteger::One);
+}
+
+void GameForm::HandlePlayerGuide() {
+    GuideInstance& guide = GuideInstance::Instance();
+    if (guide.HasPassGuide(GuideStepEnum::PropertyLevelUp)) return;
+    guide.PassGuide(GuideStepEnum::PropertyLevelUp);
+    for (const engine::Ref<engine::GameObject>* hand : {&Hand1, &Hand2, &Hand3})
+        if (engine::GameObject* h = hand->Get()) h->SetActive(false);
+    GuideRefreshUI();
+}
+
+void GameForm::UpgradeGuideRefreshUI() {
+    const std::pair<engine::Image*, std::string_view> zooms[] = {
+        {PriceButtonCont.Get(), GameFormPaths::Tween::PriceGuideZoom},
+        {SpeedButtonCont.Get(), GameFormPaths::Tween::SpeedGuideZoom},
+        {CustomerButtonCont.Get(), GameFormPaths::Tween::CustomerGuideZoom}};
+    if (!GuideInstance::Instance().HasPassGuide(GuideStepEnum::PropertyLevelUp)) {
+        for (const auto& [container, zoom] : zooms) {
+            if (container == nullptr) continue;
+            engine::Tween::PlayById(*container->GetGameObject(), std::string(zoom) + "0");
+            engine::Tween::PlayById(*container->GetGameObject(), std::string(zoom) + "1");
+        }
+        for (const engine::Ref<engine::GameObject>* hand : {&Hand1, &Hand2, &Hand3}) {
+            engine::GameObject* h = hand->Get();
+            if (h == nullptr) continue;
+            h->SetActive(true);
+            if (engine::Tween* tap = engine::Tween::Get(*h, GameFormPaths::Tween::GuideIn)) tap->Restart();
+        }
+        return;
+    }
+    // Completed, then rewound by the kill: the zoom stops with the container at its start.
+    for (const auto& [container, zoom] : zooms) {
+        if (container == nullptr) continue;
+        for (engine::Tween* tween : container->GetGameObject()->GetComponents<engine::Tween>()) {
+            tween->SetOnKill([tween] { tween->Rewind(); });
+            tween->Kill(true);
+        }
+    }
 }
 
 void GameForm::FireSpendEvent() { FireCommonEvent(CommonEventType::CoinsSpent); }

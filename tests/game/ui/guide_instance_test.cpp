@@ -1,8 +1,9 @@
 // The tutorial guide on the real services. Through the main phase and the shipped main screen: a first start
 // opens the steps and a second changes none, the back-fill by player level, the burger count, the steps the
 // forms and events complete, PassGuide on a passed step, the main screen's hands by level (they keep to their
-// buttons), the level-up button's hand, the dialogs' hands and the hands asked for twice or removed before
-// they load. On the restaurant scene: the hand over a work station, where the station is on the screen.
+// buttons), the level-up button's hand, the upgrade lines' zooms and hands, the boss entry, the dialogs' hands
+// and the hands asked for twice or removed before they load. On the restaurant scene: the hand over a work
+// station, where the station is on the screen.
 #include "game/ui/guide_instance.h"
 
 #include <any>
@@ -20,6 +21,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "engine/tween.h"
 #include "engine/type_registry.h"
 #include "engine/ui_button.h"
 #include "framework/event_pool.h"
@@ -30,6 +32,7 @@
 #include "game/data/guide_events.h"
 #include "game/data/ui_form_opener.h"
 #include "game/ui/game_form.h"
+#include "game/ui/game_form_paths.h"
 #include "game/ui/main_game_controller.h"
 #include "game/ui/ugui_form.h"
 #include "tests/game/phases/main_phase_fixture.h"
@@ -315,11 +318,18 @@ TEST_F(GuideTest, TheMainScreensHandsFollowTheLevelAndKeepToTheirButtons) {
         SCOPED_TRACE(Key(step));
         ExpectAt(hand, ScreenNode(phase, node)->GetTransform()->Position());
     }
-    // Asked again, a step keeps its one hand.
+    // Asked again, a step keeps its one hand; the boss entry's press completes its step and opens the dialog.
     GameObject* taskHand = Guide().GuideHand(GuideStep::PlayerToTask);
     Guide()._CheckLevelUp();
     Step(2);
     EXPECT_EQ(Guide().GuideHand(GuideStep::PlayerToTask), taskHand);
+    GameObject* boss = ScreenNode(phase, GuideInstance::BossButtonNode);
+    boss->SetActive(true);  // the entry needs a boss left to beat
+    boss->GetComponent<engine::Button>()->OnPointerClick();
+    Step(2);
+    EXPECT_EQ(Saved(GuideStep::BossChallenge), 1);
+    EXPECT_EQ(Guide().GuideHand(GuideStep::BossChallenge), nullptr);
+    EXPECT_TRUE(Log().Contains("UIForms/BossForm.prefab"));
 }
 
 TEST_F(GuideTest, TheLevelUpButtonsHandLeavesWithTheLevelUpAndItsStepPassesAtLevelThree) {
@@ -340,6 +350,35 @@ TEST_F(GuideTest, TheLevelUpButtonsHandLeavesWithTheLevelUpAndItsStepPassesAtLev
         EXPECT_EQ(Guide().GuideHand(GuideStep::PlayerLevelTo3), nullptr);
         EXPECT_EQ(Saved(GuideStep::PlayerLevelTo3), level >= 3 ? 1 : 0);
     }
+}
+
+TEST_F(GuideTest, TheUpgradeLinesZoomWithTheirHandsUntilTheFirstPurchase) {
+    LoadTable("PriceUpgrade", {"1\t1\t1\t800\t1.05\t0.1\t0.5", "2\t1\t2\t1500\t1.3\t0.2\t1"});
+    SaveData.SetCoinCount(1000);
+    ProcedureMain& phase = Enter(1);
+    GameForm& screen = Screen(phase);
+    GameObject* price = ScreenNode(phase, "PanelBottom/Panel_Upgrade/PriceUpgrade/PriceButtonCont");
+    GameObject* hand = ScreenNode(phase, "PanelBottom/Panel_Upgrade/PriceUpgrade/Hand1");
+    ASSERT_TRUE(price && hand);
+    EXPECT_TRUE(hand->ActiveSelf());
+    EXPECT_TRUE(engine::Tween::Get(*price, "Burger_Guide_Zoom0")->IsPlaying());
+    EXPECT_TRUE(engine::Tween::Get(*hand, GameFormPaths::Tween::GuideIn)->IsPlaying());
+    Step(5);
+    EXPECT_NE(price->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+
+    ScreenNode(phase, "PanelBottom/Panel_Upgrade/PriceUpgrade/PriceButtonCont/PriceUpgradeButton")
+        ->GetComponent<engine::Button>()
+        ->OnPointerClick();
+    EXPECT_EQ(Saved(GuideStep::PropertyLevelUp), 1);
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_FALSE(engine::Tween::Get(*price, "Burger_Guide_Zoom0")->IsPlaying());
+    EXPECT_EQ(price->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    // Passed: a later refresh leaves the lines at rest.
+    screen.GuideRefreshUI();
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_FALSE(engine::Tween::Get(*price, "Burger_Guide_Zoom1")->IsPlaying());
+    Step();
+    EXPECT_EQ(Analytics(), (std::vector<int>{2, 22, 4}));
 }
 
 TEST_F(GuideTest, TheDialogsHandsSitOnTheirButtonsAndLeaveWhenTheDialogCloses) {
