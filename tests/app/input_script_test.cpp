@@ -3,6 +3,7 @@
 #include "app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScriptTest, TheFileReaderNamesTheFileAndTheLine)
 {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "quillory_input_script.txt";
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / ("quillory_input_script_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "1 back\n2 wave\n";
     auto bad = app::LoadInputScript(file.string());
     ASSERT_TRUE(std::holds_alternative<std::string>(bad));

@@ -2,6 +2,7 @@
 #include "app/options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -64,7 +65,7 @@ TEST(OptionsTest, DefaultsFollowXdgThenHome)
 
 TEST(OptionsTest, AssetsBesideTheExecutableWinOverTheSourceTree)
 {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "quillory_options_exe";
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("quillory_options_exe_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "assets");
     const Options options = std::get<Options>(Parse({}, {"/xdg", "", dir.string(), "/src/assets"}));
     EXPECT_EQ(options.assetsDir, (dir / "assets").string());

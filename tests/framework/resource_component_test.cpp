@@ -1,6 +1,7 @@
 #include "framework/resource_component.h"
 
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST_F(ResourceComponentTest, FailuresCarryStatusAndCause) {
 }
 
 TEST_F(ResourceComponentTest, FolderSourceMapsAssetsBelowTheRoot) {
-    std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "quillory_resource_test";
+    std::filesystem::path root = std::filesystem::path(testing::TempDir()) / ("quillory_resource_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Game" / "Configs");
     std::ofstream(root / "Game" / "Configs" / "DefaultConfig.txt", std::ios::binary) << "a\r\nb";
     m_Resource.SetAssetSource(std::make_shared<FolderAssetSource>(root));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <variant>
@@ -31,8 +32,10 @@ protected:
     static engine::DateTime Today() { return engine::DateTime(2024, 3, 10, 12, 0, 0); }
 
     void SetUp() override {
+        // Named by the test and the process, so builds testing side by side never share a store.
         m_Folder = std::filesystem::temp_directory_path() /
-                   ("quillory_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("quillory_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Folder);
         std::filesystem::create_directories(m_Folder);
         m_Resource.SetAssetSource(m_Assets);
