@@ -307,3 +307,51 @@ def close_button():
                              "anchoredPosition": [-20, -20]}, [image("U_Icon_Close")])
     n["components"].append(button(n))
     return n
+
+
+# ---- the status-bar dialogs (shop, achievements, tasks, scene switching) -------------------------------
+
+def status_bar(refs):
+    """The bar where the main screen's top bar is: the player level, the coin and diamond totals on dark pills
+    (each icon the label's child, with "Coin_Zoom", which a gain restarts) and the close button. Adds the
+    references "LevelTitleText", "CoinText", "DiamondText" and "CloseButton" to refs."""
+    def counter(name, x, w, label_name, icon_sprite, samples):
+        ic = node("Image_Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [88, 88],
+                                 "anchoredPosition": [-40, 0]}, [
+            image(icon_sprite, raycast=False),
+            tween("Coin_Zoom", "Scale", [1, 1, 1], 0.3, frm=[1.35, 1.35, 1], ease="OutBack"),
+        ])
+        label = text(label_name, box(50, 0, w - 62, 72, (w, 72)), 36, literal="0", samples=samples, children=[ic])
+        refs[label_name] = Ref(label)
+        return node(name, box(x, 39, w, 72, (W, TOP_H)), [image("U_Pill", raycast=False)], [label])
+
+    level = text("LevelTitleText", box(108, 34, 262, 60, (W, TOP_H)), 38, align="MiddleLeft",
+                 samples=Samples(key="Level_Level", values=[[("{[Int]}", "12")], [("{[Int]}", "200")]]))
+    close = node("CloseButton", box(960, 27, 96, 96, (W, TOP_H)), [image("U_Icon_Close")])
+    close["components"].append(button(close))
+    refs.update({"LevelTitleText": Ref(level), "CloseButton": Ref(close)})
+    return node("Panel_Status", band("top", TOP_H), [image("U_Top_Panel")], [
+        node("Image_Star", box(16, 30, 88, 88, (W, TOP_H)), [image("U_Icon_Star", raycast=False)]),
+        level,
+        counter("Panel_Coin", 402, 290, "CoinText", "U_Icon_Coin_1", Samples("500", "999.99ab")),
+        counter("Panel_Diamond", 740, 190, "DiamondText", "U_Icon_Diamond_1", Samples("20", "99999")),
+        close,
+    ])
+
+
+def scroll_list(name, rect_, rows=None, pad=20, gap=24):
+    """A vertical scroll view: a viewport that clips the list and takes the drags between its rows, and the
+    content, pinned to the top, a column that grows with its rows (those of the template, or made at run
+    time). Returns (scroll view, content)."""
+    content = node("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]}, [
+        {"type": "engine.VerticalLayoutGroup",
+         "fields": {"padding": {"left": pad, "right": pad, "top": pad, "bottom": pad}, "spacing": gap,
+                    "childAlignment": "UpperCenter"}},
+        {"type": "engine.ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
+    ], rows)
+    viewport = node("Viewport", stretch(), [{"type": "engine.Image", "fields": {"color": [1, 1, 1, 0]}},
+                                            {"type": "engine.RectMask2D"}], [content])
+    view = node(name, rect_, [{"type": "engine.ScrollRect", "fields": {
+        "content": Ref(content), "viewport": Ref(viewport), "horizontal": False, "vertical": True,
+        "movementType": "Elastic", "elasticity": 0.1, "inertia": True, "decelerationRate": 0.135}}], [viewport])
+    return view, content
