@@ -8,10 +8,12 @@
 #include "game/ui/level_up_form.h"
 #include "game/ui/offline_form.h"
 #include "game/ui/par_move.h"
+#include "game/ui/scene_item.h"
 #include "game/ui/shop_coin_item.h"
 #include "game/ui/shop_earning_item.h"
 #include "game/ui/shop_free_diamond_item.h"
 #include "game/ui/shop_level_up_item.h"
+#include "game/ui/swtich_scene_form.h"
 #include "game/ui/tip_message_form.h"
 #include "game/ui/ugui_group_helper.h"
 
@@ -30,6 +32,8 @@ void RegisterUITypes() {
     engine::RegisterComponent<LevelUpForm>(LevelUpForm::TypeName);
     engine::RegisterComponent<OfflineForm>(OfflineForm::TypeName);
     engine::RegisterComponent<BurgerForm>(BurgerForm::TypeName);
+    engine::RegisterComponent<SwitchSceneItem>(SwitchSceneItem::TypeName);
+    engine::RegisterComponent<SwtichSceneForm>(SwtichSceneForm::TypeName);
 }
 
 }  // namespace Quillory
