@@ -4,11 +4,13 @@
 #include "engine/type_registry.h"
 #include "game/ui/burger_form.h"
 #include "game/ui/game_form.h"
+#include "game/ui/lang_item.h"
 #include "game/ui/new_shop_form.h"
 #include "game/ui/level_up_form.h"
 #include "game/ui/offline_form.h"
 #include "game/ui/par_move.h"
 #include "game/ui/scene_item.h"
+#include "game/ui/setting_form.h"
 #include "game/ui/shop_coin_item.h"
 #include "game/ui/shop_earning_item.h"
 #include "game/ui/shop_free_diamond_item.h"
@@ -34,6 +36,8 @@ void RegisterUITypes() {
     engine::RegisterComponent<BurgerForm>(BurgerForm::TypeName);
     engine::RegisterComponent<SwitchSceneItem>(SwitchSceneItem::TypeName);
     engine::RegisterComponent<SwtichSceneForm>(SwtichSceneForm::TypeName);
+    engine::RegisterComponent<LangItem>(LangItem::TypeName);
+    engine::RegisterComponent<SettingForm>(SettingForm::TypeName);
 }
 
 }  // namespace Quillory
