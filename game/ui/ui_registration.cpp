@@ -9,6 +9,7 @@
 #include "game/ui/level_up_form.h"
 #include "game/ui/offline_form.h"
 #include "game/ui/par_move.h"
+#include "game/ui/review_form.h"
 #include "game/ui/scene_item.h"
 #include "game/ui/setting_form.h"
 #include "game/ui/shop_coin_item.h"
@@ -38,6 +39,7 @@ void RegisterUITypes() {
     engine::RegisterComponent<SwtichSceneForm>(SwtichSceneForm::TypeName);
     engine::RegisterComponent<LangItem>(LangItem::TypeName);
     engine::RegisterComponent<SettingForm>(SettingForm::TypeName);
+    engine::RegisterComponent<ReviewForm>(ReviewForm::TypeName);
 }
 
 }  // namespace Quillory
