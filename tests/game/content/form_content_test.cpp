@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,11 @@ const fs::path kMatItem = kGame / "UI" / "UIItems" / "Item_Materail.prefab";
 const fs::path kLevelUp = kGame / "UI" / "UIForms" / "LevelUpForm.prefab";
 const fs::path kOffline = kGame / "UI" / "UIForms" / "OfflineEarning.prefab";
 const fs::path kShopForm = kGame / "UI" / "UIForms" / "ShopForm.prefab";
+const fs::path kSceneForm = kGame / "UI" / "UIForms" / "SwitchScene.prefab";
+const fs::path kSceneCard = kGame / "UI" / "UIItems" / "Item_Button_Scene.prefab";
+const fs::path kSettingForm = kGame / "UI" / "UIForms" / "SettingForm.prefab";
+const fs::path kLanguageItem = kGame / "UI" / "UIItems" / "Item_Language.prefab";
+const fs::path kReviewForm = kGame / "UI" / "UIForms" / "ReviewForm.prefab";
 
 TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
     GameObject* root = Instantiate(kGameForm);
@@ -257,7 +263,8 @@ TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
 TEST_F(FormContent, ButtonsLookDisabledLabelsHaveTheirKeysInEveryLanguageAndSpritesAreInTheAtlases) {
     const auto dictionaries = Dictionaries();
     ASSERT_EQ(dictionaries.size(), 7u);
-    for (const fs::path& file : {kGameForm, kToast, kBurgerForm, kMatItem, kLevelUp, kOffline, kShopForm}) {
+    for (const fs::path& file : {kGameForm, kToast, kBurgerForm, kMatItem, kLevelUp, kOffline, kShopForm, kSceneForm,
+                                 kSceneCard, kSettingForm, kLanguageItem, kReviewForm}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);
@@ -493,6 +500,67 @@ TEST_F(FormContent, TheShopsTabsAreScrollListsOnItsPageAndItsItemsCarryTheirBeha
     const Box frame = ScreenBox(Parent(Parent(field("PanelSelected"))));
     EXPECT_TRUE(frame.left >= -0.5f && frame.right <= 1080.5f && frame.bottom >= -0.5f && frame.top <= bar.bottom + 0.5f);
     EXPECT_TRUE(HasTween(root, "Shadow_In"));
+}
+
+TEST_F(FormContent, TheSceneSettingsAndReviewDialogsHoldTheNamesAndTweensTheirCodeLooksUp) {
+    // A vertical scroll list whose content lays out and fits its rows and whose viewport clips them.
+    const auto isList = [](const engine::ScrollRect* scroll) {
+        return scroll != nullptr && scroll->Vertical() && !scroll->Horizontal() && scroll->Content() != nullptr &&
+               scroll->Content()->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>() != nullptr &&
+               scroll->Content()->GetGameObject()->GetComponent<engine::ContentSizeFitter>() != nullptr &&
+               scroll->Viewport()->GetGameObject()->GetComponent<engine::RectMask2D>() != nullptr;
+    };
+    GameObject* scenes = Instantiate(kSceneForm);
+    ASSERT_NE(scenes, nullptr);
+    const nlohmann::json sceneFields = LogicFields(kSceneForm, "Quillory.SwtichSceneForm");
+    EXPECT_TRUE(isList(FieldObject(scenes, sceneFields, "ScrollView")->GetComponent<engine::ScrollRect>()));
+    for (const char* id : {"Shadow_In", "Frame_In"}) EXPECT_TRUE(HasTween(scenes, id)) << id;
+
+    GameObject* card = Instantiate(kSceneCard);
+    ASSERT_NE(card, nullptr);
+    const nlohmann::json cardFields = LogicFields(kSceneCard, "Quillory.SwitchSceneItem");
+    const auto part = [&](const char* name) { return FieldObject(card, cardFields, name); };
+    EXPECT_EQ(part("ItemButton"), card);
+    for (const char* panel : {"ImgLeftLocked", "ImgRightLocked"})
+        EXPECT_NE(engine::Tween::Get(*part(panel), "Panel_Unlock"), nullptr) << panel;
+    EXPECT_NE(engine::Tween::Get(*part("PlateList"), "Board_In"), nullptr);
+    for (const auto& [box, open, tween] : {std::tuple{"CopperBoxButton", "CopperBoxOpen", "Treasure_RotateL"},
+                                           {"SilverBoxButton", "SilverBoxOpen", "Treasure_RotateL2"},
+                                           {"GoldenBoxButton", "GoldenBoxOpen", "Treasure_RotateL3"}}) {
+        EXPECT_NE(engine::Tween::Get(*part(box), tween), nullptr) << box;
+        // Hiding the button's parent hides the button only; its open picture stays where it is.
+        EXPECT_NE(Parent(part(box)), Parent(part(open))) << box;
+    }
+    for (const char* container : {"CoinUnlockCont", "DiamondUnlockCont", "AdUnlockCont"}) {
+        EXPECT_NE(part(container)->GetComponentInChildren<engine::Text>(true), nullptr) << container;
+        EXPECT_NE(part(container)->GetComponentInChildren<engine::Button>(true), nullptr) << container;
+    }
+
+    GameObject* settings = Instantiate(kSettingForm);
+    ASSERT_NE(settings, nullptr);
+    const nlohmann::json settingFields = LogicFields(kSettingForm, "Quillory.SettingForm");
+    GameObject* languages = FieldObject(settings, settingFields, "LanguageList");
+    EXPECT_TRUE(isList(languages->GetComponent<engine::ScrollRect>()));
+    EXPECT_FALSE(languages->ActiveSelf());
+    for (const char* id : {"Panel_In", "Panel_Out"}) EXPECT_NE(engine::Tween::Get(*languages, id), nullptr) << id;
+    for (const char* id : {"Shadow_In", "Shadow_Out", "Frame_Out"}) EXPECT_TRUE(HasTween(settings, id)) << id;
+    EXPECT_NE(Child(FieldObject(settings, settingFields, "LanguageButton"), "Text")->GetComponent<engine::Text>(), nullptr);
+    for (const char* picture : {"ImgSoundOn", "ImgSoundOff", "ImgMusicOn", "ImgMusicOff"})
+        EXPECT_NE(FieldObject(settings, settingFields, picture)->GetComponentInChildren<engine::Text>(true), nullptr)
+            << picture;
+    GameObject* item = Instantiate(kLanguageItem);
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(item->GetComponent<engine::Button>(), nullptr);
+
+    GameObject* review = Instantiate(kReviewForm);
+    ASSERT_NE(review, nullptr);
+    const nlohmann::json reviewFields = LogicFields(kReviewForm, "Quillory.ReviewForm");
+    for (int k = 1; k <= 5; ++k) {
+        GameObject* lit = Child(FieldObject(review, reviewFields, "ButtonStar" + std::to_string(k)), "Image");
+        ASSERT_NE(lit, nullptr) << k;
+        EXPECT_FALSE(lit->ActiveSelf()) << k;
+    }
+    for (const char* id : {"Shadow_In", "Shadow_Out", "Frame_Out"}) EXPECT_TRUE(HasTween(review, id)) << id;
 }
 
 }  // namespace
