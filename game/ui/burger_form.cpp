@@ -42,6 +42,7 @@
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/burger_form_paths.h"
+#include "game/ui/guide_instance.h"
 
 namespace Quillory {
 
@@ -187,6 +188,9 @@ void BurgerForm::OnOpen(const std::any& userData) {
     LoadMatItem();
     SetTitleAndNavigationButton();
     UpdateUI(true, false);
+    // Until the tutorial's burger level-up is done the dialog keeps to this burger.
+    if (!GuideInstance::Instance().HasPassGuide(GuideStepEnum::BurgerLevelUp))
+        SetShown(NextBurgerButton.Get(), false);
 
     if (engine::Button* previous = PrevBurgerButton.Get()) {
         previous->onClick.RemoveAllListeners();
@@ -304,8 +308,8 @@ void BurgerForm::ChangeBurger(const DRBurger* burger) {
     DestroyDynamicBurger();
     // The container is empty now, so the next picture loads even when it is the one shown before.
     prevDynBurgerPrefabId = 0;
-    burgerUnlocked =
-        GameEntry::PersistentData()->WorkStationIsUnlock(workStationIndex, GameEntry::PersistentData()->GetCurrentLevel());
+    PersistentDataComponent& saveData = *GameEntry::PersistentData();
+    burgerUnlocked = saveData.WorkStationIsUnlock(workStationIndex, saveData.GetCurrentLevel());
     SetTitleAndNavigationButton();
     for (const engine::Ref<engine::GameObject>& item : materials)
         if (engine::GameObject* object = item.Get()) engine::Destroy(object);
@@ -364,10 +368,11 @@ void BurgerForm::UpdateUI(bool isInit, bool buttonClicked) {
             // No material is left below the top level: the bar runs toward the top level, without a next star.
             SetText(LevelNextInfoText.Get(), "");
             SetShown(LevelNextStarImage.Get(), false);
+            const int top = burger.MaxLevel();
             if (slider)
-                slider->SetValue(burger.MaxLevel() == baseLevel ? 1.0f
-                                                                : static_cast<float>(level - baseLevel) /
-                                                                      static_cast<float>(burger.MaxLevel() - baseLevel));
+                slider->SetValue(top == baseLevel ? 1.0f
+                                                  : static_cast<float>(level - baseLevel) /
+                                                        static_cast<float>(top - baseLevel));
         }
         SetShown(MaxPanel.Get(), false);
         SetText(LevelText.Get(), LocalizeFormatHelper::FormatValue(levelFormat, level));
@@ -461,7 +466,8 @@ bool BurgerForm::UpdateMaterials(bool isInit, bool buttonClicked) {
         if (m->Level() < 1) continue;
         engine::GameObject* item = nullptr;
         if (isInit) {
-            engine::Result<engine::GameObject*> created = engine::Instantiate(*m_MatItemPrefab, ResourceListPanel->GetTransform());
+            engine::Result<engine::GameObject*> created =
+                engine::Instantiate(*m_MatItemPrefab, ResourceListPanel->GetTransform());
             if (!created) {
                 framework::Log::Error("Burger form: can not create the material item '{0}': {1}", MatItem,
                                       created.Error());
@@ -538,7 +544,8 @@ engine::Routine BurgerForm::ChangeStarImageCo(int level) {
 }
 
 void BurgerForm::PlayPriceLevelUpAnim() {
-    if (engine::Text* price = PriceText.Get()) engine::Tween::RestartById(*price->GetGameObject(), Paths::Tween::LevelUp);
+    if (engine::Text* price = PriceText.Get())
+        engine::Tween::RestartById(*price->GetGameObject(), Paths::Tween::LevelUp);
 }
 
 std::shared_ptr<const engine::Sprite> BurgerForm::StarSprite(bool enabled, int index) const {
@@ -557,6 +564,8 @@ void BurgerForm::OnLevelUpClicked() {
     PersistentDataComponent& saveData = *GameEntry::PersistentData();
     const int level = saveData.GetBurgerLevel(burger.Id());
     const BigInteger coins = saveData.GetCoinCount();
+    if (!GuideInstance::Instance().HasPassGuide(GuideStepEnum::BurgerLevelUp))
+        SetShown(NextBurgerButton.Get(), burger.NextBurger() != nullptr);
     // The top level has no next level to pay for.
     if (level >= burger.MaxLevel()) return;
     const BigInteger* cost = LevelEntry(burger, burger.UpgradeCost(), "upgrade cost", level);

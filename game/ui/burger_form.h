@@ -6,7 +6,9 @@
 //
 // - Opening: the shade and the frame come in ("Shadow_In" with "Frame_In"; the end of "Frame_In" tells the
 //   tutorial guide the dialog is open); Global::BurgerFormOpened is set while it is open, so the scene
-//   ignores station taps. Coin income (BurgerOutEvent) redraws prices and the button's state.
+//   ignores station taps. Coin income (BurgerOutEvent) redraws prices and the button's state. While the
+//   tutorial's burger level-up step is open, the arrow to the next burger shows only from the first level-up
+//   click on.
 // - A level-up reads the saved level and coins afresh, saves both, and fires GotNewStar when a material is
 //   reached, BurgerReachMaxLevel at the top level, CoinsSpent and BurgerUpgradeEvent (the form is the
 //   sender); the new picture shows 0.8 s later (another BurgerUpgradeEvent), a new material zooms in after

@@ -1,7 +1,8 @@
 // The burger dialog on the real services, opened from its shipped template with a small burger table: what
 // it shows for a level (star, bar, next star, prices, times, materials), the level-up (coins, saved level,
 // events, the delayed picture, zoom and star change, two quick clicks, too few coins, the top level), a
-// locked station, coin income, the steps to the neighbouring burgers and the closing.
+// locked station, coin income, the steps to the neighbouring burgers, the tutorial's hidden arrow and the
+// closing.
 #include "game/ui/burger_form.h"
 
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/burger_form_paths.h"
+#include "game/ui/guide_instance.h"
 #include "tests/game/ui/form_fixture.h"
 
 namespace Quillory::testing {
@@ -70,16 +72,17 @@ protected:
         AddSourceAsset("Game/UI/UIItems/Item_Materail.prefab");
         for (const char* picture : {"UIBurger_101_1", "UIBurger_101_2", "UIBurger_102_1"})
             AddSourceAsset(std::string("Game/Entities/UIBurger/") + picture + ".prefab");
-        for (const auto& [key, text] : {std::pair{"Level_Level", "Level {[Int]}"}, {"Star_Rank", "Next star at Lv.{[Int]}"},
-                                        {"Burger_Max", "Top level reached!"}, {"Burger_Unlock_Level", "Opens at Lv.{[Int]}"},
-                                        {"Burger_A", "Classic"}, {"Mat_Cheese", "Cheese"}})
+        for (const auto& [key, text] :
+             {std::pair{"Level_Level", "Level {[Int]}"}, {"Star_Rank", "Next star at Lv.{[Int]}"},
+              {"Burger_Max", "Top level reached!"}, {"Burger_Unlock_Level", "Opens at Lv.{[Int]}"},
+              {"Burger_A", "Classic"}, {"Mat_Cheese", "Cheese"}})
             Services.Localization.AddRawString(key, text);
 
         // Scene 1: burgers 101 (station 0), 102 and 103, and a super burger. Burger 101's inner materials
         // unlock at levels 0, 3, 6 and 10 (between two buns), 10 its top level; it is priced 100 + 10 per
         // level above 1 and a level costs 10 x the level.
-        LoadTable("Burger", {"101\t0\t1\tBurger_A\t90,1,2,3,4,99\t10\t1,5,12\t3,2.5,2\t10,20,30,40,50,60,70,80,90,100,110\t"
-                             "100,110,120,130,140,150,160,170,180,190,200,210\t0",
+        LoadTable("Burger", {"101\t0\t1\tBurger_A\t90,1,2,3,4,99\t10\t1,5,12\t3,2.5,2\t"
+                             "10,20,30,40,50,60,70,80,90,100,110\t100,110,120,130,140,150,160,170,180,190,200,210\t0",
                              "102\t5\t1\tBurger_B\t90,2,99\t12\t1\t3\t10,20,30,40,50,60,70,80,90,100,110\t"
                              "100,110,120,130,140,150,160,170,180,190,200,210\t0",
                              "103\t7\t1\tBurger_C\t90,2,99\t12\t1\t3\t10,20,30,40,50,60,70,80,90,100,110\t"
@@ -89,7 +92,8 @@ protected:
                                "2\t2\tMat_Cheese\tM_Cheese\t3\t5", "3\t3\tMat_Onion\tM_Onion\t6\t20",
                                "4\t2\tMat_Tomato\tM_Tomato\t10\t50", "99\t0\tMat_Top\tM_Top_Sesame\t0\t0"});
         // Burger 101 changes its picture at level 6.
-        LoadTable("BurgerPrefab", {"1\t101\t1\tUIBurger_101_1", "2\t101\t6\tUIBurger_101_2", "3\t102\t1\tUIBurger_102_1"});
+        LoadTable("BurgerPrefab",
+                  {"1\t101\t1\tUIBurger_101_1", "2\t101\t6\tUIBurger_101_2", "3\t102\t1\tUIBurger_102_1"});
 
         std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/BurgerForm.prefab");
         std::stringstream text;
@@ -103,6 +107,7 @@ protected:
         Services.Event.Subscribe(SendToGuideSystemEvent::EventId(), {this, &BurgerFormTest::OnEvent});
         SaveData.SetCurrentLevel(1);
         SaveData.SetPlayerLevel(1);
+        GuideInstance::Instance().SetGuideState(GuideStepEnum::BurgerLevelUp, true);
     }
 
     ~BurgerFormTest() override {
@@ -147,7 +152,8 @@ protected:
     float SliderValue() const { return Field("LevelSlider")->GetComponent<engine::Slider>()->Value(); }
     void Click(const std::string& field) const { Field(field)->GetComponent<engine::Button>()->onClick.Invoke(); }
     std::string ButtonText(const std::string& field) const {
-        return Field(field)->GetTransform()->Find(Paths::ButtonLabel)->GetGameObject()->GetComponent<engine::Text>()->GetText();
+        engine::Transform* label = Field(field)->GetTransform()->Find(Paths::ButtonLabel);
+        return label->GetGameObject()->GetComponent<engine::Text>()->GetText();
     }
 
     // The material items, in list order.
@@ -402,6 +408,16 @@ TEST_F(BurgerFormTest, TheArrowsStepThroughTheScenesBurgersAndTheirStations) {
     EXPECT_EQ(Text("BurgerNameText"), "Classic");
     EXPECT_EQ(Picture(), "UIBurger_101_1(Clone)");
     EXPECT_EQ(Items().size(), 3u);
+}
+
+TEST_F(BurgerFormTest, DuringTheTutorialsLevelUpStepTheNextArrowWaitsForTheFirstLevelUpClick) {
+    GuideInstance::Instance().SetGuideState(GuideStepEnum::BurgerLevelUp, false);
+    OpenAt(0, 4, 0);
+    EXPECT_FALSE(Shown("NextBurgerButton"));
+    // Also a click the coins do not cover shows it.
+    Click("ButtonLevelUp");
+    EXPECT_TRUE(Shown("NextBurgerButton"));
+    EXPECT_EQ(SaveData.GetBurgerLevel(101), 4);
 }
 
 TEST_F(BurgerFormTest, ABurgerChangeDropsThePreviousBurgersDelayedPicture) {
