@@ -333,14 +333,21 @@ protected:
         engine::ComponentRegistry::Instance().Unregister("Quillory.Testing.BossFormStandIn");
     }
 
-    // Starts a challenge from the boss dialog; the scene is shown again for it.
+    // Starts a challenge from the boss dialog; the scene is shown again for it once the screen's doors have
+    // closed.
     void StartChallenge(ProcedureMain& phase) {
         Fire(CommonEventType::StartChallenge, phase.GetGameForm());
-        Step(3);
-        ASSERT_EQ(ShownScenes().size(), 1u);
-        ASSERT_TRUE(ShownScenes()[0]->StartChallenge);
+        StepUntilSceneShown(true);
         ASSERT_TRUE(Global::InChallenge());
         Host.ClearCalls();
+    }
+    // Steps (at most 5 seconds) until one scene is shown, for a challenge or not.
+    void StepUntilSceneShown(bool forChallenge) {
+        const auto shown = [&] {
+            return ShownScenes().size() == 1 && ShownScenes()[0]->StartChallenge == forChallenge;
+        };
+        for (int i = 0; i < 150 && !shown(); ++i) Step();
+        ASSERT_TRUE(shown()) << (forChallenge ? "no challenge scene" : "no restaurant");
     }
     // Ends of the challenge queued in one frame, in order.
     void FireInOneFrame(std::initializer_list<CommonEventType> types) {
@@ -384,11 +391,9 @@ TEST_F(ChallengeCycleTest, AWonChallengeEndsOnceUnlocksTheNextBossAndPaysOnce) {
 
     const int diamonds = SaveData.GetDiamondCount();
     FireInOneFrame({CommonEventType::ChallengeClaimed, CommonEventType::ChallengeClaimed});
-    Step(3);
     EXPECT_EQ(SaveData.GetCoinCount(), 600);
     EXPECT_EQ(SaveData.GetDiamondCount(), diamonds + 7);
-    ASSERT_EQ(ShownScenes().size(), 1u);
-    EXPECT_FALSE(ShownScenes()[0]->StartChallenge);
+    StepUntilSceneShown(false);
     EXPECT_FALSE(Global::InChallenge());
     Fire(CommonEventType::ChallengeClaimed, nullptr);
     EXPECT_EQ(SaveData.GetCoinCount(), 600);
@@ -403,12 +408,11 @@ TEST_F(ChallengeCycleTest, ALostChallengeEndsOnceAndReturnsToTheRestaurant) {
                     CommonEventType::ChallengeFinished});
     EXPECT_EQ(ChallengeEvents("\"status\":0"), 1);
     EXPECT_TRUE(Global::InChallenge());
-    Services.Harness.StepSeconds(2.2);
+    Services.Harness.StepSeconds(2);
+    StepUntilSceneShown(false);
     Step(3);
     EXPECT_FALSE(Global::InChallenge());
     EXPECT_FALSE(Global::ChallengeSuc());
-    ASSERT_EQ(ShownScenes().size(), 1u);
-    EXPECT_FALSE(ShownScenes()[0]->StartChallenge);
     EXPECT_EQ(BossFormStandIn::Modes, std::vector<int>{3});
     EXPECT_EQ(SaveData.GetPrevBossId(1), 0);
     EXPECT_GT(SaveData.GetPrevBossTime(), opened);  // the cooldown starts again
