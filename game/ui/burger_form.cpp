@@ -216,7 +216,6 @@ void BurgerForm::OnClose(bool isShutdown, const std::any& userData) {
     FireCommonEvent(CommonEventType::BurgerFormClosed);
     GameEntry::Event()->Unsubscribe(BurgerOutEvent::EventId(), {this, &BurgerForm::OnCoinLevelChanged});
     DestroyDynamicBurger();
-    ++m_PictureRequest;
     m_BurgerRoutines.clear();
 }
 
@@ -232,13 +231,13 @@ void BurgerForm::OnCloseClicked() {
     });
 }
 
-bool BurgerForm::RestartTweens(std::string_view id, std::function<void()> onComplete) {
+void BurgerForm::RestartTweens(std::string_view id, std::function<void()> onComplete) {
     std::vector<engine::Tween*> tweens;
     for (engine::Tween* tween : engine::Tween::GetAllInChildren(*GetGameObject()))
         if (tween->Id() == id && tween->IsActiveAndEnabled()) tweens.push_back(tween);
     if (tweens.empty()) {
         if (onComplete) onComplete();
-        return false;
+        return;
     }
     if (onComplete) {
         engine::Ref<engine::Tween> first(tweens.front());
@@ -248,7 +247,6 @@ bool BurgerForm::RestartTweens(std::string_view id, std::function<void()> onComp
         });
     }
     for (engine::Tween* tween : tweens) tween->Restart();
-    return true;
 }
 
 // ---- events ----
@@ -617,7 +615,7 @@ engine::Routine BurgerForm::LoadBurgerImageCo(int prefabId) {
 
 void BurgerForm::LoadBurgerImg(const DRBurgerPrefab& pb, bool isInit) {
     DestroyDynamicBurger();
-    const int request = ++m_PictureRequest;
+    const int request = m_PictureRequest;
     const int prefabId = pb.Id();
     const std::string path = AssetUtility::GetUIBurgerAssets(pb.Prefab());
     engine::Ref<BurgerForm> self(this);
@@ -643,6 +641,8 @@ void BurgerForm::DestroyDynamicBurger() {
     for (const engine::Ref<engine::GameObject>& picture : dynamicBurgerList)
         if (engine::GameObject* object = picture.Get()) engine::Destroy(object);
     dynamicBurgerList.clear();
+    // A picture still on its way is dropped as well.
+    ++m_PictureRequest;
 }
 
 // ---- material item template ----

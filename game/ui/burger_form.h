@@ -109,8 +109,8 @@ private:
     bool UpdateMaterials(bool isInit, bool buttonClicked);
     void LoadMatItem();
     // Restarts every tween of that id that can run on the form and below it; the first one's completion runs
-    // onComplete once, at once when none can run. False when none can.
-    bool RestartTweens(std::string_view id, std::function<void()> onComplete = {});
+    // onComplete once, at once when none can run.
+    void RestartTweens(std::string_view id, std::function<void()> onComplete = {});
     void FireCommonEvent(CommonEventType eventType);
     void FireGuideEvent(GuideEventType guideType);
     void FireUpgradeEvent();
@@ -155,7 +155,7 @@ private:
     // The material item template once loaded, and whether the items wait for it.
     std::shared_ptr<const engine::Prefab> m_MatItemPrefab;
     bool m_MaterialsPending = false;
-    // Counts picture requests: an answer that is not the latest one is dropped.
+    // Counts picture requests and removals: an answer to an earlier one is dropped.
     int m_PictureRequest = 0;
     // The delayed picture, zooms and star change of the burger shown; a burger change stops them.
     std::vector<engine::RoutineHandle> m_BurgerRoutines;

@@ -420,16 +420,21 @@ TEST_F(BurgerFormTest, DuringTheTutorialsLevelUpStepTheNextArrowWaitsForTheFirst
     EXPECT_EQ(SaveData.GetBurgerLevel(101), 4);
 }
 
-TEST_F(BurgerFormTest, ABurgerChangeDropsThePreviousBurgersDelayedPicture) {
+TEST_F(BurgerFormTest, ABurgerChangeDropsThePreviousBurgersDelayedAndLoadingPictures) {
     SaveData.SetBoolValue("WorkStationStatus1_SceneId1", true);
     OpenAt(0, 5, 1000);
+    // Burger 101's new picture waits 0.8 s; burger 102's is still loading when the locked station 2 shows.
     Click("ButtonLevelUp");
+    Click("NextBurgerButton");
     Click("NextBurgerButton");
     Step();
     Events.clear();
     StepSeconds(1.2);
-    EXPECT_EQ(Picture(), "UIBurger_102_1(Clone)");
+    EXPECT_EQ(Picture(), "");
     EXPECT_TRUE(Events.empty());
+    Click("PrevBurgerButton");
+    StepSeconds(0.2);
+    EXPECT_EQ(Picture(), "UIBurger_102_1(Clone)");
 }
 
 TEST_F(BurgerFormTest, ClosingTellsTheGuideAnimatesAwayAndLeavesTheDialogReadyToOpenAgain) {
