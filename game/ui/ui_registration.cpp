@@ -1,14 +1,20 @@
 // The forms' types in the component registry.
 #include "game/ui/ui_registration.h"
 
+#include "engine/animation_methods.h"
 #include "engine/type_registry.h"
+#include "game/ui/boss_form.h"
+#include "game/ui/boss_show_form.h"
 #include "game/ui/burger_form.h"
+#include "game/ui/collection_form.h"
 #include "game/ui/game_form.h"
 #include "game/ui/lang_item.h"
 #include "game/ui/new_shop_form.h"
 #include "game/ui/level_up_form.h"
+#include "game/ui/loading_form.h"
 #include "game/ui/offline_form.h"
 #include "game/ui/par_move.h"
+#include "game/ui/pause_form.h"
 #include "game/ui/review_form.h"
 #include "game/ui/scene_item.h"
 #include "game/ui/setting_form.h"
@@ -16,6 +22,7 @@
 #include "game/ui/shop_earning_item.h"
 #include "game/ui/shop_free_diamond_item.h"
 #include "game/ui/shop_level_up_item.h"
+#include "game/ui/switch_panels.h"
 #include "game/ui/swtich_scene_form.h"
 #include "game/ui/tip_message_form.h"
 #include "game/ui/ugui_group_helper.h"
@@ -40,6 +47,14 @@ void RegisterUITypes() {
     engine::RegisterComponent<LangItem>(LangItem::TypeName);
     engine::RegisterComponent<SettingForm>(SettingForm::TypeName);
     engine::RegisterComponent<ReviewForm>(ReviewForm::TypeName);
+    engine::RegisterComponent<BossForm>(BossForm::TypeName);
+    engine::RegisterComponent<BossShowForm>(BossShowForm::TypeName);
+    engine::AnimationMethods::Register<BossShowForm>(BossShowForm::ShrinkCompletedMethod,
+                                                     &BossShowForm::OnBossShrinkCompleted);
+    engine::RegisterComponent<PauseForm>(PauseForm::TypeName);
+    engine::RegisterComponent<LoadingForm>(LoadingForm::TypeName);
+    engine::RegisterComponent<::SwitchPanels>(::SwitchPanels::TypeName);
+    engine::RegisterComponent<CollectionForm>(CollectionForm::TypeName);
 }
 
 }  // namespace Quillory
