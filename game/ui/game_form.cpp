@@ -1,11 +1,9 @@
-// The main screen's lifecycle, event handlers, navigation buttons, tip badges, reset after a scene switch,
-// its template references, and the challenge areas that are not built yet.
+// The main screen's lifecycle, event handlers, navigation buttons, tip badges, reset after a scene switch and
+// its template references.
 #include "game/ui/game_form.h"
 
 #include <span>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "engine/game_object.h"
 #include "engine/prefab.h"
@@ -26,13 +24,11 @@
 #include "game/data/achievement_events.h"
 #include "game/data/achievement_instance.h"
 #include "game/data/ad_earning_event.h"
-#include "game/data/dr_challenge.h"
 #include "game/data/dr_param.h"
-#include "game/data/dr_scene.h"
 #include "game/data/persistent_data_component.h"
-#include "game/data/table_lookup.h"
 #include "game/data/ui_form_id.h"
 #include "game/data/ui_form_opener.h"
+#include "game/restaurant/boss.h"
 #include "game/ui/game_form_paths.h"
 #include "game/ui/guide_instance.h"
 #include "game/ui/main_game_controller.h"
@@ -89,6 +85,7 @@ void GameForm::OnOpen(const std::any& userData) {
     events->Subscribe(AdEarningEvent::EventId(), {this, &GameForm::OnGetAdEarning});
     events->Subscribe(GiftBoughtEvent::EventId(), {this, &GameForm::OnGiftBought});
     events->Subscribe(AchievementSystemEvent::EventId(), {this, &GameForm::_OnAchievementSystemEvent});
+    events->Subscribe(BossChallengeEvent::EventId(), {this, &GameForm::OnBossChallengeEvent});
     adTime = 0;
 
     Init();
@@ -109,7 +106,9 @@ void GameForm::OnOpen(const std::any& userData) {
     }
     UpdateBurgerButton(false);
     UpdateChallengeButton();
+    CurChallenge = nullptr;
     SetOpener(PauseButton.Get(), UIFormId::PauseForm, false);
+    InitChallengeTools();
 
     if (m_ProcedureMain) m_ProcedureMain->UnloadPreviousScene();
 }
@@ -166,6 +165,7 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
     events->Unsubscribe(GiftBoughtEvent::EventId(), {this, &GameForm::OnGiftBought});
     events->Unsubscribe(CommonEvent::EventId(), {this, &GameForm::_OnCommonEvent});
     events->Unsubscribe(AchievementSystemEvent::EventId(), {this, &GameForm::_OnAchievementSystemEvent});
+    events->Unsubscribe(BossChallengeEvent::EventId(), {this, &GameForm::OnBossChallengeEvent});
 }
 
 void GameForm::OnReveal() {
@@ -292,40 +292,6 @@ void GameForm::Clear() {
     SetActive(RightAdCont.Get(), false);
     adTimeCnt = 0;
 }
-
-// ---- areas not built yet: they keep the screen as it is ----
-
-// Without the clock the boss entry shows the whole cooldown.
-void GameForm::SetupCDMode() {
-    SetActive(BtnBossCD, true);
-    SetActive(BtnBossStart, false);
-    if (engine::Text* clock = TxtBossCD.Get()) {
-        const int seconds = DRParam::ChallengeColdTime();
-        clock->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
-    }
-}
-
-void GameForm::UpdateChallengeButton() {
-    SetActive(BossButton.Get(), DRChallenge::NextAvailableChallenge() != nullptr);
-}
-
-void GameForm::StartChallenge(const std::function<void()>& callback) {
-    if (callback) callback();
-}
-
-void GameForm::EndChallenge(const std::function<void()>& callback) {
-    if (callback) callback();
-}
-
-void GameForm::ShowCollectionEntrance() {
-    bool beaten = false;
-    if (const auto* scenes = Table<DRScene>())
-        for (const DRScene* scene : scenes->GetAllDataRows())
-            beaten = beaten || GameEntry::PersistentData()->GetPrevBossId(scene->Id()) > 0;
-    SetActive(BtnCollection, beaten);
-}
-
-void GameForm::OnCollectionClicked() { UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::CollectionForm); }
 
 // ---- template references ----
 

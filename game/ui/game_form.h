@@ -16,16 +16,17 @@
 //   offer on the right side at random intervals; its video sends a VIP customer or a super-burger run.
 // - Boosts and managers (game_form_boosts.cpp): the manager badges and the lobby manager's factor; the panel
 //   of the bought or the video earning boost with its countdown, which sets the coin multipliers.
-//
-// Not built yet, and kept hidden or inert until they are: the boss cooldown clock (the entry shows the
-// whole cooldown), the challenge transitions (the continuation runs at once, the boss panel stays hidden;
-// the scene's challenge event is not subscribed) and the tools.
+// - Boss panel (game_form_boss.cpp): the boss entry's cooldown clock or start mark; the doors that close over
+//   the screen to swap the normal areas for the challenge's panel and back (the controller's continuation
+//   runs once they are closed); the panel's clock and remaining target from the scene's challenge events;
+//   the four tools with their saved counts and cooldowns; the collection entrance.
 //
 // Template fields: one reference per field below, all required (tools/ui/make_forms.py writes them); the
 // names looked up below them are in game_form_paths.h.
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +38,7 @@
 #include "framework/game_event_args.h"
 #include "game/core/big_integer.h"
 #include "game/core/common_event.h"
+#include "game/data/dr_types.h"
 #include "game/data/ui_form_id.h"
 #include "game/host/ad_source.h"
 #include "game/ui/ipx_layout.h"
@@ -48,10 +50,12 @@ class Image;
 class Slider;
 class Text;
 class Transform;
+class Tween;
 }  // namespace engine
 
 namespace Quillory {
 
+class DRChallenge;
 class DRCustomerUpgrade;
 class DRPriceUpgrade;
 class DRSpeedUpgrade;
@@ -131,6 +135,11 @@ public:
     // The collection entrance shows once some scene's boss has been beaten.
     void ShowCollectionEntrance();
     void OnCollectionClicked();
+    // The challenge clock's text for the seconds of the challenge after `tick` seconds: "45" or "01:30.00"
+    // before it runs, then the time left with hundredths ("01:29.75", "00.50").
+    static std::string ChallengeTime(int seconds, float tick);
+    // CommonEvent PropertyUsed with the tool, for the controller to apply it to the scene.
+    void FirePropertyEvent(PropertyType type);
 
     void AdEvent(bool played, AdType adType) override;
 
@@ -169,6 +178,27 @@ private:
     // One frame of the offer's clock: scheduling, the delay, and the drain of the visible offer.
     void UpdateRightAd(float elapsed);
     void OnRightAdClicked();
+
+    // Boss panel.
+    struct ChallengeTool;
+    ChallengeTool Tool(PropertyType type) const;
+    // The boss entry's countdown to the end of the cooldown, then its start mark.
+    engine::Routine CDTimeCo(int seconds);
+    // Closes the transition's doors; onClosed runs once they have closed.
+    void CloseDoors(std::function<void()> onClosed);
+    // Fades the closed doors away, then hides the transition.
+    void OpenDoors();
+    void RewindChallengeAnims();
+    engine::Tween* TimeOutTween() const;
+    engine::Tween* TimeUpTween() const;
+    void OnBossChallengeEvent(void* sender, const framework::GameEventArgs& e);
+    // The tools' click listeners.
+    void InitChallengeTools();
+    // One tool used: its saved count less one, its cooldown, and the event for the scene.
+    void UseTool(PropertyType type);
+    engine::Routine ToolCDCo(PropertyType type, int seconds);
+    // The tool's panels by its saved count, its cooldown hidden.
+    void ShowToolCount(PropertyType type);
 
     // Boosts.
     void OnGetAdEarning(void* sender, const framework::GameEventArgs& e);
@@ -267,6 +297,10 @@ private:
     // The coin balance the next coin count-up starts from.
     BigInteger startCoinCnt;
     engine::RoutineHandle m_CoinCountUp;
+    // The challenge being played, the boss entry's countdown and each tool's cooldown (by PropertyType - 1).
+    const DRChallenge* CurChallenge = nullptr;
+    engine::RoutineHandle CountDownCoroutine;
+    std::array<engine::RoutineHandle, 4> m_ToolCooldowns;
     // Labels showing a dictionary key's text, with the key, relabelled by ChangeLanguage.
     std::vector<std::pair<engine::Ref<engine::Text>, std::string>> m_KeyedLabels;
 };

@@ -41,10 +41,11 @@ inline constexpr std::string_view BonusAdOut = "BonusAD_Out";
 inline constexpr std::string_view ColorChange = "Color_Change";
 // On the earning-boost panel: the boost ran out.
 inline constexpr std::string_view EarningOut = "earning2x_Out";
-// The challenge's door transition: on the transition panel itself, and on its left door.
+// The challenge's door transition: on the transition panel itself, and on its two doors.
 inline constexpr std::string_view DoorIn = "Door_In";
 inline constexpr std::string_view DoorOut = "Door_Out";
 inline constexpr std::string_view LeftDoorIn = "LeftDoor_In";
+inline constexpr std::string_view RightDoorIn = "RightDoor_In";
 // The boss panel: its two frames, the clock running low, the time-up label, a hit on the boss's target.
 inline constexpr std::string_view BottomFrameIn = "BottomFrame_In";
 inline constexpr std::string_view TimeOut = "Time_Out";

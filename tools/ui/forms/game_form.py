@@ -2,6 +2,7 @@
 collection), the boss panel with its tools and the door transition (both hidden)."""
 import os
 
+from forms.boss_form import boss_names, scene_names
 from widgets import (BOTTOM_H, DARK, FORMS, H, Ref, Samples, TOP_H, badge, band, box, button, centre,
                      form_components, icon_button, image, labelled_button, node, progress_bar, resolve, slider,
                      stretch, text, tween, W)
@@ -232,44 +233,61 @@ TOOLS = [("QM", "QuickMakingButton", "U_Tool_QuickMaking", "Tool_Name_1"),
          ("SU", "SpeedUpButton", "U_Tool_FastConveyor", "Tool_Name_4")]
 
 
+def boss_image(sprite, raycast=False, filled=None):
+    """An image of atlas BossUI (the boss dialogs' pictures, and the tools' discs)."""
+    f = {"sprite": "BossUI/" + sprite, "raycastTarget": raycast}
+    if filled:
+        f.update({"type": "Filled", "fillMethod": filled, "fillAmount": 1})
+    return {"type": "engine.Image", "fields": f}
+
+
 def tool(prefix, button_name, sprite, name_key, x, refs):
+    """A tool: its round button with the count and the none-left disc, and over it the cooldown, which takes
+    the taps while it shows (the button can not be used again before its cooldown has ended)."""
     count = node(prefix + "ToolPanel", {"anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [56, 40],
-                                        "anchoredPosition": [-18, -10]}, [image("U_Pill_Small", raycast=False)], [
+                                        "anchoredPosition": [-8, -6]}, [image("U_Pill_Small", raycast=False)], [
         text("Text", stretch(), 26, literal="0", extent=(56, 40), samples=Samples("0", "99")),
     ])
-    cd_fill = node(prefix + "CDProgress", stretch(), [
-        image("U_Mask", color=[0, 0, 0, 0.55], raycast=False, filled="Radial360")])
-    cd_text = text(prefix + "CDProgressText", stretch(), 28, extent=(120, 120), samples=Samples("59.9s", "0s"))
-    cd = node(prefix + "CDPanel", stretch(), None, [cd_fill, cd_text], active=False)
-    none_left = node(prefix + "NonePanel", stretch(), [image("U_Mask", color=[0.2, 0.2, 0.2, 0.5], raycast=False)],
-                     active=False)
-    b = icon_button(button_name, sprite, box(x, 14, 120, 120, (1040, 220)), name_key, 20, 230,
-                    children=[count, cd, none_left])
+    none_left = node(prefix + "NonePanel", centre(112, 112), [boss_image("B_Tool_None")], active=False)
+    b = icon_button(button_name, sprite, centre(120, 120), name_key, 20, 230, children=[none_left, count])
+    cd_fill = node(prefix + "CDProgress", stretch(), [boss_image("B_Tool_Cooldown", filled="Radial360")])
+    cd_text = text(prefix + "CDProgressText", stretch(), 30, extent=(112, 112), samples=Samples("59.9s", "0s"))
+    cd = node(prefix + "CDPanel", centre(112, 112), [image(None, color=[1, 1, 1, 0], raycast=True)],
+              [cd_fill, cd_text], active=False)
     refs.update({button_name: Ref(b), prefix + "ToolPanel": Ref(count), prefix + "CDPanel": Ref(cd),
                  prefix + "NonePanel": Ref(none_left), prefix + "CDProgress": Ref(cd_fill),
                  prefix + "CDProgressText": Ref(cd_text)})
-    return b
+    return node("Tool_" + prefix, box(x, 22, 120, 120, (1040, 220)), None, [b, cd])
 
 
 def panel_boss(refs):
-    """The challenge's screen: boss name, remaining target and clock on top, the four tools below."""
-    value_text = text("Text_Value", stretch(), 26, samples=Samples("999.99ab"), extent=(640, 34))
-    value = progress_bar("Slider_Value", box(40, 70, 640, 34, (1040, 130)), "U_Bar_Thin_Red", [value_text])
-    name = text("Text_BossName", box(40, 14, 640, 50, (1040, 130)), 34, colour=DARK, align="MiddleLeft",
-                samples=Samples(key="Scene_Name_Stage1", values=[[]]))
-    data = node("Panel", box(0, 0, 1040, 130, (1040, 220)), [
+    """The challenge's screen: the boss, its name and remaining target and the clock on top, the four tools
+    below."""
+    top_size = (1040, 220)
+    data_size = (700, 112)
+    coin = node("Image_Coin", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [56, 56],
+                               "anchoredPosition": [0, 0]}, [image("U_Icon_Coin_1", raycast=False)])
+    value_text = text("Text_Value", stretch(), 26, samples=Samples("999.99ab"), extent=(600, 40))
+    value = progress_bar("Slider_Value", box(14, 62, 660, 40, data_size), "U_Bar_Thin_Red", [value_text, coin])
+    names = scene_names(" - 3")
+    names.texts += tuple(boss_names())
+    name = text("Text_BossName", box(0, 4, 700, 50, data_size), 34, colour=DARK, align="MiddleLeft", samples=names)
+    data = node("Panel", box(180, 22, *data_size, top_size), [
         image(None, color=[1, 1, 1, 0], raycast=False),
         tween("Blood_Out", "Color", "#FF6B6B", 0.15, frm=[1, 1, 1, 0], loops=4, yoyo=True)], [name, value])
     flash = node("Image_Flash", stretch(), [image("U_Bar_Thin_Glow", color=[1, 0.4, 0.4, 0], raycast=False),
                                             tween("Time_Out", "Alpha", 0.8, 0.3, frm=0, loops=-1, yoyo=True)])
-    time_slider = progress_bar("Slider_Time", box(40, 150, 640, 34, (1040, 220)), "U_Bar_Thin_Gold", [flash])
-    time_text = text("Text_Time", box(690, 130, 210, 70, (1040, 220)), 36, colour=DARK,
+    clock = node("Image_Clock", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [56, 56],
+                                 "anchoredPosition": [0, 0]}, [image("U_Icon_Time", raycast=False)])
+    time_slider = progress_bar("Slider_Time", box(194, 150, 500, 36, top_size), "U_Bar_Thin_Gold", [flash, clock])
+    time_text = text("Text_Time", box(704, 136, 200, 64, top_size), 40, colour=DARK,
                      samples=Samples("01:29.75", "00.50"))
-    pause = icon_button("PauseButton", "U_Icon_Pause", box(914, 50, 110, 110, (1040, 220)))
-    top = node("Panel_Top_Data", box(20, 16, 1040, 220, SCREEN), [
+    portrait = node("Image_Boss", box(34, 40, 136, 136, top_size), [image("U_Nav_Boss", raycast=False)])
+    pause = icon_button("PauseButton", "U_Icon_Pause", box(914, 55, 110, 110, top_size))
+    top = node("Panel_Top_Data", box(20, 16, *top_size, SCREEN), [
         image("U_Boss_Top"),
         tween("TopFrame_In", "Scale", [1, 1, 1], 0.35, frm=[1, 0, 1], ease="OutBack"),
-    ], [data, time_slider, time_text, pause])
+    ], [portrait, data, time_slider, time_text, pause])
     top["rectTransform"]["pivot"] = [0.5, 1]
     top["rectTransform"]["anchoredPosition"][1] += 110
     finish_text = text("TxtFinish", stretch(), 76, key="Boss_Lose", colour="#E8483E", extent=(760, 160))
