@@ -1,0 +1,99 @@
+// A boss challenge played end to end: the built executable with an input script on a data folder, read back
+// from its report line and its saved store. A won challenge pays its rewards once when claimed; a challenge
+// given up from the pause dialog pays nothing and starts the cooldown.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "store/sqlite_preference_store.h"
+#include "tests/app/binary_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BossChallengeRunTest : public testing::Test {
+protected:
+    BossChallengeRunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_boss_" + std::to_string(::getpid()))) {
+        fs::remove_all(m_Dir);
+        fs::create_directories(Data());
+        auto saved = OpenStore();
+        // A player past the boss entry's level whose cooldown is long over, with one tool of the first kind.
+        saved->SetInt("Player_Level", 6);
+        saved->SetString("CoinCount", "50000");
+        saved->SetString("BossTime", "2020-01-01 00:00:00");
+        saved->SetInt("Property_1", 1);
+    }
+    ~BossChallengeRunTest() override { fs::remove_all(m_Dir); }
+
+    fs::path Data() const { return m_Dir / "data"; }
+
+    std::unique_ptr<store::SqlitePreferenceStore> OpenStore() {
+        auto opened = store::SqlitePreferenceStore::Open((Data() / store::SqlitePreferenceStore::FileName).string());
+        auto* saved = std::get_if<std::unique_ptr<store::SqlitePreferenceStore>>(&opened);
+        return saved ? std::move(*saved) : nullptr;
+    }
+
+    // Runs SECONDS of game time with the script's lines; returns the report line.
+    nlohmann::json Play(const std::string& script, int seconds) {
+        const fs::path file = m_Dir / "script.txt";
+        std::ofstream(file) << script;
+        const testsupport::Outcome outcome = testsupport::RunBinary(
+            "--headless --seconds " + std::to_string(seconds) + " --seed 3 --input '" + file.string() + "'", Data());
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        m_Log = outcome.err;
+        return outcome.out.empty() ? nlohmann::json() : nlohmann::json::parse(outcome.out);
+    }
+
+    fs::path m_Dir;
+    std::string m_Log;
+};
+
+TEST_F(BossChallengeRunTest, AWonChallengePaysItsRewardsOnceWhenClaimed) {
+    // The first boss of the first scene wants 431 coins' worth within 60 s, which the seeded restaurant
+    // serves with the faster making tool; its rewards are 7180 coins, 10 diamonds and a faster making tool.
+    // The second claim finds no button any more.
+    const nlohmann::json report = Play(
+        "3.5 press BossButton\n"
+        "5 press StartImage\n"
+        "10 press QuickMakingButton\n"
+        "66 press ClaimImage\n"
+        "67 press ClaimImage\n",
+        75);
+    EXPECT_EQ(report["forms"], nlohmann::json::array({"GameForm"})) << report.dump();
+    EXPECT_EQ(report["diamonds"], 30) << report.dump();
+    auto saved = OpenStore();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetInt("Scene_1_Boss", 0), 1);
+    // One used, one won.
+    EXPECT_EQ(saved->GetInt("Property_1", 0), 1);
+    EXPECT_NE(saved->GetString("BossTime").value_or(""), "2020-01-01 00:00:00");
+    EXPECT_GE(std::stoll(report["coins"].get<std::string>()), 50000 + 7180) << report.dump();
+    EXPECT_NE(m_Log.find("press 'ClaimImage': no active"), std::string::npos) << "the second claim finds no button";
+}
+
+TEST_F(BossChallengeRunTest, AChallengeGivenUpFromThePauseDialogPaysNothingAndStartsTheCooldown) {
+    const nlohmann::json report = Play(
+        "3.5 press BossButton\n"
+        "5 press StartImage\n"
+        "12 press PauseButton\n"
+        "14 press QuiteButton\n",
+        24);
+    // The boss dialog shows the defeat.
+    EXPECT_EQ(report["forms"], nlohmann::json::array({"GameForm", "BossForm"})) << report.dump();
+    EXPECT_EQ(report["diamonds"], 20) << report.dump();
+    auto saved = OpenStore();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetInt("Scene_1_Boss", 0), 0);
+    EXPECT_EQ(saved->GetInt("Property_1", 0), 1);
+    EXPECT_NE(saved->GetString("BossTime").value_or(""), "2020-01-01 00:00:00");
+}
+
+}  // namespace
