@@ -345,6 +345,7 @@ void GameForm::ChangeLanguage() {
     UpdateSpeedButton(false);
     UpdateCustomerButton(false);
     UpdateLockLevelText();
+    UpdateLevelText();
 }
 
 }  // namespace Quillory

@@ -129,10 +129,13 @@ TEST_F(GameFormTest, NavigationEntriesShowByPlayerLevelAndTheUpgradePanelOpensAt
             }
         }
     }
-    // A language change keeps the lock's label for level 1.
+    // A language change keeps the lock's label for level 1 and relabels the level in the new language.
     SaveData.SetPlayerLevel(0);
+    Services.Localization.RemoveRawString("Level_Level");
+    Services.Localization.AddRawString("Level_Level", "Niveau {[Int]}");
     form.ChangeLanguage();
     EXPECT_EQ(UnderLine("PriceButtonCont", Paths::LockText)->GetComponent<engine::Text>()->GetText(), "Lv.1");
+    EXPECT_EQ(Text("levelText"), "Niveau 0");
 }
 
 TEST_F(GameFormTest, TheLevelUpButtonShowsAtTheTargetAndRaisesTheLevelAndReachingLevelTwoRestartsTheBossTime) {
