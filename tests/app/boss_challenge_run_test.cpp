@@ -4,26 +4,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <variant>
 
-#include "store/sqlite_preference_store.h"
-#include "tests/app/binary_run.h"
+#include "tests/app/scripted_run_test.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class BossChallengeRunTest : public testing::Test {
+class BossChallengeRunTest : public testsupport::ScriptedRunTest {
 protected:
-    BossChallengeRunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_boss_" + std::to_string(::getpid()))) {
-        fs::remove_all(m_Dir);
-        fs::create_directories(Data());
+    BossChallengeRunTest() : ScriptedRunTest("boss") {
         auto saved = OpenStore();
         // A player past the boss entry's level whose cooldown is long over, with one tool of the first kind.
         saved->SetInt("Player_Level", 6);
@@ -31,29 +20,6 @@ protected:
         saved->SetString("BossTime", "2020-01-01 00:00:00");
         saved->SetInt("Property_1", 1);
     }
-    ~BossChallengeRunTest() override { fs::remove_all(m_Dir); }
-
-    fs::path Data() const { return m_Dir / "data"; }
-
-    std::unique_ptr<store::SqlitePreferenceStore> OpenStore() {
-        auto opened = store::SqlitePreferenceStore::Open((Data() / store::SqlitePreferenceStore::FileName).string());
-        auto* saved = std::get_if<std::unique_ptr<store::SqlitePreferenceStore>>(&opened);
-        return saved ? std::move(*saved) : nullptr;
-    }
-
-    // Runs SECONDS of game time with the script's lines; returns the report line.
-    nlohmann::json Play(const std::string& script, int seconds) {
-        const fs::path file = m_Dir / "script.txt";
-        std::ofstream(file) << script;
-        const testsupport::Outcome outcome = testsupport::RunBinary(
-            "--headless --seconds " + std::to_string(seconds) + " --seed 3 --input '" + file.string() + "'", Data());
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        m_Log = outcome.err;
-        return outcome.out.empty() ? nlohmann::json() : nlohmann::json::parse(outcome.out);
-    }
-
-    fs::path m_Dir;
-    std::string m_Log;
 };
 
 TEST_F(BossChallengeRunTest, AWonChallengePaysItsRewardsOnceWhenClaimed) {
@@ -76,7 +42,7 @@ TEST_F(BossChallengeRunTest, AWonChallengePaysItsRewardsOnceWhenClaimed) {
     EXPECT_EQ(saved->GetInt("Property_1", 0), 1);
     EXPECT_NE(saved->GetString("BossTime").value_or(""), "2020-01-01 00:00:00");
     EXPECT_GE(std::stoll(report["coins"].get<std::string>()), 50000 + 7180) << report.dump();
-    EXPECT_NE(m_Log.find("press 'ClaimImage': no active"), std::string::npos) << "the second claim finds no button";
+    EXPECT_TRUE(Logged("press 'ClaimImage': no active")) << "the second claim finds no button";
 }
 
 TEST_F(BossChallengeRunTest, AChallengeGivenUpFromThePauseDialogPaysNothingAndStartsTheCooldown) {

@@ -3,48 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <variant>
-
-#include "store/sqlite_preference_store.h"
-#include "tests/app/binary_run.h"
+#include "tests/app/scripted_run_test.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class MainScreenRunTest : public testing::Test {
+class MainScreenRunTest : public testsupport::ScriptedRunTest {
 protected:
-    MainScreenRunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_screen_" + std::to_string(::getpid()))) {
-        fs::remove_all(m_Dir);
-        fs::create_directories(Data());
-    }
-    ~MainScreenRunTest() override { fs::remove_all(m_Dir); }
-
-    fs::path Data() const { return m_Dir / "data"; }
-
-    std::unique_ptr<store::SqlitePreferenceStore> OpenStore() {
-        auto opened = store::SqlitePreferenceStore::Open((Data() / store::SqlitePreferenceStore::FileName).string());
-        auto* saved = std::get_if<std::unique_ptr<store::SqlitePreferenceStore>>(&opened);
-        return saved ? std::move(*saved) : nullptr;
-    }
-
-    // Runs SECONDS of game time with the script's lines; returns the report line.
-    nlohmann::json Play(const std::string& script, int seconds) {
-        const fs::path file = m_Dir / "script.txt";
-        std::ofstream(file) << script;
-        const testsupport::Outcome outcome = testsupport::RunBinary(
-            "--headless --seconds " + std::to_string(seconds) + " --seed 3 --input '" + file.string() + "'", Data());
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        return outcome.out.empty() ? nlohmann::json() : nlohmann::json::parse(outcome.out);
-    }
-
-    fs::path m_Dir;
+    MainScreenRunTest() : ScriptedRunTest("screen") {}
 };
 
 TEST_F(MainScreenRunTest, ANewPlayerPressesTheLevelUpButtonOnceTheFirstTargetIsReached) {

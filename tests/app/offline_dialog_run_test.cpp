@@ -4,54 +4,31 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/game_session.h"
-#include "backends/headless/stand_in_host.h"
 #include "game/core/big_integer.h"
 #include "game/data/burger_utility.h"
-#include "store/sqlite_preference_store.h"
-#include "tests/app/binary_run.h"
+#include "tests/app/scripted_run_test.h"
 #include "tests/support/headless_harness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class OfflineDialogRunTest : public testing::Test {
+class OfflineDialogRunTest : public testsupport::ScriptedRunTest {
 protected:
-    OfflineDialogRunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_offline_" + std::to_string(::getpid()))) {
-        fs::remove_all(m_Dir);
-        for (const fs::path& data : {Data(), CalculatorData()}) {
-            fs::create_directories(data);
-            auto opened = store::SqlitePreferenceStore::Open((data / store::SqlitePreferenceStore::FileName).string());
-            auto& saved = *std::get<std::unique_ptr<store::SqlitePreferenceStore>>(opened);
-            saved.SetInt("Player_Level", 1);
-            saved.SetString("CoinCount", "10000");
+    OfflineDialogRunTest() : ScriptedRunTest("offline") {
+        for (const std::filesystem::path& data : {Data(), CalculatorData()}) {
+            std::filesystem::create_directories(data);
+            auto saved = OpenStore(data);
+            saved->SetInt("Player_Level", 1);
+            saved->SetString("CoinCount", "10000");
         }
     }
-    ~OfflineDialogRunTest() override { fs::remove_all(m_Dir); }
 
-    fs::path Data() const { return m_Dir / "data"; }
-    fs::path CalculatorData() const { return m_Dir / "calculator"; }
-
-    // The analytics events of that name the run sent, as their parameter objects.
-    std::vector<nlohmann::json> Analytics(const std::string& eventName) const {
-        std::vector<nlohmann::json> sent;
-        std::ifstream file(Data() / backends::StandInHost::AnalyticsFileName);
-        for (std::string line; std::getline(file, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
-            if (event["event"] == eventName) sent.push_back(event["params"]);
-        }
-        return sent;
-    }
+    std::filesystem::path CalculatorData() const { return m_Dir / "calculator"; }
 
     // The economy calculator's offline reward for that absence, for the same saved player in a game started
     // in this process on the shipped assets.
@@ -64,23 +41,17 @@ protected:
         if ((*session)->CurrentPhase() != "ProcedureMain") return "not started: " + (*session)->CurrentPhase();
         return Quillory::BurgerUtility::GetDeactiveRewardCoinCount(interval).ToString();
     }
-
-    fs::path m_Dir;
 };
 
 TEST_F(OfflineDialogRunTest, AnHourAwayOpensTheDialogAndTakingPaysTheCalculatorsAmountOnce) {
     // The video asked for at 3 s answers after the take (the stand-in host's videos take 3 s); the second
     // take and the second video press come while the dialog closes.
-    const fs::path script = m_Dir / "script.txt";
-    std::ofstream(script) << "2 away 3600\n"
-                             "3 press Frame/AdButton\n"
-                             "3.5 press Frame/CloseButton\n"
-                             "3.6 press Frame/CloseButton\n"
-                             "3.6 press Frame/AdButton\n";
-    const testsupport::Outcome outcome =
-        testsupport::RunBinary("--headless --seconds 8 --seed 3 --input '" + script.string() + "'", Data());
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-    const nlohmann::json report = nlohmann::json::parse(outcome.out);
+    const nlohmann::json report = Play("2 away 3600\n"
+                                       "3 press Frame/AdButton\n"
+                                       "3.5 press Frame/CloseButton\n"
+                                       "3.6 press Frame/CloseButton\n"
+                                       "3.6 press Frame/AdButton\n",
+                                       8);
 
     const std::vector<nlohmann::json> offline = Analytics("offline_reward");
     ASSERT_EQ(offline.size(), 1u) << "the absence reached the offline check once";

@@ -4,56 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <variant>
-
-#include "store/sqlite_preference_store.h"
-#include "tests/app/binary_run.h"
+#include "tests/app/scripted_run_test.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class SceneSwitchRunTest : public testing::Test {
+class SceneSwitchRunTest : public testsupport::ScriptedRunTest {
 protected:
-    SceneSwitchRunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_scenes_" + std::to_string(::getpid()))) {
-        fs::remove_all(m_Dir);
-        fs::create_directories(Data());
-    }
-    ~SceneSwitchRunTest() override { fs::remove_all(m_Dir); }
-
-    fs::path Data() const { return m_Dir / "data"; }
-
-    std::unique_ptr<store::SqlitePreferenceStore> OpenStore() {
-        auto opened = store::SqlitePreferenceStore::Open((Data() / store::SqlitePreferenceStore::FileName).string());
-        auto* saved = std::get_if<std::unique_ptr<store::SqlitePreferenceStore>>(&opened);
-        return saved ? std::move(*saved) : nullptr;
-    }
-
-    nlohmann::json Play(const std::string& script, int seconds) {
-        const fs::path file = m_Dir / "script.txt";
-        std::ofstream(file) << script;
-        const testsupport::Outcome outcome = testsupport::RunBinary(
-            "--headless --seconds " + std::to_string(seconds) + " --seed 3 --input '" + file.string() + "'", Data());
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        return outcome.out.empty() ? nlohmann::json() : nlohmann::json::parse(outcome.out);
-    }
-
-    // The analytics events of that name the run sent.
-    int AnalyticsCount(const std::string& eventName) const {
-        std::ifstream file(Data() / "analytics.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(file, line);) count += line.find('"' + eventName + '"') != std::string::npos;
-        return count;
-    }
-
-    fs::path m_Dir;
+    SceneSwitchRunTest() : ScriptedRunTest("scenes") {}
 };
 
 TEST_F(SceneSwitchRunTest, ThePlayerUnlocksTheSecondRestaurantWithCoinsOnceAndSwitchesToIt) {
@@ -79,7 +36,7 @@ TEST_F(SceneSwitchRunTest, ThePlayerUnlocksTheSecondRestaurantWithCoinsOnceAndSw
     EXPECT_EQ(saved->GetInt("CurrentLevel", 0), 2);
     EXPECT_EQ(saved->GetInt("Level_2", 1), 0);
     EXPECT_EQ(saved->GetString("CoinCount"), "23000");
-    EXPECT_EQ(AnalyticsCount("scene_unlock"), 1);
+    EXPECT_EQ(Analytics("scene_unlock").size(), 1u);
 }
 
 }  // namespace
