@@ -1,6 +1,6 @@
 // A boss challenge played end to end: the built executable with an input script on a data folder, read back
-// from its report line and its saved store. A won challenge pays its rewards once when claimed; a challenge
-// given up from the pause dialog pays nothing and starts the cooldown.
+// from its report line and its saved store. A won challenge pays its rewards once when claimed; one given up
+// from the pause dialog or lost by the clock pays nothing and starts the cooldown.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +59,23 @@ TEST_F(BossChallengeRunTest, AChallengeGivenUpFromThePauseDialogPaysNothingAndSt
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->GetInt("Scene_1_Boss", 0), 0);
     EXPECT_EQ(saved->GetInt("Property_1", 0), 1);
+    EXPECT_NE(saved->GetString("BossTime").value_or(""), "2020-01-01 00:00:00");
+}
+
+TEST_F(BossChallengeRunTest, AChallengeTheClockRunsOutOnPaysNothingAndReturnsToTheRestaurant) {
+    // The scene's third boss wants 332k coins' worth within 90 s, far beyond the stations alone.
+    OpenStore()->SetInt("Scene_1_Boss", 2);
+    const nlohmann::json report = Play(
+        "3.5 press BossButton\n"
+        "5 press StartImage\n",
+        102);
+    // Back in the restaurant, with the boss dialog showing the defeat and the cooldown.
+    EXPECT_EQ(report["forms"], nlohmann::json::array({"GameForm", "BossForm"})) << report.dump();
+    EXPECT_EQ(report["diamonds"], 20) << report.dump();
+    EXPECT_LT(std::stoll(report["coins"].get<std::string>()), 50000 + 2770000) << report.dump();
+    auto saved = OpenStore();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetInt("Scene_1_Boss", 0), 2);
     EXPECT_NE(saved->GetString("BossTime").value_or(""), "2020-01-01 00:00:00");
 }
 

@@ -38,6 +38,12 @@ TEST_F(PauseFormTest, TheGamePausesOnceTheFrameIsInAndRunsAgainOnlyAfterTheClose
         Step(15);  // "Frame_In" ends
         ASSERT_TRUE(Paused());
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+        // The host's pause and resume of its own (the app going to the background and back) keep the clock
+        // stopped while the dialog is open.
+        const int host = 0;
+        Services.Base.Pause(&host);
+        Services.Base.Resume(&host);
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
 
         Press(form, c.Button);
         Press(form, c.Button);  // a closing dialog takes no second close
