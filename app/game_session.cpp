@@ -121,12 +121,12 @@ void GameSession::Report(RunReport& report) const {
     report.SetInteger("player_level", saveData->GetPlayerLevel());
     // Checkouts of this run; 0 until the main phase is reached.
     const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
-    const auto* main = dynamic_cast<const Quillory::ProcedureMain*>(procedure ? procedure->CurrentProcedure() : nullptr);
+    const auto* main =
+        dynamic_cast<const Quillory::ProcedureMain*>(procedure ? procedure->CurrentProcedure() : nullptr);
     report.SetInteger("burgers_served", main ? main->BurgersServed() : 0);
     // The open forms by asset name without folder and extension ("GameForm"), in the order they were opened.
     std::vector<framework::UIForm*> open;
-    if (const auto* ui = m_Registry.GetComponent<framework::UIComponent>())
-        open = ui->GetAllLoadedUIForms();
+    if (const auto* ui = m_Registry.GetComponent<framework::UIComponent>()) open = ui->GetAllLoadedUIForms();
     std::sort(open.begin(), open.end(),
               [](const framework::UIForm* a, const framework::UIForm* b) { return a->SerialId() < b->SerialId(); });
     std::vector<std::string> forms;

@@ -15,8 +15,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 // Canvas pixels of the design (y from the top) to the engine's screen pixels (y from the bottom).
-engine::Vector2 ToScreen(engine::Vector2 canvas)
-{
+engine::Vector2 ToScreen(engine::Vector2 canvas) {
     const float scaleX = static_cast<float>(engine::Screen::Width()) / engine::Screen::kDesignWidth;
     const float scaleY = static_cast<float>(engine::Screen::Height()) / engine::Screen::kDesignHeight;
     return {canvas.x * scaleX, (engine::Screen::kDesignHeight - canvas.y) * scaleY};
@@ -31,20 +30,14 @@ InputScriptPlayer::InputScriptPlayer(engine::Application& application, std::vect
       m_Host(host),
       m_Services(std::move(services)),
       m_Err(err),
-      m_RenderHook(application.AddHook(engine::FrameStep::Render, [this] { WriteShots(); }))
-{
+      m_RenderHook(application.AddHook(engine::FrameStep::Render, [this] { WriteShots(); })) {}
+
+InputScriptPlayer::~InputScriptPlayer() {
+    if (engine::Application::Current() == &m_Application) m_Application.RemoveHook(m_RenderHook);
+    if (m_ClockShift.TotalSeconds() != 0) engine::Clock::UseSystem();
 }
 
-InputScriptPlayer::~InputScriptPlayer()
-{
-    if (engine::Application::Current() == &m_Application)
-        m_Application.RemoveHook(m_RenderHook);
-    if (m_ClockShift.TotalSeconds() != 0)
-        engine::Clock::UseSystem();
-}
-
-engine::InputFrame InputScriptPlayer::Poll()
-{
+engine::InputFrame InputScriptPlayer::Poll() {
     const double now = m_Services.seconds();
     if (m_Away != nullptr) {
         PassClock(m_Away->seconds);
@@ -57,8 +50,7 @@ engine::InputFrame InputScriptPlayer::Poll()
     return m_Input.Poll();
 }
 
-void InputScriptPlayer::Start(const ScriptAction& action, double now)
-{
+void InputScriptPlayer::Start(const ScriptAction& action, double now) {
     if (const auto* tap = std::get_if<TapAction>(&action.action)) {
         m_Input.Tap(ToScreen(tap->point));
     } else if (const auto* press = std::get_if<PressAction>(&action.action)) {
@@ -85,8 +77,7 @@ void InputScriptPlayer::Start(const ScriptAction& action, double now)
     }
 }
 
-void InputScriptPlayer::MoveDrags(double now)
-{
+void InputScriptPlayer::MoveDrags(double now) {
     std::erase_if(m_Drags, [&](const Drag& drag) {
         const double done = drag.seconds > 0 ? (now - drag.start) / drag.seconds : 1.0;
         if (done + kTimeTolerance >= 1.0) {
@@ -98,8 +89,7 @@ void InputScriptPlayer::MoveDrags(double now)
     });
 }
 
-void InputScriptPlayer::PassClock(double seconds)
-{
+void InputScriptPlayer::PassClock(double seconds) {
     const engine::TimeSpan span = engine::TimeSpan::FromSeconds(seconds);
     if (m_Services.simulatedClock) {
         engine::Clock::Advance(span);
@@ -109,8 +99,7 @@ void InputScriptPlayer::PassClock(double seconds)
     engine::Clock::SetSource([shift = m_ClockShift] { return engine::Clock::SystemNow() + shift; });
 }
 
-void InputScriptPlayer::WriteShots()
-{
+void InputScriptPlayer::WriteShots() {
     for (const auto& [action, now] : m_Shots) {
         const std::string& file = std::get<ShotAction>(action->action).file;
         std::string problem;
@@ -122,8 +111,7 @@ void InputScriptPlayer::WriteShots()
     m_Shots.clear();
 }
 
-std::ostream& InputScriptPlayer::ErrorLine(const ScriptAction& action, double now)
-{
+std::ostream& InputScriptPlayer::ErrorLine(const ScriptAction& action, double now) {
     return m_Err << "quillory: --input line " << action.line << " at " << now << " s: ";
 }
 

@@ -42,8 +42,8 @@ public:
     };
 
     // Error lines go to err; the host plays the absences.
-    InputScriptPlayer(engine::Application& application, std::vector<ScriptAction> actions,
-                      backends::StandInHost& host, Services services, std::ostream& err);
+    InputScriptPlayer(engine::Application& application, std::vector<ScriptAction> actions, backends::StandInHost& host,
+                      Services services, std::ostream& err);
     // Gives the machine's clock back unshifted.
     ~InputScriptPlayer() override;
     InputScriptPlayer(const InputScriptPlayer&) = delete;

@@ -15,29 +15,24 @@ namespace {
 
 using engine::Quote;
 
-std::optional<double> ParseSeconds(std::string_view text)
-{
+std::optional<double> ParseSeconds(std::string_view text) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0)
-        return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) return std::nullopt;
     return value;
 }
 
-std::optional<std::uint64_t> ParseSeed(std::string_view text)
-{
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
 // XDG: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
-std::optional<std::string> DefaultDataDir(const OptionEnvironment& environment)
-{
+std::optional<std::string> DefaultDataDir(const OptionEnvironment& environment) {
     if (!environment.xdgDataHome.empty() && std::filesystem::path(environment.xdgDataHome).is_absolute())
         return (std::filesystem::path(environment.xdgDataHome) / "quillory").string();
     if (!environment.home.empty())
@@ -45,21 +40,18 @@ std::optional<std::string> DefaultDataDir(const OptionEnvironment& environment)
     return std::nullopt;
 }
 
-std::string DefaultAssetsDir(const OptionEnvironment& environment)
-{
+std::string DefaultAssetsDir(const OptionEnvironment& environment) {
     if (!environment.executableDir.empty()) {
         const std::filesystem::path beside = std::filesystem::path(environment.executableDir) / "assets";
         std::error_code error;
-        if (std::filesystem::is_directory(beside, error))
-            return beside.string();
+        if (std::filesystem::is_directory(beside, error)) return beside.string();
     }
     return environment.sourceAssets;
 }
 
 }  // namespace
 
-ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnvironment& environment)
-{
+ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnvironment& environment) {
     Options options;
     bool dataDirGiven = false;
     bool assetsGiven = false;
@@ -76,14 +68,11 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
         const bool takesValue = name == "--seconds" || name == "--data-dir" || name == "--assets" || name == "--seed" ||
                                 name == "--screenshot" || name == "--input";
         const bool isFlag = name == "--headless" || name == "--realtime" || name == "--help";
-        if (!takesValue && !isFlag)
-            return OptionError{"unknown option " + Quote(args[i])};
-        if (name == "--help")
-            return HelpRequested{};
+        if (!takesValue && !isFlag) return OptionError{"unknown option " + Quote(args[i])};
+        if (name == "--help") return HelpRequested{};
         if (!seen.insert(std::string(name)).second)
             return OptionError{"option " + Quote(name) + " given more than once"};
-        if (isFlag && inlineValue)
-            return OptionError{"option " + Quote(name) + " takes no value"};
+        if (isFlag && inlineValue) return OptionError{"option " + Quote(name) + " takes no value"};
 
         std::string_view value;
         if (takesValue) {
@@ -109,21 +98,17 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
             if (!options.seed)
                 return OptionError{"--seed needs a whole number from 0 to 18446744073709551615, not " + Quote(value)};
         } else if (name == "--data-dir") {
-            if (value.empty())
-                return OptionError{"--data-dir needs a folder, not an empty text"};
+            if (value.empty()) return OptionError{"--data-dir needs a folder, not an empty text"};
             options.dataDir = std::string(value);
             dataDirGiven = true;
         } else if (name == "--screenshot") {
-            if (value.empty())
-                return OptionError{"--screenshot needs a file, not an empty text"};
+            if (value.empty()) return OptionError{"--screenshot needs a file, not an empty text"};
             options.screenshot = std::string(value);
         } else if (name == "--input") {
-            if (value.empty())
-                return OptionError{"--input needs a file, not an empty text"};
+            if (value.empty()) return OptionError{"--input needs a file, not an empty text"};
             options.input = std::string(value);
         } else if (name == "--assets") {
-            if (value.empty())
-                return OptionError{"--assets needs a folder, not an empty text"};
+            if (value.empty()) return OptionError{"--assets needs a folder, not an empty text"};
             std::error_code error;
             if (!std::filesystem::is_directory(std::filesystem::path(value), error))
                 return OptionError{"--assets: no folder " + Quote(value)};
@@ -136,17 +121,14 @@ ParseResult ParseOptions(std::span<const std::string_view> args, const OptionEnv
         return OptionError{"--screenshot needs --seconds N: the game seconds to run before the picture"};
     if (!dataDirGiven) {
         std::optional<std::string> dataDir = DefaultDataDir(environment);
-        if (!dataDir)
-            return OptionError{"no data folder: neither XDG_DATA_HOME nor HOME is set; give --data-dir DIR"};
+        if (!dataDir) return OptionError{"no data folder: neither XDG_DATA_HOME nor HOME is set; give --data-dir DIR"};
         options.dataDir = std::move(*dataDir);
     }
-    if (!assetsGiven)
-        options.assetsDir = DefaultAssetsDir(environment);
+    if (!assetsGiven) options.assetsDir = DefaultAssetsDir(environment);
     return options;
 }
 
-std::string UsageText()
-{
+std::string UsageText() {
     return "Usage: quillory [options]\n"
            "\n"
            "Options:\n"

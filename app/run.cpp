@@ -33,22 +33,17 @@ namespace {
 
 volatile std::sig_atomic_t s_StopSignal = 0;
 
-extern "C" void OnStopSignal(int)
-{
-    s_StopSignal = 1;
-}
+extern "C" void OnStopSignal(int) { s_StopSignal = 1; }
 
 // SIGINT and SIGTERM end a run at the next frame, so the report is still written.
 class StopSignals {
 public:
-    StopSignals()
-    {
+    StopSignals() {
         s_StopSignal = 0;
         m_PreviousInt = std::signal(SIGINT, OnStopSignal);
         m_PreviousTerm = std::signal(SIGTERM, OnStopSignal);
     }
-    ~StopSignals()
-    {
+    ~StopSignals() {
         std::signal(SIGINT, m_PreviousInt);
         std::signal(SIGTERM, m_PreviousTerm);
     }
@@ -62,8 +57,7 @@ private:
     void (*m_PreviousTerm)(int);
 };
 
-std::uint64_t ChooseSeed()
-{
+std::uint64_t ChooseSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
@@ -71,8 +65,7 @@ std::uint64_t ChooseSeed()
 }  // namespace
 
 int Main(std::span<const std::string_view> args, const OptionEnvironment& environment, std::ostream& out,
-         std::ostream& err)
-{
+         std::ostream& err) {
     const ParseResult parsed = ParseOptions(args, environment);
     if (std::holds_alternative<HelpRequested>(parsed)) {
         out << UsageText();
@@ -85,8 +78,7 @@ int Main(std::span<const std::string_view> args, const OptionEnvironment& enviro
     return Run(std::get<Options>(parsed), out, err);
 }
 
-int Run(const Options& options, std::ostream& out, std::ostream& err)
-{
+int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // A bad input script is refused before anything runs.
     std::vector<ScriptAction> script;
     if (!options.input.empty()) {
@@ -138,8 +130,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
     backends::StandInHost host(application, options.dataDir);
     engine::Application::HookId launchHook = 0;
     launchHook = application.AddHook(engine::FrameStep::PreFrame, [&] {
-        if (session->CurrentPhase() != "ProcedureMain")
-            return;
+        if (session->CurrentPhase() != "ProcedureMain") return;
         host.Launch();
         application.RemoveHook(launchHook);
     });
@@ -191,8 +182,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err)
         err << "quillory: " << problem << "\n";
         exitCode = 1;
     }
-    if (player && player->ShotFailed())
-        exitCode = 1;
+    if (player && player->ShotFailed()) exitCode = 1;
 
     report.SetNumber("game_seconds", seconds());
     report.SetInteger("frames", frames());

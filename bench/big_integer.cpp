@@ -30,21 +30,21 @@ std::string RandomDigits(int count, std::uint32_t seed) {
 std::pair<std::string, std::string> OperandTexts(Op op, int n) {
     const int half = (n + 1) / 2;
     switch (op) {
-        case Op::Multiply: return {RandomDigits(half, 1), RandomDigits(half, 2)};
-        case Op::Divide: return {RandomDigits(n, 1), RandomDigits(half, 2)};
-        case Op::Compare: {
-            std::string a = RandomDigits(n, 1);
-            std::string b = a;
-            b.back() = b.back() == '9' ? '8' : static_cast<char>(b.back() + 1);
-            return {a, b};
-        }
-        default: return {RandomDigits(n, 1), RandomDigits(n, 2)};
+    case Op::Multiply: return {RandomDigits(half, 1), RandomDigits(half, 2)};
+    case Op::Divide: return {RandomDigits(n, 1), RandomDigits(half, 2)};
+    case Op::Compare: {
+        std::string a = RandomDigits(n, 1);
+        std::string b = a;
+        b.back() = b.back() == '9' ? '8' : static_cast<char>(b.back() + 1);
+        return {a, b};
+    }
+    default: return {RandomDigits(n, 1), RandomDigits(n, 2)};
     }
 }
 
 // GMP's counterpart of CustomString: the same rules applied to mpz's decimal text.
 std::string GmpDisplay(const mpz_class& v) {
-    static const char* const kSuffixes[] = {"k", "m", "b", "t", "aa", "ad", "ag",
+    static const char* const kSuffixes[] = {"k",  "m",  "b",  "t",  "aa", "ad", "ag",
                                             "ab", "ac", "af", "av", "ax", "az", "ba"};
     if (mpz_sizeinbase(v.get_mpz_t(), 10) > 46) return "full";
     const std::string s = v.get_str();
@@ -64,13 +64,27 @@ void Ours(benchmark::State& state, Op op) {
     const BigInteger a(textA);
     const BigInteger b(textB);
     switch (op) {
-        case Op::Add: for (auto _ : state) benchmark::DoNotOptimize(a + b); break;
-        case Op::Subtract: for (auto _ : state) benchmark::DoNotOptimize(a - b); break;
-        case Op::Multiply: for (auto _ : state) benchmark::DoNotOptimize(a * b); break;
-        case Op::Divide: for (auto _ : state) benchmark::DoNotOptimize(a / b); break;
-        case Op::Compare: for (auto _ : state) benchmark::DoNotOptimize(a < b); break;
-        case Op::ToString: for (auto _ : state) benchmark::DoNotOptimize(a.ToString()); break;
-        case Op::CustomString: for (auto _ : state) benchmark::DoNotOptimize(a.CustomString()); break;
+    case Op::Add:
+        for (auto _ : state) benchmark::DoNotOptimize(a + b);
+        break;
+    case Op::Subtract:
+        for (auto _ : state) benchmark::DoNotOptimize(a - b);
+        break;
+    case Op::Multiply:
+        for (auto _ : state) benchmark::DoNotOptimize(a * b);
+        break;
+    case Op::Divide:
+        for (auto _ : state) benchmark::DoNotOptimize(a / b);
+        break;
+    case Op::Compare:
+        for (auto _ : state) benchmark::DoNotOptimize(a < b);
+        break;
+    case Op::ToString:
+        for (auto _ : state) benchmark::DoNotOptimize(a.ToString());
+        break;
+    case Op::CustomString:
+        for (auto _ : state) benchmark::DoNotOptimize(a.CustomString());
+        break;
     }
 }
 
@@ -80,33 +94,39 @@ void Gmp(benchmark::State& state, Op op) {
     const mpz_class b(textB, 10);
     mpz_class r;
     switch (op) {
-        case Op::Add:
-            for (auto _ : state) {
-                mpz_add(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-                benchmark::DoNotOptimize(r);
-            }
-            break;
-        case Op::Subtract:
-            for (auto _ : state) {
-                mpz_sub(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-                benchmark::DoNotOptimize(r);
-            }
-            break;
-        case Op::Multiply:
-            for (auto _ : state) {
-                mpz_mul(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-                benchmark::DoNotOptimize(r);
-            }
-            break;
-        case Op::Divide:
-            for (auto _ : state) {
-                mpz_tdiv_q(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-                benchmark::DoNotOptimize(r);
-            }
-            break;
-        case Op::Compare: for (auto _ : state) benchmark::DoNotOptimize(a < b); break;
-        case Op::ToString: for (auto _ : state) benchmark::DoNotOptimize(a.get_str()); break;
-        case Op::CustomString: for (auto _ : state) benchmark::DoNotOptimize(GmpDisplay(a)); break;
+    case Op::Add:
+        for (auto _ : state) {
+            mpz_add(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+            benchmark::DoNotOptimize(r);
+        }
+        break;
+    case Op::Subtract:
+        for (auto _ : state) {
+            mpz_sub(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+            benchmark::DoNotOptimize(r);
+        }
+        break;
+    case Op::Multiply:
+        for (auto _ : state) {
+            mpz_mul(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+            benchmark::DoNotOptimize(r);
+        }
+        break;
+    case Op::Divide:
+        for (auto _ : state) {
+            mpz_tdiv_q(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+            benchmark::DoNotOptimize(r);
+        }
+        break;
+    case Op::Compare:
+        for (auto _ : state) benchmark::DoNotOptimize(a < b);
+        break;
+    case Op::ToString:
+        for (auto _ : state) benchmark::DoNotOptimize(a.get_str());
+        break;
+    case Op::CustomString:
+        for (auto _ : state) benchmark::DoNotOptimize(GmpDisplay(a));
+        break;
     }
 }
 

@@ -30,7 +30,13 @@ private:
 void BM_LoadDataTable(benchmark::State& state) {
     std::string text = "#\tId\tValue\tName\r\n#\tint\tint\tstring\r\n";
     for (int id = 1; id <= 1000; ++id)
-        text.append("\t").append(std::to_string(id)).append("\t").append(std::to_string(id * 7)).append("\tRow name ").append(std::to_string(id)).append("\r\n");
+        text.append("\t")
+            .append(std::to_string(id))
+            .append("\t")
+            .append(std::to_string(id * 7))
+            .append("\tRow name ")
+            .append(std::to_string(id))
+            .append("\r\n");
     auto assets = std::make_shared<framework::MemoryAssetSource>();
     assets->Add("Assets/Game/DataTables/Bench.txt", text);
     for (auto _ : state) {

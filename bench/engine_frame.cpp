@@ -23,9 +23,9 @@ struct Ticker : engine::Component {
     engine::Routine Loop(int kind) {
         for (;;) {
             switch (kind % 3) {
-                case 0: co_await engine::NextFrame(); break;
-                case 1: co_await engine::EndOfFrame(); break;
-                default: co_await engine::WaitSeconds(0.1f); break;
+            case 0: co_await engine::NextFrame(); break;
+            case 1: co_await engine::EndOfFrame(); break;
+            default: co_await engine::WaitSeconds(0.1f); break;
             }
             ++steps;
         }

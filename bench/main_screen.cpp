@@ -39,7 +39,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 // A game session in its main phase, over a busy restaurant or a new player's, with the log quiet but for
 // errors.
@@ -62,8 +64,7 @@ public:
             save->SetPlayerLevel(60);
             save->SetCustomerUpgradeLevel(30, 1);
             for (int station = 1; station < 6; ++station)
-                save->SetBoolValue(fmt::format(fmt::runtime(Quillory::SaveKeys::WorkStationStatus), station, 1),
-                                   true);
+                save->SetBoolValue(fmt::format(fmt::runtime(Quillory::SaveKeys::WorkStationStatus), station, 1), true);
             // Enough coins for every buy button; the balance reads the tables, which the first frame finds.
             m_Backend.Step();
             save->SetCoinCount(Quillory::BigInteger("1000000000"));
@@ -85,7 +86,8 @@ public:
         return *m_Session->Registry().GetComponent<T>();
     }
     Quillory::GameForm* Screen() {
-        auto* phase = dynamic_cast<Quillory::ProcedureMain*>(Service<framework::ProcedureComponent>().CurrentProcedure());
+        auto* phase =
+            dynamic_cast<Quillory::ProcedureMain*>(Service<framework::ProcedureComponent>().CurrentProcedure());
         return phase ? phase->GetGameForm() : nullptr;
     }
 
@@ -108,8 +110,8 @@ void BM_OpenCloseForm(benchmark::State& state) {
     if (!game.Ready()) return;
     const auto form = static_cast<Quillory::UIFormId>(state.range(0));
     auto& ui = game.Service<framework::UIComponent>();
-    const std::any userData = form == Quillory::UIFormId::TipMessageForm ? std::any(std::string("Tips_NotEnoughCoins"))
-                                                                         : std::any();
+    const std::any userData =
+        form == Quillory::UIFormId::TipMessageForm ? std::any(std::string("Tips_NotEnoughCoins")) : std::any();
     std::vector<double> opens, closes;
     for (auto _ : state) {
         auto start = Clock::now();

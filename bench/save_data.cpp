@@ -36,7 +36,8 @@ void BM_CheckoutThroughComponent(benchmark::State& state) {
         data.SetScore(data.GetScore() + 1500);
         data.SetAchievementData("TotalGetCoinCount", "{\"id\":12,\"level\":1,\"val\":\"" + coins.ToString() + "\"}");
     }
-    state.counters["checkouts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["checkouts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CheckoutThroughComponent);
 
@@ -51,7 +52,8 @@ void BM_CheckoutRawStore(benchmark::State& state) {
         temp.Store->SetString("TotalScore", score.ToString());
         temp.Store->SetString("TotalGetCoinCount", "{\"id\":12,\"level\":1,\"val\":\"" + coins.ToString() + "\"}");
     }
-    state.counters["checkouts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["checkouts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CheckoutRawStore);
 

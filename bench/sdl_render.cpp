@@ -29,8 +29,7 @@ namespace {
 using engine::GameObject;
 
 // A 128 x 128 PNG of one colour with a darker border.
-std::string MakePng(Uint8 r, Uint8 g, Uint8 b)
-{
+std::string MakePng(Uint8 r, Uint8 g, Uint8 b) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r / 2, g / 2, b / 2, 255));
     const SDL_Rect inner{8, 8, 112, 112};
@@ -44,8 +43,7 @@ std::string MakePng(Uint8 r, Uint8 g, Uint8 b)
     return bytes;
 }
 
-void BM_DrawRestaurantScene(benchmark::State& state)
-{
+void BM_DrawRestaurantScene(benchmark::State& state) {
     const bool changingTexts = state.range(0) != 0;
     engine::Application application;
     engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
@@ -66,10 +64,8 @@ void BM_DrawRestaurantScene(benchmark::State& state)
         renderer->SetSortingLayerName(i % 3 == 0 ? "Front" : "Default");
         renderer->SetSortingOrder(i % 7);
         renderer->SetFlipX(i % 4 == 0);
-        if (i % 5 == 0)
-            renderer->SetColor({1, 0.8f, 0.8f, 0.9f});
-        if (i % 20 == 0)
-            renderer->GetMaterial()->SetMainTextureOffset({0.3f, 0});
+        if (i % 5 == 0) renderer->SetColor({1, 0.8f, 0.8f, 0.9f});
+        if (i % 20 == 0) renderer->GetMaterial()->SetMainTextureOffset({0.3f, 0});
     }
 
     GameObject* canvas = GameObject::Create("Canvas");
@@ -118,8 +114,7 @@ void BM_DrawRestaurantScene(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         if (changingTexts)
-            for (std::size_t i = 0; i < 10; ++i)
-                labels[i]->SetText(std::to_string(1000 * frame + static_cast<int>(i)));
+            for (std::size_t i = 0; i < 10; ++i) labels[i]->SetText(std::to_string(1000 * frame + static_cast<int>(i)));
         scene.Draw(application.GetWorld());
         SDL_RenderFlush(target.Renderer());
         ++frame;

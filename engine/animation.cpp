@@ -194,33 +194,33 @@ void Animation::Write(AnimationState& state) {
         GameObject* object = transform->GetGameObject();
         const Vector4 v = curve.ValueAt(state.m_Time);
         switch (curve.property) {
-            case AnimatedProperty::Position: transform->SetLocalPosition({v.x, v.y, v.z}); break;
-            case AnimatedProperty::Scale: transform->SetLocalScale({v.x, v.y, v.z}); break;
-            case AnimatedProperty::Rotation: transform->SetLocalEulerAngles({v.x, v.y, v.z}); break;
-            case AnimatedProperty::Color:
-                if (auto* sprite = object->GetComponent<SpriteRenderer>())
-                    sprite->SetColor({v.x, v.y, v.z, v.w});
-                else if (auto* graphic = object->GetComponent<Graphic>())
-                    graphic->SetColor({v.x, v.y, v.z, v.w});
-                break;
-            case AnimatedProperty::Active: object->SetActive(v.x > 0.5f); break;
-            case AnimatedProperty::Sprite: {
-                const int key = curve.KeyIndexAt(state.m_Time);
-                if (state.m_SpriteKeys[i] == key) break;
-                state.m_SpriteKeys[i] = key;
-                const std::string& path = curve.keys[key].sprite;
-                const std::size_t slash = path.find('/');
-                SpriteAtlasManager::RequestSprite(
-                    path.substr(0, slash), path.substr(slash + 1),
-                    [renderer = Ref<SpriteRenderer>(object->GetComponent<SpriteRenderer>()),
-                     image = Ref<Image>(object->GetComponent<Image>())](std::shared_ptr<const Sprite> sprite) {
-                        if (renderer)
-                            renderer->SetSprite(std::move(sprite));
-                        else if (image)
-                            image->SetSprite(std::move(sprite));
-                    });
-                break;
-            }
+        case AnimatedProperty::Position: transform->SetLocalPosition({v.x, v.y, v.z}); break;
+        case AnimatedProperty::Scale: transform->SetLocalScale({v.x, v.y, v.z}); break;
+        case AnimatedProperty::Rotation: transform->SetLocalEulerAngles({v.x, v.y, v.z}); break;
+        case AnimatedProperty::Color:
+            if (auto* sprite = object->GetComponent<SpriteRenderer>())
+                sprite->SetColor({v.x, v.y, v.z, v.w});
+            else if (auto* graphic = object->GetComponent<Graphic>())
+                graphic->SetColor({v.x, v.y, v.z, v.w});
+            break;
+        case AnimatedProperty::Active: object->SetActive(v.x > 0.5f); break;
+        case AnimatedProperty::Sprite: {
+            const int key = curve.KeyIndexAt(state.m_Time);
+            if (state.m_SpriteKeys[i] == key) break;
+            state.m_SpriteKeys[i] = key;
+            const std::string& path = curve.keys[key].sprite;
+            const std::size_t slash = path.find('/');
+            SpriteAtlasManager::RequestSprite(
+                path.substr(0, slash), path.substr(slash + 1),
+                [renderer = Ref<SpriteRenderer>(object->GetComponent<SpriteRenderer>()),
+                 image = Ref<Image>(object->GetComponent<Image>())](std::shared_ptr<const Sprite> sprite) {
+                    if (renderer)
+                        renderer->SetSprite(std::move(sprite));
+                    else if (image)
+                        image->SetSprite(std::move(sprite));
+                });
+            break;
+        }
         }
         if (!IsAlive()) return;  // a hook run by SetActive destroyed this component
     }
@@ -245,8 +245,9 @@ void Animation::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
             if (GetState(clip.name) != nullptr) PrefabReader::Fail("clips", "clip \"" + clip.name + "\" appears twice");
             for (std::size_t c = 0; c < clip.curves.size(); ++c)
                 if (!clip.curves[c].path.empty() && GetTransform()->Find(clip.curves[c].path) == nullptr)
-                    PrefabReader::Fail("clips", "clip \"" + clip.name + "\" curve " + std::to_string(c) + ": no object \"" +
-                                                    clip.curves[c].path + "\" below \"" + Name() + "\"");
+                    PrefabReader::Fail("clips", "clip \"" + clip.name + "\" curve " + std::to_string(c) +
+                                                    ": no object \"" + clip.curves[c].path + "\" below \"" + Name() +
+                                                    "\"");
             for (const AnimationEvent& event : clip.events)
                 if (!AnimationMethods::HasReceiver(*GetGameObject(), event.functionName))
                     PrefabReader::Fail("clips", "clip \"" + clip.name + "\": no component of \"" + Name() +

@@ -35,7 +35,8 @@ float ReadTime(const nlohmann::json& object, float length, const std::string& wh
 }
 
 Vector4 ReadVector(const nlohmann::json& v, const std::string& where) {
-    if (!v.is_array() || v.size() < 2 || v.size() > 3 || !std::all_of(v.begin(), v.end(), [](auto& n) { return n.is_number(); }))
+    if (!v.is_array() || v.size() < 2 || v.size() > 3 ||
+        !std::all_of(v.begin(), v.end(), [](auto& n) { return n.is_number(); }))
         Bad(where + ": expected [x, y] or [x, y, z]");
     return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f, 0.0f};
 }
@@ -46,7 +47,8 @@ Vector4 ReadColor(const nlohmann::json& v, const std::string& where) {
         if (!c) Bad(where + ": \"" + v.get<std::string>() + "\" is not a colour");
         return {c->r, c->g, c->b, c->a};
     }
-    if (!v.is_array() || v.size() < 3 || v.size() > 4 || !std::all_of(v.begin(), v.end(), [](auto& n) { return n.is_number(); }))
+    if (!v.is_array() || v.size() < 3 || v.size() > 4 ||
+        !std::all_of(v.begin(), v.end(), [](auto& n) { return n.is_number(); }))
         Bad(where + ": expected a colour (\"#RRGGBB\" or [r, g, b(, a)])");
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
 }
@@ -59,22 +61,22 @@ Keyframe ReadKey(const nlohmann::json& key, AnimatedProperty property, float len
     if (it == key.end()) Bad(where + ": \"value\" is missing");
     const nlohmann::json& v = *it;
     switch (property) {
-        case AnimatedProperty::Position:
-        case AnimatedProperty::Scale:
-        case AnimatedProperty::Rotation: k.value = ReadVector(v, where); break;
-        case AnimatedProperty::Color: k.value = ReadColor(v, where); break;
-        case AnimatedProperty::Active:
-            if (!v.is_boolean()) Bad(where + ": expected true or false");
-            k.value.x = v.get<bool>() ? 1.0f : 0.0f;
-            break;
-        case AnimatedProperty::Sprite: {
-            if (!v.is_string()) Bad(where + ": expected \"Atlas/Sprite\"");
-            k.sprite = v.get<std::string>();
-            const std::size_t slash = k.sprite.find('/');
-            if (slash == 0 || slash == std::string::npos || slash + 1 == k.sprite.size())
-                Bad(where + ": expected \"Atlas/Sprite\", got \"" + k.sprite + "\"");
-            break;
-        }
+    case AnimatedProperty::Position:
+    case AnimatedProperty::Scale:
+    case AnimatedProperty::Rotation: k.value = ReadVector(v, where); break;
+    case AnimatedProperty::Color: k.value = ReadColor(v, where); break;
+    case AnimatedProperty::Active:
+        if (!v.is_boolean()) Bad(where + ": expected true or false");
+        k.value.x = v.get<bool>() ? 1.0f : 0.0f;
+        break;
+    case AnimatedProperty::Sprite: {
+        if (!v.is_string()) Bad(where + ": expected \"Atlas/Sprite\"");
+        k.sprite = v.get<std::string>();
+        const std::size_t slash = k.sprite.find('/');
+        if (slash == 0 || slash == std::string::npos || slash + 1 == k.sprite.size())
+            Bad(where + ": expected \"Atlas/Sprite\", got \"" + k.sprite + "\"");
+        break;
+    }
     }
     return k;
 }
@@ -138,9 +140,11 @@ AnimationClip AnimationClip::Parse(const nlohmann::json& json) {
                     "\" (expected Position, Scale, Rotation, Color, Active or Sprite)");
             curve.property = known->second;
             const auto keys = curveJson.find("keys");
-            if (keys == curveJson.end() || !keys->is_array() || keys->empty()) Bad(at + ": \"keys\" needs at least one key");
+            if (keys == curveJson.end() || !keys->is_array() || keys->empty())
+                Bad(at + ": \"keys\" needs at least one key");
             for (std::size_t k = 0; k < keys->size(); ++k) {
-                curve.keys.push_back(ReadKey((*keys)[k], curve.property, clip.length, at + " key " + std::to_string(k)));
+                curve.keys.push_back(
+                    ReadKey((*keys)[k], curve.property, clip.length, at + " key " + std::to_string(k)));
                 if (k > 0 && curve.keys[k].time <= curve.keys[k - 1].time)
                     Bad(at + " key " + std::to_string(k) + ": times must ascend");
             }

@@ -27,11 +27,14 @@ public:
     template <class T>
     static void Register(std::string name, void (T::*method)()) {
         static_assert(std::is_base_of_v<Component, T>, "AnimationMethods: T must be a component type");
-        Add(std::move(name), typeid(T), [method](Component& c) {
-            T* target = dynamic_cast<T*>(&c);
-            if (target != nullptr) (target->*method)();
-            return target != nullptr;
-        }, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        Add(
+            std::move(name), typeid(T),
+            [method](Component& c) {
+                T* target = dynamic_cast<T*>(&c);
+                if (target != nullptr) (target->*method)();
+                return target != nullptr;
+            },
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
 
     // Calls the registered methods of that name on the object's live components; returns how many ran.

@@ -86,14 +86,14 @@ void Application::RunFrame(double realDeltaSeconds) {
     }
     if (t.fixedAccumulator < 0.0) t.fixedAccumulator = 0.0;
 
-    m_world->RunStarts();  // 3
+    m_world->RunStarts();     // 3
     if (m_frameworkUpdate) {  // 4
         m_world->Guard([&] { m_frameworkUpdate(t.deltaTime, t.unscaledDeltaTime); });
     }
-    m_world->RunUpdates();            // 5
-    m_routines->StepFrameWaits();     // 6
-    RunHooks(FrameStep::Render);      // 7
-    m_routines->StepEndOfFrame();     // 8
+    m_world->RunUpdates();         // 5
+    m_routines->StepFrameWaits();  // 6
+    RunHooks(FrameStep::Render);   // 7
+    m_routines->StepEndOfFrame();  // 8
     RunHooks(FrameStep::EndOfFrame);
     m_world->FlushDestroyed();
 }

@@ -95,7 +95,8 @@ void Canvas::OnEnable() { FitScreen(); }
 void Canvas::Update() { FitScreen(); }
 
 void Canvas::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"renderMode", "overrideSorting", "sortingOrder", "referenceResolution"};
+    static constexpr std::string_view kFields[] = {"renderMode", "overrideSorting", "sortingOrder",
+                                                   "referenceResolution"};
     RejectUnknownFields(fields, {kFields});
     RectTransform::ValidateTree(*GetGameObject());
     static constexpr std::pair<std::string_view, RenderMode> kModes[] = {

@@ -42,11 +42,16 @@ public:
     bool Started() const { return m_started; }
 
     // Lookups relative to the owning object (see GameObject).
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> T* GetComponentInAncestors(bool includeInactive = true) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInAncestors(bool includeInactive = true) const;
 
     // Timed routines owned by this component (routine.h).
     RoutineHandle StartRoutine(Routine routine);

@@ -65,13 +65,15 @@ public:
     // Live components of this object, in the order they were added.
     std::vector<Component*> Components() const;
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (const auto& c : m_components)
             if (c->IsAlive())
                 if (T* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
             if (c->IsAlive())
@@ -79,7 +81,8 @@ public:
         return out;
     }
     // First match in this object, then its descendants in tree order.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&](const GameObject& o) {
             found = o.GetComponent<T>();
@@ -87,7 +90,8 @@ public:
         });
         return found;
     }
-    template <class T> void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
         VisitSubtree(includeInactive, [&](const GameObject& o) {
             for (const auto& c : o.m_components)
                 if (c->IsAlive())
@@ -95,20 +99,23 @@ public:
             return true;
         });
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         GetComponentsInChildren<T>(includeInactive, out);
         return out;
     }
     // This object, then its ancestors.
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* o = this; o != nullptr; o = o->ParentObject())
             if (includeInactive || o->m_activeInHierarchy)
                 if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
     // Nearest ancestor carrying T, starting at the parent (this object is not searched).
-    template <class T> T* GetComponentInAncestors(bool includeInactive = true) const {
+    template <class T>
+    T* GetComponentInAncestors(bool includeInactive = true) const {
         for (const GameObject* o = ParentObject(); o != nullptr; o = o->ParentObject())
             if (includeInactive || o->m_activeInHierarchy)
                 if (T* t = o->GetComponent<T>()) return t;
@@ -123,12 +130,11 @@ private:
     friend class PrefabBuilder;
 
     GameObject(World* world, std::string name);
-    GameObject* ParentObject() const {
-        return m_transform.m_parent ? m_transform.m_parent->m_gameObject : nullptr;
-    }
+    GameObject* ParentObject() const { return m_transform.m_parent ? m_transform.m_parent->m_gameObject : nullptr; }
     // Calls visit(object) for this object and its live descendants in tree order (skipping inactive ones
     // unless includeInactive) until visit returns false.
-    template <class F> bool VisitSubtree(bool includeInactive, F&& visit) const {
+    template <class F>
+    bool VisitSubtree(bool includeInactive, F&& visit) const {
         if (!IsAlive() || (!includeInactive && !m_activeInHierarchy)) return true;
         if (!visit(*this)) return false;
         for (const Transform* child : m_transform.m_children)
@@ -148,17 +154,24 @@ private:
 // Destroys an object or component (Object::Destroy).
 inline void Destroy(Object* object) { Object::Destroy(object); }
 
-template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return m_gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return m_gameObject->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
     return m_gameObject->GetComponentInParent<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInAncestors(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInAncestors(bool includeInactive) const {
     return m_gameObject->GetComponentInAncestors<T>(includeInactive);
 }
 

@@ -12,19 +12,14 @@ namespace engine {
 IInputSource* Input::s_Source = nullptr;
 InputFrame Input::s_Frame;
 
-void Input::SetSource(IInputSource* source)
-{
+void Input::SetSource(IInputSource* source) {
     s_Source = source;
     s_Frame = InputFrame();
 }
 
-IInputSource* Input::Source()
-{
-    return s_Source;
-}
+IInputSource* Input::Source() { return s_Source; }
 
-void Input::BeginFrame()
-{
+void Input::BeginFrame() {
     s_Frame = s_Source != nullptr ? s_Source->Poll() : InputFrame();
     if (!s_Frame.touches.empty()) {
         const Touch& first = s_Frame.touches.front();
@@ -38,8 +33,7 @@ void Input::BeginFrame()
 bool Input::TouchSupported() { return s_Source != nullptr && s_Source->TouchSupported(); }
 int Input::TouchCount() { return static_cast<int>(s_Frame.touches.size()); }
 
-const Touch& Input::GetTouch(int index)
-{
+const Touch& Input::GetTouch(int index) {
     if (index < 0 || index >= TouchCount())
         throw std::out_of_range("Touch index " + std::to_string(index) + " is outside the " +
                                 std::to_string(TouchCount()) + " touches of this frame");
@@ -53,18 +47,11 @@ Vector2 Input::PointerPosition() { return s_Frame.pointerPosition; }
 Vector2 Input::WheelDelta() { return s_Frame.wheelDelta; }
 bool Input::BackKeyHeld() { return s_Frame.backKeyHeld; }
 
-void ScriptedInput::Tap(Vector2 position)
-{
-    m_Now.push_back(position);
-}
+void ScriptedInput::Tap(Vector2 position) { m_Now.push_back(position); }
 
-void ScriptedInput::TapAtFrame(Vector2 position, std::int64_t frame)
-{
-    m_Scheduled.emplace(frame, position);
-}
+void ScriptedInput::TapAtFrame(Vector2 position, std::int64_t frame) { m_Scheduled.emplace(frame, position); }
 
-int ScriptedInput::BeginHold(Vector2 position)
-{
+int ScriptedInput::BeginHold(Vector2 position) {
     Hold hold;
     hold.id = m_NextHoldId++;
     hold.position = position;
@@ -72,31 +59,26 @@ int ScriptedInput::BeginHold(Vector2 position)
     return hold.id;
 }
 
-ScriptedInput::Hold* ScriptedInput::FindHold(int hold)
-{
+ScriptedInput::Hold* ScriptedInput::FindHold(int hold) {
     const auto it = std::find_if(m_Holds.begin(), m_Holds.end(), [hold](const Hold& h) { return h.id == hold; });
     return it != m_Holds.end() ? &*it : nullptr;
 }
 
-void ScriptedInput::MoveHold(int hold, Vector2 position)
-{
+void ScriptedInput::MoveHold(int hold, Vector2 position) {
     Hold* found = FindHold(hold);
-    if (found == nullptr || found->ending || found->position == position)
-        return;
+    if (found == nullptr || found->ending || found->position == position) return;
     found->position = position;
     found->moved = true;
 }
 
-void ScriptedInput::EndHold(int hold, Vector2 position)
-{
+void ScriptedInput::EndHold(int hold, Vector2 position) {
     if (Hold* found = FindHold(hold)) {
         found->ending = true;
         found->endPosition = position;
     }
 }
 
-InputFrame ScriptedInput::Poll()
-{
+InputFrame ScriptedInput::Poll() {
     InputFrame frame;
     frame.backKeyHeld = m_BackKeyHeld || m_BackKeyOnce;
     m_BackKeyOnce = false;
@@ -128,8 +110,7 @@ InputFrame ScriptedInput::Poll()
             frame.primaryReleased = frame.primaryReleased || !m_TouchSupported;
         }
         hold.moved = false;
-        if (m_TouchSupported)
-            frame.touches.push_back({hold.fingerId, phase, hold.position});
+        if (m_TouchSupported) frame.touches.push_back({hold.fingerId, phase, hold.position});
         m_Pointer = hold.position;
         it = phase == TouchPhase::Ended ? m_Holds.erase(it) : it + 1;
     }
@@ -139,8 +120,7 @@ InputFrame ScriptedInput::Poll()
     const std::int64_t current = Time::FrameCount();
     // Taps scheduled for frames already past are delivered now rather than lost.
     const auto due = m_Scheduled.upper_bound(current);
-    for (auto it = m_Scheduled.begin(); it != due; ++it)
-        beginning.push_back(it->second);
+    for (auto it = m_Scheduled.begin(); it != due; ++it) beginning.push_back(it->second);
     m_Scheduled.erase(m_Scheduled.begin(), due);
 
     for (const Vector2& position : beginning) {
@@ -155,21 +135,18 @@ InputFrame ScriptedInput::Poll()
         }
         m_Pointer = position;
     }
-    if (frame.touches.empty())
-        m_NextFingerId = 0;
+    if (frame.touches.empty()) m_NextFingerId = 0;
 
     frame.primaryHeld = !m_TouchSupported && (!m_Active.empty() || !m_Holds.empty());
     frame.pointerPosition = m_Pointer;
     return frame;
 }
 
-bool CombinedInput::TouchSupported() const
-{
+bool CombinedInput::TouchSupported() const {
     return (m_First != nullptr && m_First->TouchSupported()) || m_Second.TouchSupported();
 }
 
-InputFrame CombinedInput::Poll()
-{
+InputFrame CombinedInput::Poll() {
     InputFrame frame = m_First != nullptr ? m_First->Poll() : InputFrame();
     const InputFrame second = m_Second.Poll();
     for (Touch touch : second.touches) {

@@ -54,8 +54,8 @@ int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> buffer, int count) {
-    const std::size_t n = std::min({buffer.size(), static_cast<std::size_t>(std::max(count, 0)),
-                                    static_cast<std::size_t>(m_MaxParticles)});
+    const std::size_t n = std::min(
+        {buffer.size(), static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(m_MaxParticles)});
     m_Particles.clear();
     for (std::size_t i = 0; i < n; ++i)
         if (buffer[i].remainingLifetime > 0.0f) m_Particles.push_back(buffer[i]);
@@ -137,9 +137,9 @@ MinMaxValue ReadMinMax(const nlohmann::json& fields, std::string_view key, MinMa
 }  // namespace
 
 void ParticleSystem::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {
-        "duration",     "looping",         "startLifetime", "startSpeed", "startSize",    "startColor",
-        "maxParticles", "simulationSpace", "playOnAwake",   "stopAction", "rateOverTime", "bursts"};
+    static constexpr std::string_view kFields[] = {"duration",    "looping",    "startLifetime", "startSpeed",
+                                                   "startSize",   "startColor", "maxParticles",  "simulationSpace",
+                                                   "playOnAwake", "stopAction", "rateOverTime",  "bursts"};
     RejectUnknownFields(fields, {kFields});
     if (reader.Read(fields, "duration", m_Duration) && m_Duration <= 0.0f)
         PrefabReader::Fail("duration", "must be greater than 0");

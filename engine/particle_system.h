@@ -36,7 +36,7 @@ enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
 struct Particle {
     Vector3 position;
-    Vector3 velocity;          // units per second
+    Vector3 velocity;  // units per second
     float remainingLifetime = 0.0f;
     float startLifetime = 0.0f;
     float size = 1.0f;

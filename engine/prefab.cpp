@@ -39,7 +39,8 @@ Vector3 ReadVector3(const json& v, const std::string& what, float defaultZ) {
 
 Quaternion ReadRotation(const json& v, const std::string& what) {
     if (v.is_number()) return Quaternion::Euler(0.0f, 0.0f, v.get<float>());
-    if (v.is_array() && v.size() == 3) return Quaternion::Euler(Number(v[0], what), Number(v[1], what), Number(v[2], what));
+    if (v.is_array() && v.size() == 3)
+        return Quaternion::Euler(Number(v[0], what), Number(v[1], what), Number(v[2], what));
     if (v.is_array() && v.size() == 4)
         return Quaternion(Number(v[0], what), Number(v[1], what), Number(v[2], what), Number(v[3], what)).Normalized();
     Throw(what + ": expected a z angle, [x, y, z] Euler degrees or [x, y, z, w]");
@@ -65,10 +66,14 @@ void ParseNode(const json& j, const std::string& parentPath, Prefab::Node& node)
         } else if (key == "transform") {
             if (!v.is_object()) Throw(where + ": \"transform\" must be an object");
             for (auto t = v.begin(); t != v.end(); ++t) {
-                if (t.key() == "position") node.position = ReadVector3(t.value(), where + " position", 0.0f);
-                else if (t.key() == "rotation") node.rotation = ReadRotation(t.value(), where + " rotation");
-                else if (t.key() == "scale") node.scale = ReadVector3(t.value(), where + " scale", 1.0f);
-                else if (!IsComment(t.key())) Throw(where + ": unknown transform key " + Quote(t.key()));
+                if (t.key() == "position")
+                    node.position = ReadVector3(t.value(), where + " position", 0.0f);
+                else if (t.key() == "rotation")
+                    node.rotation = ReadRotation(t.value(), where + " rotation");
+                else if (t.key() == "scale")
+                    node.scale = ReadVector3(t.value(), where + " scale", 1.0f);
+                else if (!IsComment(t.key()))
+                    Throw(where + ": unknown transform key " + Quote(t.key()));
             }
         } else if (key == "rectTransform") {
             if (!v.is_object()) Throw(where + ": \"rectTransform\" must be an object");
@@ -86,10 +91,12 @@ void ParseNode(const json& j, const std::string& parentPath, Prefab::Node& node)
                 for (auto f = c.begin(); f != c.end(); ++f) {
                     if (f.key() == "type" || IsComment(f.key())) continue;
                     if (f.key() == "enabled") {
-                        if (!f->is_boolean()) Throw(where + ", component " + Quote(spec.type) + ": \"enabled\" must be true or false");
+                        if (!f->is_boolean())
+                            Throw(where + ", component " + Quote(spec.type) + ": \"enabled\" must be true or false");
                         spec.enabled = f->get<bool>();
                     } else if (f.key() == "fields") {
-                        if (!f->is_object()) Throw(where + ", component " + Quote(spec.type) + ": \"fields\" must be an object");
+                        if (!f->is_object())
+                            Throw(where + ", component " + Quote(spec.type) + ": \"fields\" must be an object");
                         spec.fields = *f;
                     } else {
                         Throw(where + ", component " + Quote(spec.type) + ": unknown key " + Quote(f.key()));
@@ -248,7 +255,8 @@ GameObject* PrefabReader::Resolve(std::string_view path) const {
         if (root->Name() != parts.front()) continue;
         if (parts.size() == 1) return root;
         std::string rest;
-        for (std::size_t i = 1; i < parts.size(); ++i) rest += std::string(parts[i]) + (i + 1 < parts.size() ? "/" : "");
+        for (std::size_t i = 1; i < parts.size(); ++i)
+            rest += std::string(parts[i]) + (i + 1 < parts.size() ? "/" : "");
         if (Transform* t = root->GetTransform()->Find(rest)) return t->GetGameObject();
     }
     return nullptr;
@@ -265,7 +273,8 @@ float FloatItem(const json& v, std::string_view key) { return Checked<float>(v, 
 
 template <std::size_t N>
 std::array<float, N> Floats(const json& v, std::string_view key, std::size_t minCount, const char* expected) {
-    if (!v.is_array() || v.size() < minCount || v.size() > N) PrefabReader::Fail(key, std::string("expected ") + expected);
+    if (!v.is_array() || v.size() < minCount || v.size() > N)
+        PrefabReader::Fail(key, std::string("expected ") + expected);
     std::array<float, N> out{};
     for (std::size_t i = 0; i < v.size(); ++i) out[i] = FloatItem(v[i], key);
     return out;
@@ -400,7 +409,8 @@ bool PrefabReader::ReadRef(const json& fields, std::string_view key, GameObject*
         return true;
     }
     auto ref = it->is_object() ? it->find("ref") : it->end();
-    if (!it->is_object() || ref == it->end() || !ref->is_string()) Fail(key, "expected a reference {\"ref\": \"path\"}");
+    if (!it->is_object() || ref == it->end() || !ref->is_string())
+        Fail(key, "expected a reference {\"ref\": \"path\"}");
     const std::string path = ref->get<std::string>();
     GameObject* target = Resolve(path);
     if (target == nullptr) Fail(key, "reference to missing object " + Quote(path));
@@ -485,7 +495,8 @@ private:
         go->m_activeInHierarchy = parentActive && go->m_activeSelf;
         if (go->m_activeInHierarchy) active.push_back(go);
         Transform* t = go->GetTransform();
-        for (int i = 0; i < t->ChildCount(); ++i) Activate(t->GetChild(i)->GetGameObject(), go->m_activeInHierarchy, active);
+        for (int i = 0; i < t->ChildCount(); ++i)
+            Activate(t->GetChild(i)->GetGameObject(), go->m_activeInHierarchy, active);
     }
 
     World& m_world;
@@ -537,7 +548,8 @@ Result<SceneInstance*> World::LoadScene(const Prefab& scene) {
 Result<GameObject*> Instantiate(const Prefab& prefab, Transform* parent) {
     World* world = parent != nullptr ? parent->GetGameObject()->GetWorld()
                                      : (Application::Current() ? &Application::Current()->GetWorld() : nullptr);
-    if (world == nullptr) return Result<GameObject*>::Failure(prefab.AssetName() + ": no Application to instantiate in");
+    if (world == nullptr)
+        return Result<GameObject*>::Failure(prefab.AssetName() + ": no Application to instantiate in");
     return world->Instantiate(prefab, parent);
 }
 

@@ -69,13 +69,15 @@ public:
     bool Read(const nlohmann::json& fields, std::string_view key, float& out) const;
     bool Read(const nlohmann::json& fields, std::string_view key, double& out) const;
     bool Read(const nlohmann::json& fields, std::string_view key, std::string& out) const;
-    bool Read(const nlohmann::json& fields, std::string_view key, Vector2& out) const;   // [x, y]
-    bool Read(const nlohmann::json& fields, std::string_view key, Vector3& out) const;   // [x, y(, z)]
-    bool Read(const nlohmann::json& fields, std::string_view key, Vector4& out) const;   // [x, y, z, w]
+    bool Read(const nlohmann::json& fields, std::string_view key, Vector2& out) const;     // [x, y]
+    bool Read(const nlohmann::json& fields, std::string_view key, Vector3& out) const;     // [x, y(, z)]
+    bool Read(const nlohmann::json& fields, std::string_view key, Vector4& out) const;     // [x, y, z, w]
     bool Read(const nlohmann::json& fields, std::string_view key, Quaternion& out) const;  // z | [x, y, z]
-    bool Read(const nlohmann::json& fields, std::string_view key, Color& out) const;   // "#RRGGBB(AA)" | [r, g, b(, a)] 0..1
-    bool Read(const nlohmann::json& fields, std::string_view key, Color32& out) const;  // "#RRGGBB(AA)" | [r, g, b(, a)] 0..255
-    bool Read(const nlohmann::json& fields, std::string_view key, Rect& out) const;    // [x, y, w, h]
+    bool Read(const nlohmann::json& fields, std::string_view key,
+              Color& out) const;  // "#RRGGBB(AA)" | [r, g, b(, a)] 0..1
+    bool Read(const nlohmann::json& fields, std::string_view key,
+              Color32& out) const;  // "#RRGGBB(AA)" | [r, g, b(, a)] 0..255
+    bool Read(const nlohmann::json& fields, std::string_view key, Rect& out) const;  // [x, y, w, h]
     // Any other type nlohmann::json converts to (enums as integers, vectors of texts, ...).
     template <class T>
     bool Read(const nlohmann::json& fields, std::string_view key, T& out) const {

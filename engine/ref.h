@@ -38,7 +38,9 @@ public:
 
     // Equal when both point to the same object or both are empty/dead.
     template <class U>
-    bool operator==(const Ref<U>& o) const { return static_cast<const Object*>(Get()) == static_cast<const Object*>(o.Get()); }
+    bool operator==(const Ref<U>& o) const {
+        return static_cast<const Object*>(Get()) == static_cast<const Object*>(o.Get());
+    }
     bool operator==(const T* o) const { return Get() == o; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
@@ -49,6 +51,8 @@ private:
 
 // Ref<T> from any object pointer by dynamic_cast (empty when the type does not match).
 template <class T, class U>
-Ref<T> RefCast(U* object) { return Ref<T>(dynamic_cast<T*>(object)); }
+Ref<T> RefCast(U* object) {
+    return Ref<T>(dynamic_cast<T*>(object));
+}
 
 }  // namespace engine

@@ -163,13 +163,13 @@ void RoutineScheduler::Suspend(RoutineRecord* record, int kind, double amount, s
     record->kind = kind;
     record->waitFrame = m_time.frameCount;
     switch (kind) {
-        case detail::kFrames:
-            record->resumeFrame = m_time.frameCount + std::max<std::int64_t>(1, static_cast<std::int64_t>(amount));
-            break;
-        case detail::kSeconds: record->resumeAt = m_time.time + amount; break;
-        case detail::kSecondsRealtime: record->resumeAt = m_time.unscaledTime + amount; break;
-        case detail::kUntil: record->predicate = std::move(predicate); break;
-        default: break;
+    case detail::kFrames:
+        record->resumeFrame = m_time.frameCount + std::max<std::int64_t>(1, static_cast<std::int64_t>(amount));
+        break;
+    case detail::kSeconds: record->resumeAt = m_time.time + amount; break;
+    case detail::kSecondsRealtime: record->resumeAt = m_time.unscaledTime + amount; break;
+    case detail::kUntil: record->predicate = std::move(predicate); break;
+    default: break;
     }
     (kind == detail::kEndOfFrame ? m_endOfFrameWaiters : m_frameWaiters).push_back(record);
 }
@@ -198,13 +198,13 @@ bool RoutineScheduler::Ready(RoutineRecord* record) {
     constexpr double kTolerance = 1e-6;
     const std::int64_t frame = m_time.frameCount;
     switch (record->kind) {
-        case detail::kNextFrame: return frame > record->waitFrame;
-        case detail::kFrames: return frame >= record->resumeFrame;
-        case detail::kSeconds: return frame > record->waitFrame && m_time.time + kTolerance >= record->resumeAt;
-        case detail::kSecondsRealtime:
-            return frame > record->waitFrame && m_time.unscaledTime + kTolerance >= record->resumeAt;
-        case detail::kUntil: return frame > record->waitFrame && record->predicate();
-        default: return false;
+    case detail::kNextFrame: return frame > record->waitFrame;
+    case detail::kFrames: return frame >= record->resumeFrame;
+    case detail::kSeconds: return frame > record->waitFrame && m_time.time + kTolerance >= record->resumeAt;
+    case detail::kSecondsRealtime:
+        return frame > record->waitFrame && m_time.unscaledTime + kTolerance >= record->resumeAt;
+    case detail::kUntil: return frame > record->waitFrame && record->predicate();
+    default: return false;
     }
 }
 

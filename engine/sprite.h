@@ -16,7 +16,10 @@ public:
     // pixelsPerUnit must be > 0 (the atlas reader checks it).
     Sprite(std::string name, std::string textureFile, Rect rect, Vector2 pivot = {0.5f, 0.5f},
            float pixelsPerUnit = kDefaultPixelsPerUnit)
-        : m_Name(std::move(name)), m_TextureFile(std::move(textureFile)), m_Rect(rect), m_Pivot(pivot),
+        : m_Name(std::move(name)),
+          m_TextureFile(std::move(textureFile)),
+          m_Rect(rect),
+          m_Pivot(pivot),
           m_PixelsPerUnit(pixelsPerUnit) {}
 
     const std::string& Name() const { return m_Name; }

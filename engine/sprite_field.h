@@ -24,12 +24,11 @@ void ReadSpriteField(const nlohmann::json& fields, PrefabReader& reader, Owner& 
     if (slash == 0 || slash == std::string::npos || slash + 1 == spritePath.size())
         PrefabReader::Fail("sprite", "expected \"Atlas/Sprite\", got \"" + spritePath + "\"");
     const std::uint64_t requested = ++(owner.*version);
-    SpriteAtlasManager::RequestSprite(spritePath.substr(0, slash), spritePath.substr(slash + 1),
-                                      [self = Ref<Owner>(&owner), sprite, version, requested](
-                                          std::shared_ptr<const Sprite> resolved) {
-                                          if (self && (*self).*version == requested)
-                                              (*self).*sprite = std::move(resolved);
-                                      });
+    SpriteAtlasManager::RequestSprite(
+        spritePath.substr(0, slash), spritePath.substr(slash + 1),
+        [self = Ref<Owner>(&owner), sprite, version, requested](std::shared_ptr<const Sprite> resolved) {
+            if (self && (*self).*version == requested) (*self).*sprite = std::move(resolved);
+        });
 }
 
 }  // namespace engine

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void TextMesh::ReadFields(const nlohmann::json& fields, PrefabReader& reader)
-{
+void TextMesh::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     reader.Read(fields, "text", m_Text);
     reader.Read(fields, "color", m_Color);
     reader.Read(fields, "characterSize", m_CharacterSize);

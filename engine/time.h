@@ -17,11 +17,11 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;  // real delta of this frame (not clamped)
     float fixedDeltaTime = 0.02f;    // fixed tick length (scaled seconds per tick)
     float timeScale = 1.0f;
-    float maximumDeltaTime = 0.1f;   // clamp of the real frame delta before scaling
-    std::int64_t frameCount = 0;     // frames begun; 1 during the first frame
-    std::int64_t fixedTickCount = 0; // fixed ticks run so far
+    float maximumDeltaTime = 0.1f;    // clamp of the real frame delta before scaling
+    std::int64_t frameCount = 0;      // frames begun; 1 during the first frame
+    std::int64_t fixedTickCount = 0;  // fixed ticks run so far
     int fixedTicksThisFrame = 0;
-    bool inFixedStep = false;        // true while the fixed-tick hooks run
+    bool inFixedStep = false;  // true while the fixed-tick hooks run
 };
 
 class Time {
@@ -35,7 +35,7 @@ public:
     static void SetTimeScale(float scale);  // negative values become 0
     static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);  // ignored unless > 0
-    static double TimeSinceStart();  // scaled ("time")
+    static double TimeSinceStart();                  // scaled ("time")
     static double UnscaledTime();
     static double FixedTime();
     static std::int64_t FrameCount();

@@ -28,9 +28,9 @@ Vector4 Lerp(const Vector4& a, const Vector4& b, float t) {
 }
 
 constexpr std::pair<std::string_view, TweenProperty> kProperties[] = {
-    {"Position", TweenProperty::Position}, {"LocalPosition", TweenProperty::LocalPosition},
-    {"Scale", TweenProperty::Scale},       {"Rotation", TweenProperty::Rotation},
-    {"Alpha", TweenProperty::Alpha},       {"Color", TweenProperty::Color},
+    {"Position", TweenProperty::Position},    {"LocalPosition", TweenProperty::LocalPosition},
+    {"Scale", TweenProperty::Scale},          {"Rotation", TweenProperty::Rotation},
+    {"Alpha", TweenProperty::Alpha},          {"Color", TweenProperty::Color},
     {"FillAmount", TweenProperty::FillAmount}};
 
 std::string_view PropertyName(TweenProperty property) {
@@ -67,20 +67,20 @@ void Tween::SetLoops(int loops, LoopType type) {
 std::pair<Tween::Target, Component*> Tween::FindTarget() const {
     const GameObject* object = GetGameObject();
     switch (m_Property) {
-        case TweenProperty::Position:
-        case TweenProperty::LocalPosition:
-        case TweenProperty::Scale:
-        case TweenProperty::Rotation: return {Target::Transform, nullptr};
-        case TweenProperty::Alpha:
-            if (auto* group = object->GetComponent<CanvasGroup>()) return {Target::CanvasGroup, group};
-            [[fallthrough]];
-        case TweenProperty::Color:
-            if (auto* graphic = object->GetComponent<Graphic>()) return {Target::Graphic, graphic};
-            if (auto* sprite = object->GetComponent<SpriteRenderer>()) return {Target::SpriteRenderer, sprite};
-            return {Target::None, nullptr};
-        case TweenProperty::FillAmount:
-            if (auto* image = object->GetComponent<Image>()) return {Target::Image, image};
-            return {Target::None, nullptr};
+    case TweenProperty::Position:
+    case TweenProperty::LocalPosition:
+    case TweenProperty::Scale:
+    case TweenProperty::Rotation: return {Target::Transform, nullptr};
+    case TweenProperty::Alpha:
+        if (auto* group = object->GetComponent<CanvasGroup>()) return {Target::CanvasGroup, group};
+        [[fallthrough]];
+    case TweenProperty::Color:
+        if (auto* graphic = object->GetComponent<Graphic>()) return {Target::Graphic, graphic};
+        if (auto* sprite = object->GetComponent<SpriteRenderer>()) return {Target::SpriteRenderer, sprite};
+        return {Target::None, nullptr};
+    case TweenProperty::FillAmount:
+        if (auto* image = object->GetComponent<Image>()) return {Target::Image, image};
+        return {Target::None, nullptr};
     }
     return {Target::None, nullptr};
 }
@@ -100,24 +100,24 @@ Vector4 Tween::ReadValue() const {
     if (m_TargetKind != Target::Transform && target == nullptr) return {};
     const bool alpha = m_Property == TweenProperty::Alpha;
     switch (m_TargetKind) {
-        case Target::None: return {};
-        case Target::Transform:
-            switch (m_Property) {
-                case TweenProperty::Position: return FromVector3(t->Position());
-                case TweenProperty::LocalPosition: return FromVector3(t->LocalPosition());
-                case TweenProperty::Scale: return FromVector3(t->LocalScale());
-                default: return FromVector3(t->LocalEulerAngles());
-            }
-        case Target::CanvasGroup: return {static_cast<CanvasGroup*>(target)->Alpha(), 0.0f, 0.0f, 0.0f};
-        case Target::Graphic: {
-            const Color& c = static_cast<Graphic*>(target)->GetColor();
-            return alpha ? Vector4{c.a, 0.0f, 0.0f, 0.0f} : FromColor(c);
+    case Target::None: return {};
+    case Target::Transform:
+        switch (m_Property) {
+        case TweenProperty::Position: return FromVector3(t->Position());
+        case TweenProperty::LocalPosition: return FromVector3(t->LocalPosition());
+        case TweenProperty::Scale: return FromVector3(t->LocalScale());
+        default: return FromVector3(t->LocalEulerAngles());
         }
-        case Target::SpriteRenderer: {
-            const Color& c = static_cast<SpriteRenderer*>(target)->GetColor();
-            return alpha ? Vector4{c.a, 0.0f, 0.0f, 0.0f} : FromColor(c);
-        }
-        case Target::Image: return {static_cast<Image*>(target)->FillAmount(), 0.0f, 0.0f, 0.0f};
+    case Target::CanvasGroup: return {static_cast<CanvasGroup*>(target)->Alpha(), 0.0f, 0.0f, 0.0f};
+    case Target::Graphic: {
+        const Color& c = static_cast<Graphic*>(target)->GetColor();
+        return alpha ? Vector4{c.a, 0.0f, 0.0f, 0.0f} : FromColor(c);
+    }
+    case Target::SpriteRenderer: {
+        const Color& c = static_cast<SpriteRenderer*>(target)->GetColor();
+        return alpha ? Vector4{c.a, 0.0f, 0.0f, 0.0f} : FromColor(c);
+    }
+    case Target::Image: return {static_cast<Image*>(target)->FillAmount(), 0.0f, 0.0f, 0.0f};
     }
     return {};
 }
@@ -128,36 +128,36 @@ void Tween::WriteValue(const Vector4& value) {
     if (m_TargetKind != Target::Transform && target == nullptr) return;
     const bool alpha = m_Property == TweenProperty::Alpha;
     switch (m_TargetKind) {
-        case Target::None: return;
-        case Target::Transform:
-            switch (m_Property) {
-                case TweenProperty::Position: t->SetPosition(ToVector3(value)); return;
-                case TweenProperty::LocalPosition: t->SetLocalPosition(ToVector3(value)); return;
-                case TweenProperty::Scale: t->SetLocalScale(ToVector3(value)); return;
-                default: t->SetLocalEulerAngles(ToVector3(value)); return;
-            }
-        case Target::CanvasGroup: static_cast<CanvasGroup*>(target)->SetAlpha(value.x); return;
-        case Target::Graphic: {
-            auto* graphic = static_cast<Graphic*>(target);
-            Color c = graphic->GetColor();
-            if (alpha)
-                c.a = value.x;
-            else
-                c = ToColor(value);
-            graphic->SetColor(c);
-            return;
+    case Target::None: return;
+    case Target::Transform:
+        switch (m_Property) {
+        case TweenProperty::Position: t->SetPosition(ToVector3(value)); return;
+        case TweenProperty::LocalPosition: t->SetLocalPosition(ToVector3(value)); return;
+        case TweenProperty::Scale: t->SetLocalScale(ToVector3(value)); return;
+        default: t->SetLocalEulerAngles(ToVector3(value)); return;
         }
-        case Target::SpriteRenderer: {
-            auto* sprite = static_cast<SpriteRenderer*>(target);
-            Color c = sprite->GetColor();
-            if (alpha)
-                c.a = value.x;
-            else
-                c = ToColor(value);
-            sprite->SetColor(c);
-            return;
-        }
-        case Target::Image: static_cast<Image*>(target)->SetFillAmount(value.x); return;
+    case Target::CanvasGroup: static_cast<CanvasGroup*>(target)->SetAlpha(value.x); return;
+    case Target::Graphic: {
+        auto* graphic = static_cast<Graphic*>(target);
+        Color c = graphic->GetColor();
+        if (alpha)
+            c.a = value.x;
+        else
+            c = ToColor(value);
+        graphic->SetColor(c);
+        return;
+    }
+    case Target::SpriteRenderer: {
+        auto* sprite = static_cast<SpriteRenderer*>(target);
+        Color c = sprite->GetColor();
+        if (alpha)
+            c.a = value.x;
+        else
+            c = ToColor(value);
+        sprite->SetColor(c);
+        return;
+    }
+    case Target::Image: static_cast<Image*>(target)->SetFillAmount(value.x); return;
     }
 }
 
@@ -317,29 +317,29 @@ namespace {
 bool ReadValueField(const PrefabReader& reader, const nlohmann::json& fields, std::string_view key,
                     TweenProperty property, Vector4& out) {
     switch (property) {
-        case TweenProperty::Position:
-        case TweenProperty::LocalPosition:
-        case TweenProperty::Scale:
-        case TweenProperty::Rotation: {
-            Vector3 v;
-            if (!reader.Read(fields, key, v)) return false;
-            out = FromVector3(v);
-            return true;
-        }
-        case TweenProperty::Alpha:
-        case TweenProperty::FillAmount: {
-            float v = 0.0f;
-            if (!reader.Read(fields, key, v)) return false;
-            if (v < 0.0f || v > 1.0f) PrefabReader::Fail(key, "expected a number in [0, 1]");
-            out = {v, 0.0f, 0.0f, 0.0f};
-            return true;
-        }
-        case TweenProperty::Color: {
-            Color c;
-            if (!reader.Read(fields, key, c)) return false;
-            out = FromColor(c);
-            return true;
-        }
+    case TweenProperty::Position:
+    case TweenProperty::LocalPosition:
+    case TweenProperty::Scale:
+    case TweenProperty::Rotation: {
+        Vector3 v;
+        if (!reader.Read(fields, key, v)) return false;
+        out = FromVector3(v);
+        return true;
+    }
+    case TweenProperty::Alpha:
+    case TweenProperty::FillAmount: {
+        float v = 0.0f;
+        if (!reader.Read(fields, key, v)) return false;
+        if (v < 0.0f || v > 1.0f) PrefabReader::Fail(key, "expected a number in [0, 1]");
+        out = {v, 0.0f, 0.0f, 0.0f};
+        return true;
+    }
+    case TweenProperty::Color: {
+        Color c;
+        if (!reader.Read(fields, key, c)) return false;
+        out = FromColor(c);
+        return true;
+    }
     }
     return false;
 }
@@ -347,8 +347,8 @@ bool ReadValueField(const PrefabReader& reader, const nlohmann::json& fields, st
 }  // namespace
 
 void Tween::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"id",    "property", "from",     "to",       "duration", "delay",
-                                                   "loops", "loopType", "ease",     "autoPlay", "ignoreTimeScale"};
+    static constexpr std::string_view kFields[] = {"id",    "property", "from", "to",       "duration",       "delay",
+                                                   "loops", "loopType", "ease", "autoPlay", "ignoreTimeScale"};
     RejectUnknownFields(fields, {kFields});
     reader.Read(fields, "id", m_Id);
     if (!ReadEnumField(reader, fields, "property", kProperties, m_Property))
@@ -373,13 +373,12 @@ void Tween::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     reader.Read(fields, "autoPlay", m_AutoPlay);
     reader.Read(fields, "ignoreTimeScale", m_IgnoreTimeScale);
     if (FindTarget().first == Target::None)
-        PrefabReader::Fail("property", std::string(PropertyName(m_Property)) + " needs " +
-                                           (m_Property == TweenProperty::FillAmount
-                                                ? "an Image"
-                                                : m_Property == TweenProperty::Alpha
-                                                      ? "a CanvasGroup, Graphic or SpriteRenderer"
-                                                      : "a Graphic or SpriteRenderer") +
-                                           " on the object");
+        PrefabReader::Fail("property",
+                           std::string(PropertyName(m_Property)) + " needs " +
+                               (m_Property == TweenProperty::FillAmount ? "an Image"
+                                : m_Property == TweenProperty::Alpha    ? "a CanvasGroup, Graphic or SpriteRenderer"
+                                                                        : "a Graphic or SpriteRenderer") +
+                               " on the object");
     m_Built = false;
 }
 

@@ -73,7 +73,9 @@ public:
         return it == m_byType.end() ? nullptr : &it->second;
     }
     template <class T>
-    const std::string* NameOf() const { return NameOf(typeid(T)); }
+    const std::string* NameOf() const {
+        return NameOf(typeid(T));
+    }
     // All names in alphabetical order.
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
@@ -90,6 +92,8 @@ private:
 using ComponentRegistry = TypeRegistry<Component>;
 
 template <class T>
-void RegisterComponent(std::string fullName) { ComponentRegistry::Instance().Register<T>(std::move(fullName)); }
+void RegisterComponent(std::string fullName) {
+    ComponentRegistry::Instance().Register<T>(std::move(fullName));
+}
 
 }  // namespace engine

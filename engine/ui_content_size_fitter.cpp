@@ -50,7 +50,7 @@ void ContentSizeFitter::Update() {
 void ContentSizeFitter::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"horizontalFit", "verticalFit"};
     static constexpr std::pair<std::string_view, FitMode> kModes[] = {{"Unconstrained", FitMode::Unconstrained},
-                                                                     {"PreferredSize", FitMode::PreferredSize}};
+                                                                      {"PreferredSize", FitMode::PreferredSize}};
     RejectUnknownFields(fields, {kFields});
     RectTransform::ValidateTree(*GetGameObject());
     ReadEnumField(reader, fields, "horizontalFit", kModes, m_HorizontalFit);

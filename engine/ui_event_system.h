@@ -64,10 +64,10 @@ private:
     ScrollRect* ScrollRectAt(Vector2 screen) const;
     void EndDrag();
 
-    Ref<Selectable> m_Pressed;  // the control the current press began on
+    Ref<Selectable> m_Pressed;     // the control the current press began on
     Ref<ScrollRect> m_DragTarget;  // the scroll view the current press may drag
     Vector2 m_PressPosition;
-    Vector2 m_LastPointer;  // the pointer in the previous frame
+    Vector2 m_LastPointer;    // the pointer in the previous frame
     bool m_Dragging = false;  // the current press has become a drag
 };
 

@@ -32,7 +32,8 @@ bool ReadEnumField(const PrefabReader& reader, const nlohmann::json& fields, std
 }
 
 // Fails on the first key of `fields` that none of the lists names.
-inline void RejectUnknownFields(const nlohmann::json& fields, std::initializer_list<std::span<const std::string_view>> known) {
+inline void RejectUnknownFields(const nlohmann::json& fields,
+                                std::initializer_list<std::span<const std::string_view>> known) {
     if (!fields.is_object()) return;
     for (const auto& item : fields.items()) {
         bool found = false;

@@ -196,12 +196,9 @@ void GridLayoutGroup::SetConstraintCount(int count) { m_ConstraintCount = std::m
 
 int GridLayoutGroup::Columns(int children) const {
     switch (m_Constraint) {
-    case GridConstraint::FixedColumnCount:
-        return m_ConstraintCount;
-    case GridConstraint::FixedRowCount:
-        return std::max(1, (children + m_ConstraintCount - 1) / m_ConstraintCount);
-    case GridConstraint::Flexible:
-        break;
+    case GridConstraint::FixedColumnCount: return m_ConstraintCount;
+    case GridConstraint::FixedRowCount: return std::max(1, (children + m_ConstraintCount - 1) / m_ConstraintCount);
+    case GridConstraint::Flexible: break;
     }
     const float width = RectTransform::Of(GetGameObject())->GetRect().width - Padding().left - Padding().right;
     const float step = m_CellSize.x + m_Spacing.x;

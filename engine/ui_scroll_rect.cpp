@@ -317,9 +317,9 @@ void ScrollRect::ScrollToTop() {
 void ScrollRect::Awake() { RectTransform::Of(GetGameObject()); }
 
 void ScrollRect::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"content",    "viewport", "horizontal",       "vertical",
-                                                   "movementType", "elasticity", "inertia", "decelerationRate",
-                                                   "scrollSensitivity"};
+    static constexpr std::string_view kFields[] = {"content",  "viewport",         "horizontal",
+                                                   "vertical", "movementType",     "elasticity",
+                                                   "inertia",  "decelerationRate", "scrollSensitivity"};
     RejectUnknownFields(fields, {kFields});
     RectTransform::ValidateTree(*GetGameObject());
     reader.ReadRef(fields, "content", m_Content);
@@ -327,7 +327,8 @@ void ScrollRect::ReadFields(const nlohmann::json& fields, PrefabReader& reader) 
     reader.Read(fields, "horizontal", m_Horizontal);
     reader.Read(fields, "vertical", m_Vertical);
     static constexpr std::pair<std::string_view, MovementType> kMovements[] = {
-        {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped},
+        {"Elastic", MovementType::Elastic},
+        {"Clamped", MovementType::Clamped},
         {"Unrestricted", MovementType::Unrestricted}};
     ReadEnumField(reader, fields, "movementType", kMovements, m_MovementType);
     if (reader.Read(fields, "elasticity", m_Elasticity) && m_Elasticity < 0.0f)

@@ -127,9 +127,9 @@ private:
 
     Vector2 m_Velocity;
     bool m_Dragging = false;
-    Vector2 m_DragStartPointer;   // viewport units
-    Vector2 m_DragStartContent;   // content position when the drag began
-    Vector2 m_LastDragPosition;   // content position after the previous drag step
+    Vector2 m_DragStartPointer;  // viewport units
+    Vector2 m_DragStartContent;  // content position when the drag began
+    Vector2 m_LastDragPosition;  // content position after the previous drag step
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 #include "engine/game_object.h"
 #include "engine/prefab.h"
-#include "engine/ui_field_reader.h"
 #include "engine/rect_transform.h"
+#include "engine/ui_field_reader.h"
 
 namespace engine {
 

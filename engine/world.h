@@ -73,7 +73,8 @@ public:
     void AddRoot(GameObject* object) { m_roots.push_back(object); }
     void RemoveRoot(GameObject* object);
     int RootIndex(const GameObject* object) const;
-    template <class F> void Guard(F&& f) {
+    template <class F>
+    void Guard(F&& f) {
         try {
             f();
         } catch (...) {

@@ -18,7 +18,9 @@ DecodeResult DecodePrefab(const std::string& assetName, const std::string& bytes
     auto parsed = engine::Prefab::Parse(bytes, assetName);
     if (!parsed.Ok()) return {{}, parsed.Error()};
     if (parsed.Value()->IsScene() != wantScene)
-        return {{}, "Asset '" + assetName + "' is " + (wantScene ? "a template, not a scene." : "a scene, not a template.")};
+        return {
+            {},
+            "Asset '" + assetName + "' is " + (wantScene ? "a template, not a scene." : "a scene, not a template.")};
     return {parsed.Value(), {}};
 }
 

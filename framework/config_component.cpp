@@ -40,8 +40,7 @@ void ConfigComponent::LoadConfig(const std::string& configName, const std::strin
                                  std::any userData) {
     m_Resource.LoadAsset(
         configAssetName, AssetKind::Text, priority,
-        {[this, configName](const std::string& assetName, const std::any& asset, float duration,
-                            const std::any& data) {
+        {[this, configName](const std::string& assetName, const std::any& asset, float duration, const std::any& data) {
              Fire(configName, assetName, Parse(assetName, std::any_cast<const std::string&>(asset)), duration, data);
          },
          [this, configName](const std::string& assetName, LoadResourceStatus, const std::string& errorText,
@@ -62,7 +61,8 @@ std::string ConfigComponent::Parse(const std::string& assetName, const std::stri
             return false;
         }
         if (values.count(name) || m_Values.count(name)) {
-            error = fmt::format("Config '{}' line {}: config name '{}' is already defined.", assetName, lineNumber, name);
+            error =
+                fmt::format("Config '{}' line {}: config name '{}' is already defined.", assetName, lineNumber, name);
             return false;
         }
         values.emplace(std::move(name), std::string(line.substr(tab + 1)));

@@ -88,7 +88,7 @@ public:
 
     // The first row in file order for which the predicate holds, or null.
     template <class Pred>
-        requires std::predicate<Pred&, const T&>
+    requires std::predicate<Pred&, const T&>
     const T* GetDataRow(Pred pred) const {
         for (const T& row : *this)
             if (pred(row)) return &row;
@@ -96,8 +96,8 @@ public:
     }
 
     template <class Pred>
-        requires std::predicate<Pred&, const T&>
-    std::vector<const T*> GetDataRows(Pred pred) const {
+    requires std::predicate<Pred&, const T&> std::vector<const T*> GetDataRows(Pred pred)
+    const {
         std::vector<const T*> rows;
         for (const T& row : *this)
             if (pred(row)) rows.push_back(&row);

@@ -60,18 +60,17 @@ public:
     template <class T>
     void RegisterRowType(const std::string& fullName) {
         static_assert(std::is_base_of_v<DataRowBase, T>, "data rows derive from DataRowBase");
-        m_RowTypes.insert_or_assign(fullName, RowType{typeid(T), [](std::string name) {
-                                                           return std::make_unique<DataTable<T>>(std::move(name));
-                                                       },
-                                                       [] { return std::make_unique<T>(); }});
+        m_RowTypes.insert_or_assign(
+            fullName,
+            RowType{typeid(T), [](std::string name) { return std::make_unique<DataTable<T>>(std::move(name)); },
+                    [] { return std::make_unique<T>(); }});
     }
     bool HasRowType(const std::string& fullName) const { return m_RowTypes.count(fullName) != 0; }
 
     // Loads the asset as text; the outcome arrives as a success or failure event in a later update. A table
     // of the same row class and name in type that is already loaded fails the request.
-    void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName,
-                       const std::string& nameInType, const std::string& dataTableAssetName, int priority,
-                       std::any userData = {});
+    void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName, const std::string& nameInType,
+                       const std::string& dataTableAssetName, int priority, std::any userData = {});
 
     // The table of row class T (and name in type), or null when none is loaded.
     template <class T>

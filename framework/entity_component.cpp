@@ -69,8 +69,8 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, const 
     if (m_IsShutdown) return;
     EntityGroup* group = GetEntityGroup(entityGroupName);
     if (group == nullptr)
-        return Fail(entityId, entityAssetName, entityGroupName, "Entity group '" + entityGroupName + "' does not exist.",
-                    userData);
+        return Fail(entityId, entityAssetName, entityGroupName,
+                    "Entity group '" + entityGroupName + "' does not exist.", userData);
     if (HasEntity(entityId) || IsLoadingEntity(entityId))
         return Fail(entityId, entityAssetName, entityGroupName,
                     "Entity id '" + std::to_string(entityId) + "' is already shown or loading.", userData);

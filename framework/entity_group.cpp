@@ -36,8 +36,8 @@ std::vector<Entity*> EntityGroup::GetAllEntities() const {
 }
 
 int EntityGroup::PooledCount() const {
-    return static_cast<int>(std::count_if(m_Instances.begin(), m_Instances.end(),
-                                          [](const auto& instance) { return !instance->m_InUse; }));
+    return static_cast<int>(
+        std::count_if(m_Instances.begin(), m_Instances.end(), [](const auto& instance) { return !instance->m_InUse; }));
 }
 
 void EntityGroup::ReleaseAllUnused() {
@@ -50,8 +50,8 @@ void EntityGroup::ReleaseAllUnused() {
 
 Entity* EntityGroup::TakeUnused(const std::string& entityAssetName, std::type_index logicType) {
     for (const auto& instance : m_Instances)
-        if (!instance->m_InUse && instance->m_EntityAssetName == entityAssetName && instance->m_LogicType == logicType &&
-            instance->Handle() != nullptr && instance->Logic() != nullptr) {
+        if (!instance->m_InUse && instance->m_EntityAssetName == entityAssetName &&
+            instance->m_LogicType == logicType && instance->Handle() != nullptr && instance->Logic() != nullptr) {
             instance->m_InUse = true;
             return instance.get();
         }

@@ -39,7 +39,7 @@ private:
     framework::EntityGroup* m_EntityGroup = nullptr;
     engine::Ref<EntityLogic> m_Logic;
     std::type_index m_LogicType = typeid(void);  // the logic class the instance was made with
-    bool m_InUse = false;                         // shown or being shown; else waiting in the pool
+    bool m_InUse = false;                        // shown or being shown; else waiting in the pool
 };
 
 class EntityLogic : public engine::Component {

@@ -56,8 +56,8 @@ void EventPool::Update(float, float) {
     std::size_t dispatched = 0;
     while (!m_Queue.empty()) {
         if (dispatched == m_DispatchCap) {
-            Log::Error("Event dispatch stopped after {0} events in one update, {1} queued events dropped.",
-                       dispatched, m_Queue.size());
+            Log::Error("Event dispatch stopped after {0} events in one update, {1} queued events dropped.", dispatched,
+                       m_Queue.size());
             DropQueued();
             break;
         }
@@ -85,8 +85,7 @@ void EventPool::Dispatch(const Queued& event) {
     m_Dispatching = false;
     if (m_HasRemoved) {
         m_HasRemoved = false;
-        for (auto& [id, entries] : m_Handlers)
-            std::erase_if(entries, [](const Subscription& s) { return s.Removed; });
+        for (auto& [id, entries] : m_Handlers) std::erase_if(entries, [](const Subscription& s) { return s.Removed; });
     }
 }
 

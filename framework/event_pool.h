@@ -35,8 +35,7 @@ public:
     void operator()(void* sender, const GameEventArgs& e) const { m_Invoke(*this, sender, e); }
 
     friend bool operator==(const EventHandler& a, const EventHandler& b) {
-        return a.m_Target == b.m_Target && a.m_Class == b.m_Class && a.m_Free == b.m_Free &&
-               a.m_Method == b.m_Method;
+        return a.m_Target == b.m_Target && a.m_Class == b.m_Class && a.m_Free == b.m_Free && a.m_Method == b.m_Method;
     }
 
 private:
@@ -48,9 +47,7 @@ private:
         std::memcpy(&method, self.m_Method.data(), sizeof(method));
         (static_cast<C*>(self.m_Target)->*method)(sender, e);
     }
-    static void InvokeFree(const EventHandler& self, void* sender, const GameEventArgs& e) {
-        self.m_Free(sender, e);
-    }
+    static void InvokeFree(const EventHandler& self, void* sender, const GameEventArgs& e) { self.m_Free(sender, e); }
 
     void* m_Target = nullptr;
     std::type_index m_Class;

@@ -15,13 +15,21 @@ enum class LogLevel { Debug, Info, Warning, Error };
 class Log {
 public:
     template <class... Args>
-    static void Debug(std::string_view text, const Args&... args) { Write(LogLevel::Debug, text, args...); }
+    static void Debug(std::string_view text, const Args&... args) {
+        Write(LogLevel::Debug, text, args...);
+    }
     template <class... Args>
-    static void Info(std::string_view text, const Args&... args) { Write(LogLevel::Info, text, args...); }
+    static void Info(std::string_view text, const Args&... args) {
+        Write(LogLevel::Info, text, args...);
+    }
     template <class... Args>
-    static void Warning(std::string_view text, const Args&... args) { Write(LogLevel::Warning, text, args...); }
+    static void Warning(std::string_view text, const Args&... args) {
+        Write(LogLevel::Warning, text, args...);
+    }
     template <class... Args>
-    static void Error(std::string_view text, const Args&... args) { Write(LogLevel::Error, text, args...); }
+    static void Error(std::string_view text, const Args&... args) {
+        Write(LogLevel::Error, text, args...);
+    }
 
     // Replaces "{N}" with the N-th argument; "{{" and "}}" give literal braces. A placeholder with no
     // matching argument stays as written, so a wrong template never throws.

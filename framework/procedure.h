@@ -75,9 +75,7 @@ public:
     std::optional<std::string> GetString(const std::string& name) const { return Get<std::string>(name); }
     std::optional<bool> GetBool(const std::string& name) const { return Get<bool>(name); }
     int GetInt(const std::string& name, int defaultValue) const { return GetInt(name).value_or(defaultValue); }
-    bool GetBool(const std::string& name, bool defaultValue) const {
-        return GetBool(name).value_or(defaultValue);
-    }
+    bool GetBool(const std::string& name, bool defaultValue) const { return GetBool(name).value_or(defaultValue); }
     bool HasData(const std::string& name) const { return m_Data.count(name) != 0; }
     bool RemoveData(const std::string& name) { return m_Data.erase(name) != 0; }
 

@@ -9,24 +9,24 @@ namespace framework {
 
 const char* AssetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Text: return "Text";
-        case AssetKind::Bytes: return "Bytes";
-        case AssetKind::Template: return "Template";
-        case AssetKind::Scene: return "Scene";
-        case AssetKind::SpriteAtlas: return "SpriteAtlas";
-        case AssetKind::Font: return "Font";
-        case AssetKind::Material: return "Material";
-        case AssetKind::Sound: return "Sound";
+    case AssetKind::Text: return "Text";
+    case AssetKind::Bytes: return "Bytes";
+    case AssetKind::Template: return "Template";
+    case AssetKind::Scene: return "Scene";
+    case AssetKind::SpriteAtlas: return "SpriteAtlas";
+    case AssetKind::Font: return "Font";
+    case AssetKind::Material: return "Material";
+    case AssetKind::Sound: return "Sound";
     }
     return "Unknown";
 }
 
 const char* LoadResourceStatusName(LoadResourceStatus status) {
     switch (status) {
-        case LoadResourceStatus::Success: return "Success";
-        case LoadResourceStatus::NotExist: return "NotExist";
-        case LoadResourceStatus::TypeError: return "TypeError";
-        case LoadResourceStatus::AssetError: return "AssetError";
+    case LoadResourceStatus::Success: return "Success";
+    case LoadResourceStatus::NotExist: return "NotExist";
+    case LoadResourceStatus::TypeError: return "TypeError";
+    case LoadResourceStatus::AssetError: return "AssetError";
     }
     return "Unknown";
 }
@@ -60,9 +60,7 @@ bool MemoryAssetSource::Read(const std::string& assetName, std::string& bytes, s
 }
 
 ResourceComponent::ResourceComponent() : FrameworkComponent(UpdatePriority::Resource) {
-    m_Decoders[AssetKind::Text] = [](const std::string&, const std::string& bytes) {
-        return DecodeResult{bytes, {}};
-    };
+    m_Decoders[AssetKind::Text] = [](const std::string&, const std::string& bytes) { return DecodeResult{bytes, {}}; };
     m_Decoders[AssetKind::Bytes] = [](const std::string&, const std::string& bytes) {
         return DecodeResult{std::vector<unsigned char>(bytes.begin(), bytes.end()), {}};
     };
@@ -111,7 +109,8 @@ void ResourceComponent::Update(float, float realElapsed) {
 
 void ResourceComponent::Answer(const Request& request) {
     auto fail = [&](LoadResourceStatus status, const std::string& errorText) {
-        if (request.Callbacks.Failure) request.Callbacks.Failure(request.AssetName, status, errorText, request.UserData);
+        if (request.Callbacks.Failure)
+            request.Callbacks.Failure(request.AssetName, status, errorText, request.UserData);
     };
     if (std::string error = CheckAssetName(request.AssetName); !error.empty())
         return fail(LoadResourceStatus::NotExist, error);
@@ -130,8 +129,8 @@ void ResourceComponent::Answer(const Request& request) {
     }
     if (!decoded.ErrorText.empty()) return fail(LoadResourceStatus::AssetError, decoded.ErrorText);
     if (request.Callbacks.Success)
-        request.Callbacks.Success(request.AssetName, decoded.Asset, static_cast<float>(m_RealTime - request.RequestTime),
-                                  request.UserData);
+        request.Callbacks.Success(request.AssetName, decoded.Asset,
+                                  static_cast<float>(m_RealTime - request.RequestTime), request.UserData);
 }
 
 void ResourceComponent::Shutdown() {

@@ -19,16 +19,16 @@ void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, 
         return FireLoadFailure(sceneAssetName, "Scene asset '" + sceneAssetName + "' is already loaded or loading.",
                                userData);
     m_Loading.push_back(sceneAssetName);
-    m_Resource.LoadAsset(sceneAssetName, AssetKind::Scene, priority,
-                         {[this](const std::string& name, const std::any& asset, float duration, const std::any& data) {
-                              OnLoaded(name, asset, duration, data);
-                          },
-                          [this](const std::string& name, LoadResourceStatus, const std::string& error,
-                                 const std::any& data) {
-                              std::erase(m_Loading, name);
-                              FireLoadFailure(name, error, data);
-                          }},
-                         std::move(userData));
+    m_Resource.LoadAsset(
+        sceneAssetName, AssetKind::Scene, priority,
+        {[this](const std::string& name, const std::any& asset, float duration, const std::any& data) {
+             OnLoaded(name, asset, duration, data);
+         },
+         [this](const std::string& name, LoadResourceStatus, const std::string& error, const std::any& data) {
+             std::erase(m_Loading, name);
+             FireLoadFailure(name, error, data);
+         }},
+        std::move(userData));
 }
 
 void SceneComponent::OnLoaded(const std::string& sceneAssetName, const std::any& asset, float duration,

@@ -48,32 +48,40 @@ int SoundComponent::PlaySound(const std::string& soundAssetName, const std::stri
     if (m_IsShutdown) return serialId;
     SoundGroup* group = GetSoundGroup(soundGroupName);
     if (group == nullptr) {
-        Log::Error("Play sound failure, asset '{0}': sound group '{1}' does not exist.", soundAssetName, soundGroupName);
+        Log::Error("Play sound failure, asset '{0}': sound group '{1}' does not exist.", soundAssetName,
+                   soundGroupName);
         return serialId;
     }
     m_Loading.push_back({serialId, group, params});
-    m_Resource.LoadAsset(soundAssetName, AssetKind::Sound, priority,
-                         {[this, serialId](const std::string&, const std::any& asset, float, const std::any&) {
-                              if (const auto* sound = std::any_cast<SoundAsset>(&asset)) OnLoaded(serialId, *sound);
-                          },
-                          [this, serialId](const std::string& name, LoadResourceStatus, const std::string& error,
-                                           const std::any&) {
-                              if (!IsLoadingSound(serialId)) return;
-                              std::erase_if(m_Loading, [&](const Loading& l) { return l.SerialId == serialId; });
-                              Log::Error("Play sound failure, asset '{0}': {1}", name, error);
-                          }},
-                         std::move(userData));
+    m_Resource.LoadAsset(
+        soundAssetName, AssetKind::Sound, priority,
+        {[this, serialId](const std::string&, const std::any& asset, float, const std::any&) {
+             if (const auto* sound = std::any_cast<SoundAsset>(&asset)) OnLoaded(serialId, *sound);
+         },
+         [this, serialId](const std::string& name, LoadResourceStatus, const std::string& error, const std::any&) {
+             if (!IsLoadingSound(serialId)) return;
+             std::erase_if(m_Loading, [&](const Loading& l) { return l.SerialId == serialId; });
+             Log::Error("Play sound failure, asset '{0}': {1}", name, error);
+         }},
+        std::move(userData));
     return serialId;
 }
 
 void SoundComponent::OnLoaded(int serialId, const SoundAsset& sound) {
-    auto it = std::find_if(m_Loading.begin(), m_Loading.end(), [&](const Loading& l) { return l.SerialId == serialId; });
+    auto it =
+        std::find_if(m_Loading.begin(), m_Loading.end(), [&](const Loading& l) { return l.SerialId == serialId; });
     if (it == m_Loading.end()) return;  // stopped while loading
     Loading loading = *it;
     m_Loading.erase(it);
     const PlaySoundParams& p = loading.Params;
-    Playing playing{serialId, loading.Group, p, -1, p.FadeInSeconds > 0 ? 0.0f : 1.0f,
-                    p.FadeInSeconds > 0 ? 1.0f / p.FadeInSeconds : 0.0f, false, 0};
+    Playing playing{serialId,
+                    loading.Group,
+                    p,
+                    -1,
+                    p.FadeInSeconds > 0 ? 0.0f : 1.0f,
+                    p.FadeInSeconds > 0 ? 1.0f / p.FadeInSeconds : 0.0f,
+                    false,
+                    0};
     const bool mute = loading.Group->Mute() || p.MuteInSoundGroup;
     playing.Volume = mute ? 0.0f : loading.Group->Volume() * p.VolumeInSoundGroup * playing.Fade;
     playing.Voice = m_Device->Play(sound, {p.Time, p.Loop, playing.Volume, p.Pitch, p.PanStereo});
@@ -102,7 +110,8 @@ bool SoundComponent::StopSound(int serialId, float fadeOutSeconds) {
         std::erase_if(m_Loading, [&](const Loading& l) { return l.SerialId == serialId; });
         return true;
     }
-    auto it = std::find_if(m_Playing.begin(), m_Playing.end(), [&](const Playing& p) { return p.SerialId == serialId; });
+    auto it =
+        std::find_if(m_Playing.begin(), m_Playing.end(), [&](const Playing& p) { return p.SerialId == serialId; });
     if (it == m_Playing.end()) return false;
     if (fadeOutSeconds > 0 && it->Fade > 0) {
         it->Stopping = true;

@@ -99,10 +99,10 @@ private:
         SoundGroup* Group;
         PlaySoundParams Params;
         int Voice;
-        float Fade;       // 0..1
-        float FadeRate;   // fade change per second: > 0 fading in, < 0 fading out
+        float Fade;      // 0..1
+        float FadeRate;  // fade change per second: > 0 fading in, < 0 fading out
         bool Stopping;
-        float Volume;     // last given to the device
+        float Volume;  // last given to the device
     };
 
     void OnLoaded(int serialId, const SoundAsset& sound);

@@ -80,8 +80,8 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::strin
 
 void UIComponent::Fail(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName,
                        bool pauseCoveredUIForm, const std::string& errorMessage, const std::any& userData) {
-    Log::Error("Open UI form failure, serial id '{0}', asset name '{1}', UI group '{2}', error message '{3}'.", serialId,
-               uiFormAssetName, uiGroupName, errorMessage);
+    Log::Error("Open UI form failure, serial id '{0}', asset name '{1}', UI group '{2}', error message '{3}'.",
+               serialId, uiFormAssetName, uiGroupName, errorMessage);
     auto* e = ReferencePool::Acquire<OpenUIFormFailureEventArgs>();
     e->m_SerialId = serialId;
     e->m_UIFormAssetName = uiFormAssetName;
@@ -173,7 +173,8 @@ void UIComponent::CloseAllLoadedUIForms(const std::any& userData) {
 void UIComponent::CloseAllLoadingUIForms() { m_Pending.RemoveAll(); }
 
 void UIComponent::RefocusUIForm(UIForm* uiForm, const std::any& userData) {
-    if (uiForm == nullptr || uiForm->UIGroup() == nullptr || uiForm->UIGroup()->GetUIForm(uiForm->SerialId()) != uiForm) {
+    if (uiForm == nullptr || uiForm->UIGroup() == nullptr ||
+        uiForm->UIGroup()->GetUIForm(uiForm->SerialId()) != uiForm) {
         Log::Warning("UI form '{0}' is not open.", uiForm ? uiForm->UIFormAssetName() : std::string("(null)"));
         return;
     }

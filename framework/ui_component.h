@@ -100,8 +100,8 @@ private:
         bool PauseCoveredUIForm;
     };
 
-    void Fail(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName,
-              bool pauseCoveredUIForm, const std::string& errorMessage, const std::any& userData);
+    void Fail(int serialId, const std::string& uiFormAssetName, const std::string& uiGroupName, bool pauseCoveredUIForm,
+              const std::string& errorMessage, const std::any& userData);
     engine::Result<UIForm*> MakeInstance(const PendingOpen& open, const engine::Prefab& prefab);
     void CompleteOpen(PendingOpen& open, float duration);
     void InternalClose(UIForm* uiForm, bool isShutdown, const std::any& userData);

@@ -112,9 +112,7 @@ std::optional<long long> StoredInteger(sqlite3_stmt* row, const char* type, long
 
 }  // namespace
 
-void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const {
-    sqlite3_close(db);
-}
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -124,8 +122,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : m_Path(std::mov
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferenceStore::Open(
-    const std::string& path) {
+std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferenceStore::Open(const std::string& path) {
     auto failure = [&path](const std::string& cause) {
         return "Cannot open the preference store \"" + path + "\": " + cause;
     };
@@ -167,10 +164,9 @@ std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferen
                 ") WITHOUT ROWID");
 
         store->m_Select.reset(Prepare(db, "SELECT type, value FROM preferences WHERE key = ?1"));
-        store->m_Upsert.reset(
-            Prepare(db,
-                    "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
-                    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"));
+        store->m_Upsert.reset(Prepare(db,
+                                      "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
+                                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"));
         store->m_Delete.reset(Prepare(db, "DELETE FROM preferences WHERE key = ?1"));
         store->m_DeleteAll.reset(Prepare(db, "DELETE FROM preferences"));
     } catch (const std::runtime_error& error) {
@@ -226,8 +222,8 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     int result = defaultValue;
     Lookup(key, [&result](sqlite3_stmt* row) {
-        if (auto stored = StoredInteger(row, IntType, std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max())) {
+        if (auto stored =
+                StoredInteger(row, IntType, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
             result = static_cast<int>(*stored);
         }
     });

@@ -10,8 +10,7 @@
 namespace backends {
 
 HeadlessBackend::HeadlessBackend(engine::Application& application, bool realtime, engine::IInputSource* input)
-    : m_Application(application), m_Realtime(realtime)
-{
+    : m_Application(application), m_Realtime(realtime) {
     engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     engine::Input::SetSource(input);
     m_InputHook = m_Application.AddHook(engine::FrameStep::PreFrame, [] { engine::Input::BeginFrame(); });
@@ -21,20 +20,17 @@ HeadlessBackend::HeadlessBackend(engine::Application& application, bool realtime
         engine::Clock::SetFixed(engine::Clock::SystemNow());
 }
 
-HeadlessBackend::~HeadlessBackend()
-{
+HeadlessBackend::~HeadlessBackend() {
     m_Application.RemoveHook(m_InputHook);
     engine::Input::SetSource(nullptr);
     engine::Clock::UseSystem();
 }
 
-double HeadlessBackend::Seconds() const
-{
+double HeadlessBackend::Seconds() const {
     return m_Rate > 0 ? m_SecondsBeforeRate + static_cast<double>(m_FramesAtRate) / m_Rate : m_SecondsBeforeRate;
 }
 
-void HeadlessBackend::Step()
-{
+void HeadlessBackend::Step() {
     const int rate = m_Application.TargetFrameRate();
     if (rate != m_Rate) {
         m_SecondsBeforeRate = Seconds();
@@ -50,15 +46,13 @@ void HeadlessBackend::Step()
     m_Application.RunFrame(1.0 / rate);
 }
 
-void HeadlessBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop)
-{
+void HeadlessBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop) {
     using SteadyClock = std::chrono::steady_clock;
     SteadyClock::time_point deadline = SteadyClock::now();
     while (!m_Application.QuitRequested() && !(stop && stop())) {
         const double delta = 1.0 / m_Application.TargetFrameRate();
         // Stop at the frame that lands nearest to the requested time.
-        if (seconds && Seconds() + delta / 2 > *seconds)
-            break;
+        if (seconds && Seconds() + delta / 2 > *seconds) break;
         if (m_Realtime) {
             deadline += std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(delta));
             const SteadyClock::time_point now = SteadyClock::now();

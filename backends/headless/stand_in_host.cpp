@@ -51,10 +51,9 @@ void StandInHost::CallMethod(const std::string& method, const std::vector<std::s
     } else if (method == "BuyProduct") {
         const std::string productId = arguments.empty() ? std::string() : arguments[0];
         if (m_AnswerProvider)
-            m_AnswerProvider->ConfirmPurchase(
-                productId, WhileAlive([this, productId](bool confirmed) {
-                    AnswerPurchase(productId, confirmed, "cancelled by the player");
-                }));
+            m_AnswerProvider->ConfirmPurchase(productId, WhileAlive([this, productId](bool confirmed) {
+                                                  AnswerPurchase(productId, confirmed, "cancelled by the player");
+                                              }));
         else if (m_PurchaseAnswer != PurchaseAnswer::Silent)
             AnswerPurchase(productId, m_PurchaseAnswer == PurchaseAnswer::Succeed, "declined by the stand-in host");
     } else if (method == "SendCustomEvent") {

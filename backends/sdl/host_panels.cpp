@@ -18,8 +18,7 @@ constexpr SDL_Color kCloseFill{120, 40, 40, 255};
 constexpr SDL_Color kBuyFill{40, 120, 60, 255};
 constexpr SDL_Color kCancelFill{90, 90, 100, 255};
 
-bool Inside(const SDL_Rect& area, int x, int y)
-{
+bool Inside(const SDL_Rect& area, int x, int y) {
     const SDL_Point point{x, y};
     return SDL_PointInRect(&point, &area) == SDL_TRUE;
 }
@@ -28,30 +27,24 @@ bool Inside(const SDL_Rect& area, int x, int y)
 
 HostPanels::HostPanels(SDL_Renderer* renderer) : m_Renderer(renderer), m_Text(renderer) {}
 
-void HostPanels::ShowVideo(VideoKind kind, std::function<void(bool completed)> done)
-{
+void HostPanels::ShowVideo(VideoKind kind, std::function<void(bool completed)> done) {
     m_Requests.push_back(
         {kind == VideoKind::Rewarded ? PanelKind::RewardedVideo : PanelKind::Interstitial, {}, std::move(done)});
 }
 
-void HostPanels::ConfirmPurchase(const std::string& productId, std::function<void(bool confirmed)> done)
-{
+void HostPanels::ConfirmPurchase(const std::string& productId, std::function<void(bool confirmed)> done) {
     m_Requests.push_back({PanelKind::Purchase, productId, std::move(done)});
 }
 
-bool HostPanels::HandleEvent(const SDL_Event& event)
-{
+bool HostPanels::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN && Active()) {
         m_PressOnPanel = m_PressOnPanel || event.button.button == SDL_BUTTON_LEFT;
         return true;
     }
-    if (event.type != SDL_MOUSEBUTTONUP || !m_PressOnPanel)
-        return false;
-    if (event.button.button != SDL_BUTTON_LEFT)
-        return true;
+    if (event.type != SDL_MOUSEBUTTONUP || !m_PressOnPanel) return false;
+    if (event.button.button != SDL_BUTTON_LEFT) return true;
     m_PressOnPanel = false;
-    if (!Active())
-        return true;
+    if (!Active()) return true;
     const int x = event.button.x;
     const int y = event.button.y;
     if (m_Requests.front().Kind == PanelKind::Purchase) {
@@ -65,26 +58,20 @@ bool HostPanels::HandleEvent(const SDL_Event& event)
     return true;
 }
 
-void HostPanels::Update(double realSeconds)
-{
-    if (!Active() || m_Requests.front().Kind == PanelKind::Purchase)
-        return;
+void HostPanels::Update(double realSeconds) {
+    if (!Active() || m_Requests.front().Kind == PanelKind::Purchase) return;
     Request& shown = m_Requests.front();
     shown.SecondsLeft -= realSeconds;
-    if (shown.SecondsLeft <= 0)
-        Answer(true);
+    if (shown.SecondsLeft <= 0) Answer(true);
 }
 
-void HostPanels::Answer(bool positive)
-{
+void HostPanels::Answer(bool positive) {
     std::function<void(bool)> done = std::move(m_Requests.front().Done);
     m_Requests.pop_front();
-    if (done)
-        done(positive);
+    if (done) done(positive);
 }
 
-void HostPanels::Draw()
-{
+void HostPanels::Draw() {
     if (Active()) {
         const Request& shown = m_Requests.front();
         const SDL_Rect screen{0, 0, engine::Screen::kDesignWidth, engine::Screen::kDesignHeight};
@@ -110,19 +97,16 @@ void HostPanels::Draw()
     m_Text.EndFrame();
 }
 
-void HostPanels::DrawButton(const SDL_Rect& area, const char* label, SDL_Color fill)
-{
+void HostPanels::DrawButton(const SDL_Rect& area, const char* label, SDL_Color fill) {
     SDL_SetRenderDrawColor(m_Renderer, fill.r, fill.g, fill.b, fill.a);
     SDL_RenderFillRect(m_Renderer, &area);
     DrawLabel(label, 56, {area.x + area.w / 2, area.y + area.h / 2}, true);
 }
 
-void HostPanels::DrawLabel(const std::string& text, int pixelSize, SDL_Point centre, bool bold)
-{
+void HostPanels::DrawLabel(const std::string& text, int pixelSize, SDL_Point centre, bool bold) {
     const TextRenderer::Label label =
         m_Text.Render(text, bold ? kBoldFont : kFont, pixelSize, engine::Screen::kDesignWidth - 120, TextAlign::Center);
-    if (label.texture == nullptr)
-        return;
+    if (label.texture == nullptr) return;
     const SDL_Rect area{centre.x - label.width / 2, centre.y - label.height / 2, label.width, label.height};
     SDL_RenderCopy(m_Renderer, label.texture, nullptr, &area);
 }

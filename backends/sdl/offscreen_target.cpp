@@ -7,8 +7,7 @@
 
 namespace backends {
 
-OffscreenTarget::OffscreenTarget(int width, int height)
-{
+OffscreenTarget::OffscreenTarget(int width, int height) {
     m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (m_Surface == nullptr)
         throw std::runtime_error(std::string("cannot make an off-screen image: ") + SDL_GetError());
@@ -20,14 +19,12 @@ OffscreenTarget::OffscreenTarget(int width, int height)
     }
 }
 
-OffscreenTarget::~OffscreenTarget()
-{
+OffscreenTarget::~OffscreenTarget() {
     SDL_DestroyRenderer(m_Renderer);
     SDL_FreeSurface(m_Surface);
 }
 
-bool OffscreenTarget::SavePng(const std::string& file, std::string& error)
-{
+bool OffscreenTarget::SavePng(const std::string& file, std::string& error) {
     SDL_RenderFlush(m_Renderer);
     if (IMG_SavePNG(m_Surface, file.c_str()) != 0) {
         error = "cannot write the screenshot '" + file + "': " + IMG_GetError();

@@ -31,8 +31,7 @@ constexpr float kTextMeshUnitsPerPoint = 0.1f;
 constexpr int kTextMeshDefaultPoints = 13;
 constexpr float kFar = std::numeric_limits<float>::infinity();
 
-SDL_Color ToSdl(const engine::Color& color)
-{
+SDL_Color ToSdl(const engine::Color& color) {
     const engine::Color32 c(color);
     return {c.r, c.g, c.b, c.a};
 }
@@ -43,13 +42,11 @@ float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - 
 
 // World units to target pixels (y down).
 // Below a canvas whose root draws over the screen: positions are screen pixels.
-bool IsScreenSpace(const engine::Canvas* canvas)
-{
+bool IsScreenSpace(const engine::Canvas* canvas) {
     return canvas != nullptr && canvas->RootCanvas()->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
 }
 
-SDL_FPoint WorldToTarget(const engine::Vector3& world)
-{
+SDL_FPoint WorldToTarget(const engine::Vector3& world) {
     engine::Vector3 screen;
     if (const engine::Camera* camera = engine::Camera::Main()) {
         screen = camera->WorldToScreenPoint(world);
@@ -62,8 +59,7 @@ SDL_FPoint WorldToTarget(const engine::Vector3& world)
 }
 
 // The target box of a UI rectangle.
-SDL_FRect TargetBox(const engine::RectTransform& rect, bool screenSpace)
-{
+SDL_FRect TargetBox(const engine::RectTransform& rect, bool screenSpace) {
     engine::Vector3 corners[4];
     rect.GetWorldCorners(corners);
     SDL_FPoint low{kFar, kFar};
@@ -77,10 +73,8 @@ SDL_FRect TargetBox(const engine::RectTransform& rect, bool screenSpace)
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-std::optional<SDL_FRect> Intersect(const std::optional<SDL_FRect>& a, const SDL_FRect& b)
-{
-    if (!a)
-        return b;
+std::optional<SDL_FRect> Intersect(const std::optional<SDL_FRect>& a, const SDL_FRect& b) {
+    if (!a) return b;
     const float x0 = std::max(a->x, b.x);
     const float y0 = std::max(a->y, b.y);
     const float x1 = std::min(a->x + a->w, b.x + b.w);
@@ -88,8 +82,7 @@ std::optional<SDL_FRect> Intersect(const std::optional<SDL_FRect>& a, const SDL_
     return SDL_FRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool Overlaps(const SDL_FRect& box, const SceneRenderer::Quad& quad)
-{
+bool Overlaps(const SDL_FRect& box, const SceneRenderer::Quad& quad) {
     const SDL_FPoint points[4] = {quad.bottomLeft, quad.bottomRight, quad.topRight, quad.topLeft};
     float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
     for (const SDL_FPoint& p : points) {
@@ -101,8 +94,7 @@ bool Overlaps(const SDL_FRect& box, const SceneRenderer::Quad& quad)
     return x1 > box.x && x0 < box.x + box.w && y1 > box.y && y0 < box.y + box.h;
 }
 
-SDL_Rect ToPixels(const SDL_FRect& box)
-{
+SDL_Rect ToPixels(const SDL_FRect& box) {
     const int x0 = static_cast<int>(std::lround(box.x));
     const int y0 = static_cast<int>(std::lround(box.y));
     const int x1 = static_cast<int>(std::lround(box.x + box.w));
@@ -112,8 +104,7 @@ SDL_Rect ToPixels(const SDL_FRect& box)
 
 }  // namespace
 
-SDL_FPoint SceneRenderer::Quad::At(float s, float t) const
-{
+SDL_FPoint SceneRenderer::Quad::At(float s, float t) const {
     return {bottomLeft.x + s * (bottomRight.x - bottomLeft.x) + t * (topLeft.x - bottomLeft.x),
             bottomLeft.y + s * (bottomRight.y - bottomLeft.y) + t * (topLeft.y - bottomLeft.y)};
 }
@@ -143,26 +134,20 @@ struct SceneRenderer::Scene {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const framework::IAssetSource& assets)
-    : m_Renderer(renderer), m_Textures(renderer, assets), m_Text(renderer)
-{
-}
+    : m_Renderer(renderer), m_Textures(renderer, assets), m_Text(renderer) {}
 
-int SceneRenderer::LayerRank(const std::string& layer) const
-{
+int SceneRenderer::LayerRank(const std::string& layer) const {
     const auto it = std::find(m_SortingLayers.begin(), m_SortingLayers.end(), layer);
     return static_cast<int>(it - m_SortingLayers.begin());
 }
 
-void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene, std::optional<SDL_FRect> clip) const
-{
-    if (!object->IsAlive() || !object->ActiveInHierarchy())
-        return;
+void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene, std::optional<SDL_FRect> clip) const {
+    if (!object->IsAlive() || !object->ActiveInHierarchy()) return;
     for (const engine::RectMask2D* mask : object->GetComponents<engine::RectMask2D>())
         if (mask->Enabled())
             clip = Intersect(clip, TargetBox(*mask->GetRectTransform(), IsScreenSpace(engine::Canvas::Of(object))));
     for (engine::Component* component : object->Components()) {
-        if (!component->Enabled())
-            continue;
+        if (!component->Enabled()) continue;
         const int index = scene.index++;
         if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(component)) {
             scene.sprites.push_back({LayerRank(sprite->SortingLayerName()), sprite->SortingOrder(), index, sprite});
@@ -176,20 +161,16 @@ void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene, std:
                     {IsScreenSpace(canvas), canvas->EffectiveSortingOrder(), index, graphic, clip});
             }
         } else if (const auto* control = dynamic_cast<const engine::Selectable*>(component)) {
-            if (const engine::Graphic* target = control->TargetGraphic())
-                scene.tints[target] = control->CurrentTint();
+            if (const engine::Graphic* target = control->TargetGraphic()) scene.tints[target] = control->CurrentTint();
         }
     }
     const engine::Transform* transform = object->GetTransform();
-    for (int i = 0; i < transform->ChildCount(); ++i)
-        Collect(transform->GetChild(i)->GetGameObject(), scene, clip);
+    for (int i = 0; i < transform->ChildCount(); ++i) Collect(transform->GetChild(i)->GetGameObject(), scene, clip);
 }
 
-void SceneRenderer::Draw(const engine::World& world)
-{
+void SceneRenderer::Draw(const engine::World& world) {
     Scene scene;
-    for (const engine::GameObject* root : world.Roots())
-        Collect(root, scene, std::nullopt);
+    for (const engine::GameObject* root : world.Roots()) Collect(root, scene, std::nullopt);
 
     // Layers not in the list rank after it, ordered by name.
     std::vector<std::string> unknown;
@@ -200,8 +181,8 @@ void SceneRenderer::Draw(const engine::World& world)
     unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
     for (auto& item : scene.sprites)
         if (item.layer == static_cast<int>(m_SortingLayers.size()))
-            item.layer += static_cast<int>(std::lower_bound(unknown.begin(), unknown.end(),
-                                                            item.renderer->SortingLayerName()) - unknown.begin());
+            item.layer += static_cast<int>(
+                std::lower_bound(unknown.begin(), unknown.end(), item.renderer->SortingLayerName()) - unknown.begin());
     std::sort(scene.sprites.begin(), scene.sprites.end(), [](const auto& a, const auto& b) {
         return std::tie(a.layer, a.order, a.index) < std::tie(b.layer, b.order, b.index);
     });
@@ -212,18 +193,14 @@ void SceneRenderer::Draw(const engine::World& world)
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_Renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(m_Renderer);
-    for (const auto& item : scene.sprites)
-        DrawSprite(*item.renderer);
-    for (const engine::TextMesh* text : scene.texts)
-        DrawTextMesh(*text);
-    for (const engine::ParticleSystem* system : scene.particles)
-        DrawParticles(*system, false);
+    for (const auto& item : scene.sprites) DrawSprite(*item.renderer);
+    for (const engine::TextMesh* text : scene.texts) DrawTextMesh(*text);
+    for (const engine::ParticleSystem* system : scene.particles) DrawParticles(*system, false);
     bool clipping = false;
     SDL_Rect clipRect{};
     for (const auto& item : scene.graphics) {
         engine::RectTransform* rect = engine::RectTransform::Find(item.graphic->GetGameObject());
-        if (rect == nullptr)
-            continue;
+        if (rect == nullptr) continue;
         engine::Vector3 corners[4];
         rect->GetWorldCorners(corners);
         Quad quad;
@@ -233,16 +210,12 @@ void SceneRenderer::Draw(const engine::World& world)
                                           : WorldToTarget(corners[i]);
         engine::Color color = item.graphic->GetColor();
         color.a = item.graphic->EffectiveAlpha();
-        if (const auto tint = scene.tints.find(item.graphic); tint != scene.tints.end())
-            color = color * tint->second;
-        if (color.a <= 0.0f)
-            continue;
+        if (const auto tint = scene.tints.find(item.graphic); tint != scene.tints.end()) color = color * tint->second;
+        if (color.a <= 0.0f) continue;
         if (item.clip) {
             const SDL_Rect pixels = ToPixels(*item.clip);
-            if (pixels.w <= 0 || pixels.h <= 0 || !Overlaps(*item.clip, quad))
-                continue;
-            if (!clipping || !SDL_RectEquals(&pixels, &clipRect))
-                SDL_RenderSetClipRect(m_Renderer, &pixels);
+            if (pixels.w <= 0 || pixels.h <= 0 || !Overlaps(*item.clip, quad)) continue;
+            if (!clipping || !SDL_RectEquals(&pixels, &clipRect)) SDL_RenderSetClipRect(m_Renderer, &pixels);
             clipping = true;
             clipRect = pixels;
         } else if (clipping) {
@@ -254,18 +227,14 @@ void SceneRenderer::Draw(const engine::World& world)
         else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
             DrawText(*text, quad, ToSdl(color));
     }
-    if (clipping)
-        SDL_RenderSetClipRect(m_Renderer, nullptr);
-    for (const engine::ParticleSystem* system : scene.screenParticles)
-        DrawParticles(*system, true);
+    if (clipping) SDL_RenderSetClipRect(m_Renderer, nullptr);
+    for (const engine::ParticleSystem* system : scene.screenParticles) DrawParticles(*system, true);
     m_Text.EndFrame();
 }
 
-void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer)
-{
+void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer) {
     const std::shared_ptr<const engine::Sprite>& sprite = renderer.GetSprite();
-    if (sprite == nullptr)
-        return;
+    if (sprite == nullptr) return;
     const engine::Vector2 size = renderer.Size();
     const engine::Vector2 pivot = sprite->Pivot();
     const engine::Transform* transform = renderer.GetTransform();
@@ -286,8 +255,7 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer)
     float u1 = (rect.x + rect.width) / w;
     const float v0 = (h - rect.y) / h;  // texture rows run top-down; the sprite rectangle's origin is bottom-left
     const float v1 = (h - rect.y - rect.height) / h;
-    if (renderer.FlipX())
-        std::swap(u0, u1);
+    if (renderer.FlipX()) std::swap(u0, u1);
 
     // The offset is in whole-texture units; the image scrolls within the sprite rectangle and wraps around,
     // so the quad splits where the wrap falls, in s and in t.
@@ -298,7 +266,7 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer)
     struct Span {
         float q0, q1, a0, a1;  // quad fraction and the sprite fraction shown there
     };
-    auto spans = [](float f, Span (&out)[2]) {
+    auto spans = [](float f, Span(&out)[2]) {
         if (f <= 0.0f) {
             out[0] = {0, 1, 0, 1};
             return 1;
@@ -319,8 +287,7 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer)
                       v0 + up[j].a1 * (v1 - v0), color);
 }
 
-void SceneRenderer::DrawTextMesh(const engine::TextMesh& text)
-{
+void SceneRenderer::DrawTextMesh(const engine::TextMesh& text) {
     const engine::Vector3 position = text.GetTransform()->Position();
     const SDL_FPoint centre = WorldToTarget(position);
     const float pixelsPerUnit = Distance(centre, WorldToTarget(position + engine::Vector3::Up()));
@@ -329,8 +296,7 @@ void SceneRenderer::DrawTextMesh(const engine::TextMesh& text)
     const int pixelSize =
         static_cast<int>(std::lround(points * text.CharacterSize() * kTextMeshUnitsPerPoint * pixelsPerUnit * scale));
     const TextRenderer::Label label = m_Text.Render(text.Text(), text.Font(), pixelSize, 0, TextAlign::Center);
-    if (label.texture == nullptr)
-        return;
+    if (label.texture == nullptr) return;
     const float halfW = label.width / 2.0f;
     const float halfH = label.height / 2.0f;
     const Quad quad{{centre.x - halfW, centre.y + halfH},
@@ -340,8 +306,7 @@ void SceneRenderer::DrawTextMesh(const engine::TextMesh& text)
     DrawPiece(label.texture, quad, 0, 1, 0, 1, 0, 1, 1, 0, ToSdl(text.GetColor()));
 }
 
-void SceneRenderer::DrawParticles(const engine::ParticleSystem& system, bool screenSpace)
-{
+void SceneRenderer::DrawParticles(const engine::ParticleSystem& system, bool screenSpace) {
     auto toTarget = [screenSpace](const engine::Vector3& point) {
         return screenSpace ? SDL_FPoint{point.x, engine::Screen::Height() - point.y} : WorldToTarget(point);
     };
@@ -353,16 +318,14 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& system, bool scr
         const engine::Particle& particle = m_ParticleBuffer[static_cast<std::size_t>(i)];
         const engine::Vector3 world = local ? transform->TransformPoint(particle.position) : particle.position;
         const float half = particle.size / 2.0f;
-        const Quad quad{toTarget(world + engine::Vector3{-half, -half, 0}),
-                        toTarget(world + engine::Vector3{half, -half, 0}),
-                        toTarget(world + engine::Vector3{half, half, 0}),
-                        toTarget(world + engine::Vector3{-half, half, 0})};
+        const Quad quad{
+            toTarget(world + engine::Vector3{-half, -half, 0}), toTarget(world + engine::Vector3{half, -half, 0}),
+            toTarget(world + engine::Vector3{half, half, 0}), toTarget(world + engine::Vector3{-half, half, 0})};
         DrawPiece(nullptr, quad, 0, 1, 0, 1, 0, 0, 0, 0, ToSdl(particle.color));
     }
 }
 
-void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_Color color)
-{
+void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_Color color) {
     SDL_Texture* texture = nullptr;
     float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (const std::shared_ptr<const engine::Sprite>& sprite = image.GetSprite()) {
@@ -384,8 +347,7 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
         }
     }
     const float fill = image.Type() == engine::ImageType::Filled ? image.FillAmount() : 1.0f;
-    if (fill <= 0.0f)
-        return;
+    if (fill <= 0.0f) return;
     if (fill >= 1.0f) {
         DrawPiece(texture, quad, 0, 1, 0, 1, u0, u1, v0, v1, color);
         return;
@@ -397,8 +359,7 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
     case engine::FillMethod::Vertical:
         DrawPiece(texture, quad, 0, 1, 0, fill, u0, u1, v0, v0 + fill * (v1 - v0), color);
         return;
-    case engine::FillMethod::Radial360:
-        break;
+    case engine::FillMethod::Radial360: break;
     }
     // Radial: a fan around the centre, clockwise from the top, through the rectangle's corners (at 45, 135,
     // 225 and 315 degrees in the unit square) so every edge stays straight.
@@ -417,17 +378,14 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
     m_Indices.clear();
     m_Vertices.push_back(vertex(0.5f, 0.5f));
     m_Vertices.push_back(boundary(0.0f));
-    for (float corner = 45.0f; corner < end; corner += 90.0f)
-        m_Vertices.push_back(boundary(corner));
+    for (float corner = 45.0f; corner < end; corner += 90.0f) m_Vertices.push_back(boundary(corner));
     m_Vertices.push_back(boundary(end));
-    for (int i = 1; i + 1 < static_cast<int>(m_Vertices.size()); ++i)
-        m_Indices.insert(m_Indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(m_Vertices.size()); ++i) m_Indices.insert(m_Indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
                        static_cast<int>(m_Indices.size()));
 }
 
-void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Color color)
-{
+void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Color color) {
     engine::RectTransform* rect = engine::RectTransform::Find(text.GetGameObject());
     const float widthPixels = Distance(quad.bottomLeft, quad.bottomRight);
     const float heightPixels = Distance(quad.bottomLeft, quad.topLeft);
@@ -440,10 +398,9 @@ void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Col
     const int wrap = text.HorizontalOverflow() == engine::HorizontalWrapMode::Wrap
                          ? std::max(1, static_cast<int>(std::lround(widthPixels)))
                          : 0;
-    const TextRenderer::Label label = m_Text.Render(text.GetText(), text.Font(),
-                                                    static_cast<int>(std::lround(text.FontSize() * scale)), wrap, align);
-    if (label.texture == nullptr || widthPixels <= 0.0f || heightPixels <= 0.0f)
-        return;
+    const TextRenderer::Label label =
+        m_Text.Render(text.GetText(), text.Font(), static_cast<int>(std::lround(text.FontSize() * scale)), wrap, align);
+    if (label.texture == nullptr || widthPixels <= 0.0f || heightPixels <= 0.0f) return;
     const float sw = label.width / widthPixels;
     const float th = label.height / heightPixels;
     const float s0 = column == 0 ? 0.0f : column == 1 ? 0.5f - sw / 2 : 1.0f - sw;
@@ -451,9 +408,8 @@ void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Col
     DrawPiece(label.texture, quad, s0, s0 + sw, t0, t0 + th, 0, 1, 1, 0, color);
 }
 
-void SceneRenderer::DrawPiece(SDL_Texture* texture, const Quad& quad, float s0, float s1, float t0, float t1,
-                              float u0, float u1, float v0, float v1, SDL_Color color)
-{
+void SceneRenderer::DrawPiece(SDL_Texture* texture, const Quad& quad, float s0, float s1, float t0, float t1, float u0,
+                              float u1, float v0, float v1, SDL_Color color) {
     const SDL_FPoint a = quad.At(s0, t0);  // bottom-left of the piece
     const SDL_FPoint b = quad.At(s1, t0);
     const SDL_FPoint c = quad.At(s1, t1);
@@ -479,9 +435,9 @@ void SceneRenderer::DrawPiece(SDL_Texture* texture, const Quad& quad, float s0, 
         const bool flipY = (v1 > v0) != (d.y > a.y);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyExF(m_Renderer, texture, &source, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
-                                                        (flipY ? SDL_FLIP_VERTICAL : 0)));
+        SDL_RenderCopyExF(
+            m_Renderer, texture, &source, &target, 0.0, nullptr,
+            static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0)));
         return;
     }
     const SDL_Vertex vertices[4] = {

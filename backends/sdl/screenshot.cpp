@@ -10,8 +10,7 @@
 namespace backends {
 
 bool WriteScreenshot(const engine::World& world, const framework::IAssetSource& assets, framework::Language language,
-                     const std::string& file, std::string& error)
-{
+                     const std::string& file, std::string& error) {
     try {
         OffscreenTarget target(engine::Screen::Width(), engine::Screen::Height());
         SceneRenderer scene(target.Renderer(), assets);

@@ -16,15 +16,11 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkSamples = 1024;
 constexpr int kInitialChannels = 16;
 
-int MixerVolume(float volume)
-{
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
-}
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error)
-{
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -39,18 +35,15 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error)
     return device;
 }
 
-SdlAudioDevice::~SdlAudioDevice()
-{
+SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : m_Chunks)
-        if (chunk != nullptr)
-            Mix_FreeChunk(chunk);
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioDevice::Play(const framework::SoundAsset& sound, const framework::VoiceParams& params)
-{
+int SdlAudioDevice::Play(const framework::SoundAsset& sound, const framework::VoiceParams& params) {
     auto it = m_Chunks.find(sound.AssetName);
     if (it == m_Chunks.end()) {
         Mix_Chunk* chunk = nullptr;
@@ -65,14 +58,14 @@ int SdlAudioDevice::Play(const framework::SoundAsset& sound, const framework::Vo
         }
         it = m_Chunks.emplace(sound.AssetName, chunk).first;
     }
-    if (it->second == nullptr)
-        return -1;
+    if (it->second == nullptr) return -1;
 
     const int loops = params.Loop ? -1 : 0;
     int channel = Mix_PlayChannel(-1, it->second, loops);
     if (channel < 0) {
         // Every channel is busy: double them and try again.
-        m_ChannelVoices.resize(static_cast<std::size_t>(Mix_AllocateChannels(2 * static_cast<int>(m_ChannelVoices.size()))), 0);
+        m_ChannelVoices.resize(
+            static_cast<std::size_t>(Mix_AllocateChannels(2 * static_cast<int>(m_ChannelVoices.size()))), 0);
         channel = Mix_PlayChannel(-1, it->second, loops);
     }
     if (channel < 0) {
@@ -87,33 +80,26 @@ int SdlAudioDevice::Play(const framework::SoundAsset& sound, const framework::Vo
     return voice;
 }
 
-int SdlAudioDevice::Channel(int voice) const
-{
+int SdlAudioDevice::Channel(int voice) const {
     const auto it = m_VoiceChannels.find(voice);
     return it == m_VoiceChannels.end() ? -1 : it->second;
 }
 
-void SdlAudioDevice::Stop(int voice)
-{
-    if (const int channel = Channel(voice); channel >= 0)
-        Mix_HaltChannel(channel);
+void SdlAudioDevice::Stop(int voice) {
+    if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);
     m_VoiceChannels.erase(voice);
 }
 
-void SdlAudioDevice::SetVolume(int voice, float volume)
-{
-    if (const int channel = Channel(voice); channel >= 0)
-        Mix_Volume(channel, MixerVolume(volume));
+void SdlAudioDevice::SetVolume(int voice, float volume) {
+    if (const int channel = Channel(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
-bool SdlAudioDevice::IsPlaying(int voice) const
-{
+bool SdlAudioDevice::IsPlaying(int voice) const {
     const int channel = Channel(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
-std::shared_ptr<framework::IAudioDevice> OpenAudioDevice()
-{
+std::shared_ptr<framework::IAudioDevice> OpenAudioDevice() {
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     std::string error;
     if (driver != nullptr && std::strcmp(driver, "dummy") == 0)

@@ -3,13 +3,11 @@
 
 namespace backends {
 
-engine::Vector2 SdlInput::ToScreen(int x, int y) const
-{
+engine::Vector2 SdlInput::ToScreen(int x, int y) const {
     return {static_cast<float>(x), static_cast<float>(m_ScreenHeight - y)};
 }
 
-void SdlInput::HandleEvent(const SDL_Event& event)
-{
+void SdlInput::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
@@ -38,16 +36,13 @@ void SdlInput::HandleEvent(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE)
-            m_BackKeyHeld = event.type == SDL_KEYDOWN;
+        if (event.key.keysym.sym == SDLK_ESCAPE) m_BackKeyHeld = event.type == SDL_KEYDOWN;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-engine::InputFrame SdlInput::Poll()
-{
+engine::InputFrame SdlInput::Poll() {
     engine::InputFrame frame;
     frame.pointerPosition = m_Pointer;
     frame.backKeyHeld = m_BackKeyHeld;

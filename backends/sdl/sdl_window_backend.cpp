@@ -18,23 +18,19 @@ namespace {
 
 constexpr int kDefaultWindowHeight = 960;
 
-std::runtime_error Failure(const std::string& what)
-{
+std::runtime_error Failure(const std::string& what) {
     return std::runtime_error("cannot open the game window: " + what + ": " + SDL_GetError());
 }
 
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(engine::Application& application, const framework::IAssetSource& assets)
-    : m_Application(application), m_Input(engine::Screen::kDesignHeight)
-{
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Failure("no display");
+    : m_Application(application), m_Input(engine::Screen::kDesignHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("no display");
     // Fits the default size into the display's usable area.
     int height = kDefaultWindowHeight;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        height = std::min(height, usable.h * 9 / 10);
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) height = std::min(height, usable.h * 9 / 10);
     const int width = height * engine::Screen::kDesignWidth / engine::Screen::kDesignHeight;
     m_Window = SDL_CreateWindow("Quillory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -45,8 +41,7 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Uint32 vsync = engine::QualitySettings::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (m_Renderer == nullptr)
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | vsync);
+    if (m_Renderer == nullptr) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (m_Renderer == nullptr) {
         const std::runtime_error error = Failure("no renderer");
         SDL_DestroyWindow(m_Window);
@@ -81,8 +76,7 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     });
 }
 
-SdlWindowBackend::~SdlWindowBackend()
-{
+SdlWindowBackend::~SdlWindowBackend() {
     m_Application.RemoveHook(m_InputHook);
     m_Application.RemoveHook(m_RenderHook);
     engine::Input::SetSource(nullptr);
@@ -93,21 +87,19 @@ SdlWindowBackend::~SdlWindowBackend()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindowBackend::FollowVSyncSetting()
-{
+void SdlWindowBackend::FollowVSyncSetting() {
     // The game sets the vertical sync in its first frame, after the window was opened.
     const bool wanted = engine::QualitySettings::VSyncCount() > 0;
-    if (wanted == m_VSync)
-        return;
+    if (wanted == m_VSync) return;
     m_VSync = wanted;
     if (SDL_RenderSetVSync(m_Renderer, wanted ? 1 : 0) != 0)
-        framework::Log::Warning("The game window cannot turn vertical sync {0} ({1}); frames keep the renderer's "
-                                "own pacing",
-                                wanted ? "on" : "off", SDL_GetError());
+        framework::Log::Warning(
+            "The game window cannot turn vertical sync {0} ({1}); frames keep the renderer's "
+            "own pacing",
+            wanted ? "on" : "off", SDL_GetError());
 }
 
-void SdlWindowBackend::PumpEvents()
-{
+void SdlWindowBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT)
@@ -119,36 +111,24 @@ void SdlWindowBackend::PumpEvents()
     }
 }
 
-void SdlWindowBackend::HandleWindowEvent(const SDL_WindowEvent& event)
-{
+void SdlWindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     // The backend's window is the only one, so every window event is about it.
     const bool wasPresent = m_Shown && m_Focused;
     switch (event.event) {
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        m_Shown = false;
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: m_Shown = false; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        m_Shown = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        m_Focused = false;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        m_Focused = true;
-        break;
-    default:
-        return;
+    case SDL_WINDOWEVENT_MAXIMIZED: m_Shown = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: m_Focused = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: m_Focused = true; break;
+    default: return;
     }
     const bool present = m_Shown && m_Focused;
-    if (present != wasPresent && m_PresenceHandler)
-        m_PresenceHandler(present);
+    if (present != wasPresent && m_PresenceHandler) m_PresenceHandler(present);
 }
 
-void SdlWindowBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop)
-{
+void SdlWindowBackend::Run(std::optional<double> seconds, const std::function<bool()>& stop) {
     using SteadyClock = std::chrono::steady_clock;
     SteadyClock::time_point previous = SteadyClock::now();
     SteadyClock::time_point deadline = previous;

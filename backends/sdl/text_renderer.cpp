@@ -24,18 +24,21 @@ constexpr int kCjkTraditional = 3;
 constexpr std::size_t kLabelCacheSize = 512;
 
 // Code points of the UTF-8 text (malformed bytes are skipped).
-template <class F> void ForEachCodePoint(std::string_view text, F&& visit)
-{
+template <class F>
+void ForEachCodePoint(std::string_view text, F&& visit) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > text.size()) {
             ++i;
             continue;
         }
         char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         visit(cp);
         i += length;
     }
@@ -43,46 +46,37 @@ template <class F> void ForEachCodePoint(std::string_view text, F&& visit)
 
 bool IsKana(char32_t cp) { return cp >= 0x3040 && cp <= 0x30FF; }
 bool IsHangul(char32_t cp) { return (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF); }
-bool IsCjk(char32_t cp)
-{
+bool IsCjk(char32_t cp) {
     return IsKana(cp) || IsHangul(cp) || (cp >= 0x2E80 && cp <= 0x2FFF) || (cp >= 0x3000 && cp <= 0x303F) ||
            (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
            (cp >= 0x20000 && cp <= 0x2FA1F);
 }
 
-bool NamesBold(std::string_view fontName)
-{
+bool NamesBold(std::string_view fontName) {
     std::string stem = std::filesystem::path(std::string(fontName)).stem().string();
     std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::tolower(c); });
     return stem.find("bold") != std::string::npos || stem.ends_with("bd");
 }
 
-bool Exists(const char* file)
-{
+bool Exists(const char* file) {
     std::error_code error;
     return std::filesystem::exists(file, error);
 }
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : m_Renderer(renderer)
-{
-    if (TTF_Init() != 0)
-        framework::Log::Error("Text cannot be drawn: SDL2_ttf does not start ({0})", TTF_GetError());
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    if (TTF_Init() != 0) framework::Log::Error("Text cannot be drawn: SDL2_ttf does not start ({0})", TTF_GetError());
 }
 
-TextRenderer::~TextRenderer()
-{
-    for (auto& [key, cached] : m_Labels)
-        SDL_DestroyTexture(cached.label.texture);
+TextRenderer::~TextRenderer() {
+    for (auto& [key, cached] : m_Labels) SDL_DestroyTexture(cached.label.texture);
     for (auto& [key, font] : m_Fonts)
-        if (font != nullptr)
-            TTF_CloseFont(font);
+        if (font != nullptr) TTF_CloseFont(font);
     TTF_Quit();
 }
 
-FontFace TextRenderer::ResolveFace(std::string_view fontName, std::string_view text, framework::Language language)
-{
+FontFace TextRenderer::ResolveFace(std::string_view fontName, std::string_view text, framework::Language language) {
     using framework::Language;
     bool cjk = language == Language::ChineseSimplified || language == Language::ChineseTraditional ||
                language == Language::Japanese || language == Language::Korean;
@@ -94,8 +88,7 @@ FontFace TextRenderer::ResolveFace(std::string_view fontName, std::string_view t
         hangul = hangul || IsHangul(cp);
     });
     const bool bold = NamesBold(fontName);
-    if (!cjk)
-        return {bold && Exists(kSansBold) ? kSansBold : kSans, 0};
+    if (!cjk) return {bold && Exists(kSansBold) ? kSansBold : kSans, 0};
     int index = kCjkSimplified;
     if (language == Language::Japanese || kana)
         index = kCjkJapanese;
@@ -106,11 +99,9 @@ FontFace TextRenderer::ResolveFace(std::string_view fontName, std::string_view t
     return {bold && Exists(kCjkBold) ? kCjkBold : kCjk, index};
 }
 
-TTF_Font* TextRenderer::Font(const FontFace& face, int pixelSize)
-{
+TTF_Font* TextRenderer::Font(const FontFace& face, int pixelSize) {
     const auto key = std::make_pair(face, pixelSize);
-    if (auto it = m_Fonts.find(key); it != m_Fonts.end())
-        return it->second;
+    if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (font == nullptr) {
         // Logged once per face: every size of a file that does not open fails the same way.
@@ -124,11 +115,9 @@ TTF_Font* TextRenderer::Font(const FontFace& face, int pixelSize)
     return font;
 }
 
-TextRenderer::Label TextRenderer::Render(std::string_view text, std::string_view fontName, int pixelSize,
-                                         int wrapWidth, TextAlign align)
-{
-    if (text.empty() || pixelSize < 1)
-        return {};
+TextRenderer::Label TextRenderer::Render(std::string_view text, std::string_view fontName, int pixelSize, int wrapWidth,
+                                         TextAlign align) {
+    if (text.empty() || pixelSize < 1) return {};
     const FontFace face = ResolveFace(fontName, text, m_Language);
     std::string key = face.file + '#' + std::to_string(face.index) + '#' + std::to_string(pixelSize) + '#' +
                       std::to_string(wrapWidth) + '#' + std::to_string(static_cast<int>(align)) + '#';
@@ -151,20 +140,17 @@ TextRenderer::Label TextRenderer::Render(std::string_view text, std::string_view
             label.width = surface->w;
             label.height = surface->h;
             SDL_FreeSurface(surface);
-            if (label.texture != nullptr)
-                SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+            if (label.texture != nullptr) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
         }
     }
     m_Labels.emplace(std::move(key), CachedLabel{label, m_Frame});
     return label;
 }
 
-void TextRenderer::EndFrame()
-{
+void TextRenderer::EndFrame() {
     if (m_Labels.size() > kLabelCacheSize) {
         std::erase_if(m_Labels, [this](auto& entry) {
-            if (entry.second.lastFrame == m_Frame)
-                return false;
+            if (entry.second.lastFrame == m_Frame) return false;
             SDL_DestroyTexture(entry.second.label.texture);
             return true;
         });

@@ -8,26 +8,19 @@
 namespace backends {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const framework::IAssetSource& assets)
-    : m_Renderer(renderer), m_Assets(assets)
-{
-}
+    : m_Renderer(renderer), m_Assets(assets) {}
 
-TextureCache::~TextureCache()
-{
+TextureCache::~TextureCache() {
     for (auto& [name, entry] : m_Entries)
-        if (entry.texture != nullptr)
-            SDL_DestroyTexture(entry.texture);
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
 }
 
-const TextureCache::Entry& TextureCache::Get(const std::string& assetName)
-{
-    if (auto it = m_Entries.find(assetName); it != m_Entries.end())
-        return it->second;
+const TextureCache::Entry& TextureCache::Get(const std::string& assetName) {
+    if (auto it = m_Entries.find(assetName); it != m_Entries.end()) return it->second;
     return m_Entries.emplace(assetName, Load(assetName)).first->second;
 }
 
-TextureCache::Entry TextureCache::Load(const std::string& assetName)
-{
+TextureCache::Entry TextureCache::Load(const std::string& assetName) {
     std::string bytes;
     std::string error;
     if (!m_Assets.Read(assetName, bytes, error)) {
@@ -37,10 +30,12 @@ TextureCache::Entry TextureCache::Load(const std::string& assetName)
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
     // In the software renderer's own format, so drawing needs no conversion per pixel.
-    SDL_Surface* surface = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* surface =
+        decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(decoded);
     if (surface == nullptr) {
-        framework::Log::Warning("Image '{0}' cannot be decoded ({1}); drawing a placeholder", assetName, IMG_GetError());
+        framework::Log::Warning("Image '{0}' cannot be decoded ({1}); drawing a placeholder", assetName,
+                                IMG_GetError());
         return {};
     }
     Entry entry;

@@ -41,17 +41,11 @@ std::string AssetUtility::GetMusicAsset(std::string_view assetName) { return Joi
 
 std::string AssetUtility::GetSoundAsset(std::string_view assetName) { return Join(SoundsDir, assetName, ".mp3"); }
 
-std::string AssetUtility::GetEntityAsset(std::string_view assetName) {
-    return Join(EntitiesDir, assetName, ".prefab");
-}
+std::string AssetUtility::GetEntityAsset(std::string_view assetName) { return Join(EntitiesDir, assetName, ".prefab"); }
 
-std::string AssetUtility::GetUIFormAsset(std::string_view assetName) {
-    return Join(UIFormsDir, assetName, ".prefab");
-}
+std::string AssetUtility::GetUIFormAsset(std::string_view assetName) { return Join(UIFormsDir, assetName, ".prefab"); }
 
-std::string AssetUtility::GetUISoundAsset(std::string_view assetName) {
-    return Join(UISoundsDir, assetName, ".wav");
-}
+std::string AssetUtility::GetUISoundAsset(std::string_view assetName) { return Join(UISoundsDir, assetName, ".wav"); }
 
 std::string AssetUtility::GetUIItemAssets(std::string_view assetName) {
     return Join("Assets/Game/UI/UIItems/", assetName, ".prefab");
@@ -95,9 +89,7 @@ std::string AssetUtility::GetEffectAssets(std::string_view assetName) {
     return Join("Assets/Game/Entities/Effect/", assetName, ".prefab");
 }
 
-std::string AssetUtility::GetConveyorAsset(std::string_view assetName) {
-    return Join(ConveyorDir, assetName, ".png");
-}
+std::string AssetUtility::GetConveyorAsset(std::string_view assetName) { return Join(ConveyorDir, assetName, ".png"); }
 
 std::string AssetUtility::GetConveyorMaterialAsset(std::string_view assetName) {
     return Join(ConveyorMaterialDir, assetName, ".mat");

@@ -296,8 +296,8 @@ void BigInteger::DivideMagnitudes(const BigInteger& a, const BigInteger& b, BigI
     std::uint16_t* qz = q.Limbs();
     const std::uint64_t top = (std::uint64_t{d[m - 1]} << kLimbBits) | d[m - 2];
     for (std::int32_t k = n - m; k >= 0; --k) {
-        const std::uint64_t window = (std::uint64_t{r[k + m]} << (2 * kLimbBits)) |
-                                     (std::uint64_t{r[k + m - 1]} << kLimbBits) | r[k + m - 2];
+        const std::uint64_t window =
+            (std::uint64_t{r[k + m]} << (2 * kLimbBits)) | (std::uint64_t{r[k + m - 1]} << kLimbBits) | r[k + m - 2];
         std::uint64_t digit = std::min<std::uint64_t>(window / top, kLimbMask);
 
         // Window -= digit * divisor.
@@ -401,9 +401,7 @@ BigInteger BigInteger::operator--(int) {
     return before;
 }
 
-std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) noexcept {
-    return a.CompareTo(b) <=> 0;
-}
+std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) noexcept { return a.CompareTo(b) <=> 0; }
 
 BigInteger BigInteger::Abs(const BigInteger& n) { return BigInteger(n).WithSign(Sign::Positive); }
 

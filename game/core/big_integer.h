@@ -113,8 +113,7 @@ private:
     static BigInteger SubtractMagnitudes(const BigInteger& a, const BigInteger& b);
     static BigInteger MultiplyMagnitudes(const BigInteger& a, const BigInteger& b);
     // |a| >= |b| > 0: the quotient and the remainder of the magnitudes (either may be null).
-    static void DivideMagnitudes(const BigInteger& a, const BigInteger& b, BigInteger* quotient,
-                                 BigInteger* remainder);
+    static void DivideMagnitudes(const BigInteger& a, const BigInteger& b, BigInteger* quotient, BigInteger* remainder);
     static void ThrowDivideByZero();
     // This value with the given sign (Positive for zero).
     BigInteger WithSign(Sign sign) &&;

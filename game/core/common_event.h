@@ -15,13 +15,13 @@ enum class CommonEventType {
     PlayerLevelUpgrade = 3,
     ConveyorSpeedChanged = 4,
     CoinsSpent = 5,
-    GotLevelBonus = 6,       // ExtraData: bool, a rewarded video was watched
+    GotLevelBonus = 6,  // ExtraData: bool, a rewarded video was watched
     GotOfflineBonus = 7,
     ShowVipCustomer = 8,
     ShowAdvBurger = 9,
     LeftAdBonusStart = 10,
     LeftAdBonusEnd = 11,
-    SwitchScene = 12,        // ExtraData: int, the scene id to switch to
+    SwitchScene = 12,  // ExtraData: int, the scene id to switch to
     LobbyManagerBought = 13,
     DutyManagerBought = 14,
     TmpEarningBought = 15,
@@ -42,7 +42,7 @@ enum class CommonEventType {
     ChallengeOver = 30,
     ChallengeFinished = 31,
     ChallengeClaimed = 32,
-    PropertyUsed = 33,       // ExtraData: PropertyType, the tool
+    PropertyUsed = 33,  // ExtraData: PropertyType, the tool
 };
 
 class CommonEvent : public framework::GameEventArgsOf<CommonEvent> {

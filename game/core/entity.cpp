@@ -47,9 +47,10 @@ void Entity::OnHide(bool isShutdown, const std::any& userData) {
 void Entity::LoadPrefabForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded) {
     ItemResourceHelper::SharedInstance().LoadPrefab(
         assetPath,
-        ForThisShow(this, [onLoaded = std::move(onLoaded)](Entity&, std::shared_ptr<const engine::Prefab> prefab) {
-            if (prefab != nullptr) onLoaded(*prefab);
-        }),
+        ForThisShow(this,
+                    [onLoaded = std::move(onLoaded)](Entity&, std::shared_ptr<const engine::Prefab> prefab) {
+                        if (prefab != nullptr) onLoaded(*prefab);
+                    }),
         [assetPath](const std::string& errorMessage) {
             framework::Log::Error("Can not load template '{0}' with error message '{1}'.", assetPath, errorMessage);
         });

@@ -16,7 +16,7 @@
 namespace engine {
 class Animation;
 class Prefab;
-}
+}  // namespace engine
 
 namespace Quillory {
 
@@ -41,10 +41,12 @@ protected:
     // `action(entity, args...)` as a callback that runs only while `self` exists and is in the show of now.
     template <class Self, class Action>
     static auto ForThisShow(Self* self, Action action) {
-        return [ref = engine::Ref<Self>(self), serial = self->ShowSerial(), action = std::move(action)](auto&&... args) {
-            Self* entity = ref.Get();
-            if (entity != nullptr && entity->ShowSerial() == serial) action(*entity, std::forward<decltype(args)>(args)...);
-        };
+        return
+            [ref = engine::Ref<Self>(self), serial = self->ShowSerial(), action = std::move(action)](auto&&... args) {
+                Self* entity = ref.Get();
+                if (entity != nullptr && entity->ShowSerial() == serial)
+                    action(*entity, std::forward<decltype(args)>(args)...);
+            };
     }
     // The template at assetPath through the asset cache, handed to onLoaded only in the show of now; a failed
     // load is logged.

@@ -81,8 +81,7 @@ void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtl
         path);
 }
 
-void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, std::uint64_t generation,
-                                             const std::any& asset) {
+void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, std::uint64_t generation, const std::any& asset) {
     if (generation != m_Generation) return;
     const auto* held = std::any_cast<std::shared_ptr<const engine::SpriteAtlas>>(&asset);
     std::shared_ptr<const engine::SpriteAtlas> atlas = held ? *held : nullptr;
@@ -103,10 +102,10 @@ void ItemResourceHelper::OnSpriteAtlasFailed(const std::string& path, std::uint6
 
 void ItemResourceHelper::LoadSpriteFromSpriteAtlas(const std::string& spriteName, const std::string& atlasName,
                                                    SpriteCallback callback) {
-    LoadSpriteAtlas(atlasName, [spriteName, callback = std::move(callback)](
-                                   std::shared_ptr<const engine::SpriteAtlas> atlas) {
-        if (callback) callback(atlas ? atlas->GetSprite(spriteName) : nullptr);
-    });
+    LoadSpriteAtlas(atlasName,
+                    [spriteName, callback = std::move(callback)](std::shared_ptr<const engine::SpriteAtlas> atlas) {
+                        if (callback) callback(atlas ? atlas->GetSprite(spriteName) : nullptr);
+                    });
 }
 
 void ItemResourceHelper::LoadSpriteFromBurger(const std::string& spriteName, SpriteCallback callback) {

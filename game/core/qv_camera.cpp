@@ -22,7 +22,8 @@ void QVCamera::SetCameraSize() {
     }
     const float deviceAspect = device_width / device_height;
     const float designAspect = standard_width / standard_height;
-    if (deviceAspect < designAspect) camera->SetOrthographicSize(camera->OrthographicSize() * designAspect / deviceAspect);
+    if (deviceAspect < designAspect)
+        camera->SetOrthographicSize(camera->OrthographicSize() * designAspect / deviceAspect);
 }
 
 void QVCamera::LeftMouseDrag() {

@@ -11,14 +11,14 @@ namespace Quillory {
 class DRCustomer;
 
 enum class AchievementEventType : int {
-    OpenWorkStation = 0,     // no data
-    CustomerLeave = 1,       // Data: LeavingCustomer
-    ClickFlag = 2,           // no data
-    EarningAdded = 3,        // Data: Pair<int, int>(multiple, minutes)
-    GetCoin = 4,             // Data: BigInteger, the rise of the coin balance
-    GetDiamond = 5,          // Data: BigInteger, the rise of the diamond balance
-    NewAchievementLevel = 6, // no data
-    RefreshAchievement = 7,  // Data: the AchievementType that changed
+    OpenWorkStation = 0,      // no data
+    CustomerLeave = 1,        // Data: LeavingCustomer
+    ClickFlag = 2,            // no data
+    EarningAdded = 3,         // Data: Pair<int, int>(multiple, minutes)
+    GetCoin = 4,              // Data: BigInteger, the rise of the coin balance
+    GetDiamond = 5,           // Data: BigInteger, the rise of the diamond balance
+    NewAchievementLevel = 6,  // no data
+    RefreshAchievement = 7,   // Data: the AchievementType that changed
 };
 
 // What the achievement system needs of a customer that leaves (the customer itself lives in a layer above).

@@ -342,9 +342,7 @@ void AchievementInstance::_OnAchievementSystemEvent(void*, const framework::Game
         if (type != AchievementType::None) _AddAchievementCount(type, 1);
         break;
     }
-    case AchievementEventType::ClickFlag:
-        _AddAchievementCount(AchievementType::TotalGermanFlagClickCount, 1);
-        break;
+    case AchievementEventType::ClickFlag: _AddAchievementCount(AchievementType::TotalGermanFlagClickCount, 1); break;
     case AchievementEventType::EarningAdded: {
         const auto* earning = std::any_cast<Pair<int, int>>(&event.Data);
         if (earning == nullptr) return wrongData();

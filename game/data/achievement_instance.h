@@ -27,25 +27,39 @@ public:
     // The types counted per scene, by scene id 1 to 8 (index 0 is None).
     static constexpr std::array<AchievementType, 9> _SceneFunctionLevelTypes = {
         AchievementType::None,
-        AchievementType::TotalPassScene1Count, AchievementType::TotalPassScene2Count,
-        AchievementType::TotalPassScene3Count, AchievementType::TotalPassScene4Count,
-        AchievementType::TotalPassScene5Count, AchievementType::TotalPassScene6Count,
-        AchievementType::TotalPassScene7Count, AchievementType::TotalPassScene8Count,
+        AchievementType::TotalPassScene1Count,
+        AchievementType::TotalPassScene2Count,
+        AchievementType::TotalPassScene3Count,
+        AchievementType::TotalPassScene4Count,
+        AchievementType::TotalPassScene5Count,
+        AchievementType::TotalPassScene6Count,
+        AchievementType::TotalPassScene7Count,
+        AchievementType::TotalPassScene8Count,
     };
     // The types counted per super burger, by the Id of its DRBurger row, 1 to 8.
     static constexpr std::array<AchievementType, 9> _SuperBurgerTypes = {
         AchievementType::None,
-        AchievementType::MakeSuperBurger1Count, AchievementType::MakeSuperBurger2Count,
-        AchievementType::MakeSuperBurger3Count, AchievementType::MakeSuperBurger4Count,
-        AchievementType::MakeSuperBurger5Count, AchievementType::MakeSuperBurger6Count,
-        AchievementType::MakeSuperBurger7Count, AchievementType::MakeSuperBurger8Count,
+        AchievementType::MakeSuperBurger1Count,
+        AchievementType::MakeSuperBurger2Count,
+        AchievementType::MakeSuperBurger3Count,
+        AchievementType::MakeSuperBurger4Count,
+        AchievementType::MakeSuperBurger5Count,
+        AchievementType::MakeSuperBurger6Count,
+        AchievementType::MakeSuperBurger7Count,
+        AchievementType::MakeSuperBurger8Count,
     };
     // The types counted per VIP customer, by the AchieveNum of its DRCustomer row, 1 to 9.
     static constexpr std::array<AchievementType, 10> _VipCustomerTypes = {
         AchievementType::None,
-        AchievementType::TotalPassVIP1Count, AchievementType::TotalPassVIP2Count, AchievementType::TotalPassVIP3Count,
-        AchievementType::TotalPassVIP4Count, AchievementType::TotalPassVIP5Count, AchievementType::TotalPassVIP6Count,
-        AchievementType::TotalPassVIP7Count, AchievementType::TotalPassVIP8Count, AchievementType::TotalPassVIP9Count,
+        AchievementType::TotalPassVIP1Count,
+        AchievementType::TotalPassVIP2Count,
+        AchievementType::TotalPassVIP3Count,
+        AchievementType::TotalPassVIP4Count,
+        AchievementType::TotalPassVIP5Count,
+        AchievementType::TotalPassVIP6Count,
+        AchievementType::TotalPassVIP7Count,
+        AchievementType::TotalPassVIP8Count,
+        AchievementType::TotalPassVIP9Count,
     };
 
     // Tutorial steps; completing all of them reaches TotalPassGuideCount when its row has no thresholds rule.

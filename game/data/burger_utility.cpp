@@ -13,7 +13,6 @@
 #include "framework/log.h"
 #include "game/core/game_entry.h"
 #include "game/core/pair.h"
-#include "game/host/mobile_sdk_component.h"
 #include "game/data/achievement_instance.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/dr_burger.h"
@@ -24,6 +23,7 @@
 #include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
+#include "game/host/mobile_sdk_component.h"
 
 namespace Quillory {
 namespace {
@@ -83,7 +83,6 @@ BigInteger Boosted(const BigInteger& coins) {
 }
 
 }  // namespace
-
 
 float BurgerUtility::BurgerPriceFactor() {
     const int level = Save().GetBurgerPriceLevel(0);

@@ -17,13 +17,9 @@
 namespace Quillory {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -64,8 +60,7 @@ int ParseIntCell(std::string_view cell) {
     std::string_view number = StripSign(text, false);
     int value = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || end != number.data() + number.size())
-        throw std::invalid_argument("not an integer");
+    if (number.empty() || end != number.data() + number.size()) throw std::invalid_argument("not an integer");
     if (error == std::errc::result_out_of_range) throw std::invalid_argument("outside the 32-bit integer range");
     return value;
 }
@@ -75,13 +70,12 @@ float ParseFloatCell(std::string_view cell) {
     if (text.empty()) throw std::invalid_argument("empty, expected a number");
     std::string_view number = StripSign(text, true);
     float value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
+    auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (number.empty() || end != number.data() + number.size() ||
         (error != std::errc() && error != std::errc::result_out_of_range))
         throw std::invalid_argument("not a decimal number");
-    if (error == std::errc::result_out_of_range)
-        throw std::invalid_argument("outside the single-precision range");
+    if (error == std::errc::result_out_of_range) throw std::invalid_argument("outside the single-precision range");
     return value;
 }
 
@@ -92,9 +86,7 @@ bool ParseBoolCell(std::string_view cell) {
     throw std::invalid_argument("not True or False");
 }
 
-BigInteger ParseBigIntegerCell(std::string_view cell) {
-    return BigInteger(cell);
-}
+BigInteger ParseBigIntegerCell(std::string_view cell) { return BigInteger(cell); }
 
 std::vector<std::string_view> SplitCell(std::string_view text, char separator) {
     std::vector<std::string_view> items;
@@ -111,7 +103,8 @@ DataRowReader::DataRowReader(std::string_view dataTableText, std::size_t offset,
                              std::size_t firstColumnCell)
     : m_NextCell(firstColumnCell) {
     if (offset > dataTableText.size()) throw std::invalid_argument("line offset beyond the table text");
-    for (std::string_view cell : SplitCell(dataTableText.substr(offset, length), DataTableExtension::DataSplitSeparators))
+    for (std::string_view cell :
+         SplitCell(dataTableText.substr(offset, length), DataTableExtension::DataSplitSeparators))
         m_Cells.push_back(TrimQuotes(cell));
 }
 
@@ -150,37 +143,23 @@ auto DataRowReader::ReadList(std::string_view column, Parse parse) {
     });
 }
 
-int DataRowReader::Id() {
-    return ReadCell(1, "Id", ParseIntCell);
-}
+int DataRowReader::Id() { return ReadCell(1, "Id", ParseIntCell); }
 
-int DataRowReader::Int(std::string_view column) {
-    return ReadNext(column, ParseIntCell);
-}
+int DataRowReader::Int(std::string_view column) { return ReadNext(column, ParseIntCell); }
 
-float DataRowReader::Float(std::string_view column) {
-    return ReadNext(column, ParseFloatCell);
-}
+float DataRowReader::Float(std::string_view column) { return ReadNext(column, ParseFloatCell); }
 
-bool DataRowReader::Bool(std::string_view column) {
-    return ReadNext(column, ParseBoolCell);
-}
+bool DataRowReader::Bool(std::string_view column) { return ReadNext(column, ParseBoolCell); }
 
-BigInteger DataRowReader::Big(std::string_view column) {
-    return ReadNext(column, ParseBigIntegerCell);
-}
+BigInteger DataRowReader::Big(std::string_view column) { return ReadNext(column, ParseBigIntegerCell); }
 
 std::string DataRowReader::String(std::string_view column) {
     return ReadNext(column, [](std::string_view cell) { return std::string(cell); });
 }
 
-std::vector<int> DataRowReader::IntList(std::string_view column) {
-    return ReadList(column, ParseIntCell);
-}
+std::vector<int> DataRowReader::IntList(std::string_view column) { return ReadList(column, ParseIntCell); }
 
-std::vector<float> DataRowReader::FloatList(std::string_view column) {
-    return ReadList(column, ParseFloatCell);
-}
+std::vector<float> DataRowReader::FloatList(std::string_view column) { return ReadList(column, ParseFloatCell); }
 
 std::vector<BigInteger> DataRowReader::BigList(std::string_view column) {
     return ReadList(column, ParseBigIntegerCell);

@@ -4,8 +4,7 @@
 
 namespace Quillory {
 
-bool DRAcheive::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                             const std::any&) {
+bool DRAcheive::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_AchievementType = reader.Int("AchievementType");

@@ -24,8 +24,7 @@ bool DRSound::ParseDataRow(std::string_view dataTableText, std::size_t offset, s
     return true;
 }
 
-bool DRUIForm::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                            const std::any&) {
+bool DRUIForm::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
     m_Id = reader.Id();
     m_AssetName = reader.String("AssetName");
@@ -34,8 +33,7 @@ bool DRUIForm::ParseDataRow(std::string_view dataTableText, std::size_t offset, 
     return true;
 }
 
-bool DRUISound::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                             const std::any&) {
+bool DRUISound::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length, DataRowReader::AssetColumnsFromCell);
     m_Id = reader.Id();
     m_AssetName = reader.String("AssetName");

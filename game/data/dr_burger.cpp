@@ -15,8 +15,7 @@
 
 namespace Quillory {
 
-bool DRBurger::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                            const std::any&) {
+bool DRBurger::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_NeedPlayerLevel = reader.Int("NeedPlayerLevel");
@@ -60,9 +59,11 @@ std::vector<const DRMaterail*> DRBurger::GetInnerMaterials() const {
     std::vector<const DRMaterail*> inner;
     const auto* table = Table<DRMaterail>();
     for (int id : m_MaterailIds) {
-        const DRMaterail* material = table ? table->GetDataRow([&](const DRMaterail& row) { return row.Id() == id; }) : nullptr;
+        const DRMaterail* material =
+            table ? table->GetDataRow([&](const DRMaterail& row) { return row.Id() == id; }) : nullptr;
         if (material == nullptr) {
-            framework::Log::Warning("Burger '{0}' names material '{1}', which has no row in the table Materail.", m_Id, id);
+            framework::Log::Warning("Burger '{0}' names material '{1}', which has no row in the table Materail.", m_Id,
+                                    id);
             continue;
         }
         if (material->Type() != ResourceClass::ClassType::HamburgTop) inner.push_back(material);
@@ -72,22 +73,24 @@ std::vector<const DRMaterail*> DRBurger::GetInnerMaterials() const {
 
 const DRBurger* DRBurger::PreviousBurger() const {
     const auto* table = Table<DRBurger>();
-    return table ? table->GetDataRow([&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id - 1; })
+    return table ? table->GetDataRow(
+                       [&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id - 1; })
                  : nullptr;
 }
 
 std::vector<const DRBurger*> DRBurger::StationBurgers(int sceneId) {
     const auto* table = Table<DRBurger>();
     if (table == nullptr) return {};
-    std::vector<const DRBurger*> burgers =
-        table->GetDataRows([sceneId](const DRBurger& row) { return row.SceneId() == sceneId && row.IsAdvBurger() == 0; });
+    std::vector<const DRBurger*> burgers = table->GetDataRows(
+        [sceneId](const DRBurger& row) { return row.SceneId() == sceneId && row.IsAdvBurger() == 0; });
     std::sort(burgers.begin(), burgers.end(), [](const DRBurger* a, const DRBurger* b) { return a->Id() < b->Id(); });
     return burgers;
 }
 
 const DRBurger* DRBurger::NextBurger() const {
     const auto* table = Table<DRBurger>();
-    return table ? table->GetDataRow([&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id + 1; })
+    return table ? table->GetDataRow(
+                       [&](const DRBurger& row) { return row.SceneId() == m_SceneId && row.Id() == m_Id + 1; })
                  : nullptr;
 }
 

@@ -65,9 +65,8 @@ const DRChallenge* DRChallenge::CurChallengeInScene(int sceneId) {
     PersistentDataComponent& save = *GameEntry::PersistentData();
     const int scene = sceneId == 0 ? save.GetCurrentLevel() : sceneId;
     const int beaten = save.GetPrevBossId(scene);
-    return table->GetDataRow([&](const DRChallenge& row) {
-        return row.SceneId() == scene && (beaten == 0 || row.Id() == beaten + 1);
-    });
+    return table->GetDataRow(
+        [&](const DRChallenge& row) { return row.SceneId() == scene && (beaten == 0 || row.Id() == beaten + 1); });
 }
 
 const DRChallenge* DRChallenge::PrevChallenge() {
@@ -123,7 +122,8 @@ const DRChallengeTask* DRChallengeTask::Pick(int bossId, const std::vector<int>&
     };
     const std::vector<const DRChallengeTask*> candidates = table->GetDataRows([&](const DRChallengeTask& row) {
         if (row.BossId() != bossId) return false;
-        const bool byBurger = row.Type() == ChallengeType::BurgerCount || row.Type() == ChallengeType::GoldenBurgerCount;
+        const bool byBurger =
+            row.Type() == ChallengeType::BurgerCount || row.Type() == ChallengeType::GoldenBurgerCount;
         return contains(byBurger ? burgerIds : starCounts, row.SpecialValue());
     });
     if (candidates.empty()) return nullptr;

@@ -4,8 +4,7 @@
 
 namespace Quillory {
 
-bool DRCustomer::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                              const std::any&) {
+bool DRCustomer::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_IsVip = reader.Bool("IsVip");

@@ -6,8 +6,7 @@
 
 namespace Quillory {
 
-bool DRMaterail::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                              const std::any&) {
+bool DRMaterail::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_Type = reader.Enum<ResourceClass::ClassType>("Type");

@@ -81,9 +81,15 @@ int DRParam::ShopFreeDiamondsTimePerDay() { return IntOr("Shop_FreeDiamonds_Time
 int DRParam::ShopManagerLobbyMultiple() { return IntOr("Shop_Manager_Lobby_Multiple", 2); }
 int DRParam::ShopManagerNightMultiple() { return IntOr("Shop_Manager_Night_Multiple", 2); }
 
-std::optional<int> DRParam::AdvertisementMultipleAdd() { return ReadRequired("Advertisement_Multiple_Add", ParseIntCell); }
-std::optional<int> DRParam::AdvertisementMultipleMax() { return ReadRequired("Advertisement_Multiple_Max", ParseIntCell); }
-std::optional<std::pair<int, int>> DRParam::ChallengeCustomeShow() { return ReadRequired("Challenge_CustomeShow", IntPair); }
+std::optional<int> DRParam::AdvertisementMultipleAdd() {
+    return ReadRequired("Advertisement_Multiple_Add", ParseIntCell);
+}
+std::optional<int> DRParam::AdvertisementMultipleMax() {
+    return ReadRequired("Advertisement_Multiple_Max", ParseIntCell);
+}
+std::optional<std::pair<int, int>> DRParam::ChallengeCustomeShow() {
+    return ReadRequired("Challenge_CustomeShow", IntPair);
+}
 std::optional<std::vector<int>> DRParam::ShopBuyCoinsLess() { return CoinPackPrices("Shop_BuyCoins_Less"); }
 std::optional<std::vector<int>> DRParam::ShopBuyCoinsMore() { return CoinPackPrices("Shop_BuyCoins_More"); }
 std::optional<int> DRParam::FreshGiftDiamonds() { return ReadRequiredById(25); }

@@ -36,14 +36,14 @@ public:
     static std::pair<int, int> AdvertisementTimeInterval();
     // "Advertisement_Type" weights of the two offer kinds, (10, 10).
     static std::pair<int, int> AdvertisementType();
-    static int AdvertisementLevel();         // "Advertisement_level", 3
-    static int ChallengeColdTime();          // "Challenge_ColdTime", 300 seconds
-    static float CustomerMovement();         // "Customer_Movement", 0.02
-    static int ShopFreeDiamondsColdTime();   // "Shop_FreeDiamonds_ColdTime", 10 minutes
-    static int ShopFreeDiamondsQuantity();   // "Shop_FreeDiamonds_Quantity", 50
-    static int ShopFreeDiamondsTimePerDay(); // "Shop_FreeDiamonds_TimePerDay", 5
-    static int ShopManagerLobbyMultiple();   // "Shop_Manager_Lobby_Multiple", 2
-    static int ShopManagerNightMultiple();   // "Shop_Manager_Night_Multiple", 2 (the shop's default)
+    static int AdvertisementLevel();          // "Advertisement_level", 3
+    static int ChallengeColdTime();           // "Challenge_ColdTime", 300 seconds
+    static float CustomerMovement();          // "Customer_Movement", 0.02
+    static int ShopFreeDiamondsColdTime();    // "Shop_FreeDiamonds_ColdTime", 10 minutes
+    static int ShopFreeDiamondsQuantity();    // "Shop_FreeDiamonds_Quantity", 50
+    static int ShopFreeDiamondsTimePerDay();  // "Shop_FreeDiamonds_TimePerDay", 5
+    static int ShopManagerLobbyMultiple();    // "Shop_Manager_Lobby_Multiple", 2
+    static int ShopManagerNightMultiple();    // "Shop_Manager_Night_Multiple", 2 (the shop's default)
 
     // Readers of rows the data must hold: none, logged as an error naming the parameter, when the row is
     // missing or its value does not read.

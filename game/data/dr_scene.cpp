@@ -11,8 +11,7 @@
 
 namespace Quillory {
 
-bool DRScene::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                           const std::any&) {
+bool DRScene::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_Level = reader.Int("Level");
@@ -76,8 +75,7 @@ bool DRMap::ParseDataRow(std::string_view dataTableText, std::size_t offset, std
     return true;
 }
 
-bool DRTreasure::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                              const std::any&) {
+bool DRTreasure::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_SceneId = reader.Int("SceneId");

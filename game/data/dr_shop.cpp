@@ -24,8 +24,7 @@ bool DRCoin::ParseDataRow(std::string_view dataTableText, std::size_t offset, st
     return true;
 }
 
-bool DREarning::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                             const std::any&) {
+bool DREarning::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_Multiple = reader.Int("Multiple");
@@ -63,8 +62,7 @@ bool DRIAP::ParseDataRow(std::string_view dataTableText, std::size_t offset, std
     return true;
 }
 
-bool DRDiamond::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length,
-                             const std::any&) {
+bool DRDiamond::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_Icon = reader.String("Icon");

@@ -14,7 +14,8 @@ const DRTask* DRTask::NextTask() const {
     const DRTask* next = nullptr;
     if (table)
         for (const DRTask& row : *table)
-            if (row.TaskType() == m_TaskType && row.Id() > m_Id && (next == nullptr || row.Id() < next->Id())) next = &row;
+            if (row.TaskType() == m_TaskType && row.Id() > m_Id && (next == nullptr || row.Id() < next->Id()))
+                next = &row;
     return next;
 }
 
@@ -46,8 +47,9 @@ bool DRTask::ParseDataRow(std::string_view dataTableText, std::size_t offset, st
 
 void DRTask::RequireFunctionLevelTask(std::string_view operation) const {
     if (m_TaskType != Quillory::TaskType::FunctionLevelTask)
-        throw std::logic_error(fmt::format("Task {}: {} is defined only for FunctionLevelTask (2), not for task type {}",
-                                           m_Id, operation, static_cast<int>(m_TaskType)));
+        throw std::logic_error(
+            fmt::format("Task {}: {} is defined only for FunctionLevelTask (2), not for task type {}", m_Id, operation,
+                        static_cast<int>(m_TaskType)));
 }
 
 int DRTask::SceneId() const {

@@ -48,9 +48,9 @@ std::string_view EntityExtension::GetPathByLogicType(std::string_view logicTypeN
 
 std::string_view EntityExtension::GetHamburgResourceType(int typeId) {
     switch (typeId) {
-        case Constant::EntityData::HamburgTop: return HamburgTopLogic;
-        case Constant::EntityData::HamburgBottom: return HamburgBottomLogic;
-        default: return HamBurgResourceBaseLogic;
+    case Constant::EntityData::HamburgTop: return HamburgTopLogic;
+    case Constant::EntityData::HamburgBottom: return HamburgBottomLogic;
+    default: return HamBurgResourceBaseLogic;
     }
 }
 
@@ -89,8 +89,6 @@ void EntityExtension::ShowBoss(framework::EntityComponent& entityComponent, std:
     ShowEntity(entityComponent, BossLogic, CustomerGroup, Constant::AssetPriority::CommonAsset, std::move(data));
 }
 
-int EntityExtension::GenerateSerialId(const framework::EntityComponent* /*entityComponent*/) {
-    return --s_SerialId;
-}
+int EntityExtension::GenerateSerialId(const framework::EntityComponent* /*entityComponent*/) { return --s_SerialId; }
 
 }  // namespace Quillory

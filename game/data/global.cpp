@@ -44,9 +44,10 @@ int Global::AdvBurgerWanted() {
     if (level > 1) {
         const auto* table = Table<DRSuperBurgerLevel>();
         if (const DRSuperBurgerLevel* row = table ? table->GetDataRow(level) : nullptr) return row->Quantity();
-        framework::Log::Warning("Super-burger level '{0}' has no row in the table SuperBurgerLevel; the offer makes "
-                                "the parameter's count.",
-                                level);
+        framework::Log::Warning(
+            "Super-burger level '{0}' has no row in the table SuperBurgerLevel; the offer makes "
+            "the parameter's count.",
+            level);
     }
     return DRParam::AdvertisementBurger();
 }
@@ -55,8 +56,8 @@ int Global::StarCount(int sceneId) {
     const auto* table = Table<DRBurger>();
     if (!table) return 0;
     PersistentDataComponent& save = *GameEntry::PersistentData();
-    const std::vector<const DRBurger*> burgers =
-        table->GetDataRows([&](const DRBurger& burger) { return burger.SceneId() == sceneId && burger.IsAdvBurger() == 0; });
+    const std::vector<const DRBurger*> burgers = table->GetDataRows(
+        [&](const DRBurger& burger) { return burger.SceneId() == sceneId && burger.IsAdvBurger() == 0; });
     int stars = 0;
     for (std::size_t station = 0; station < burgers.size(); ++station) {
         if (!save.WorkStationIsUnlock(static_cast<int>(station), sceneId)) break;

@@ -30,12 +30,12 @@ enum class GuideStepEnum : int {
 };
 
 enum class GuideEventType : int {
-    BurgerFormOpen = 0,       // Data: the burger upgrade form, as UGuiForm*
+    BurgerFormOpen = 0,  // Data: the burger upgrade form, as UGuiForm*
     BurgerFormClose = 1,
     PlayerCanLevelUP = 2,
-    TaskFormOpen = 3,         // Data: the task form, as UGuiForm*
+    TaskFormOpen = 3,  // Data: the task form, as UGuiForm*
     TaskFormClose = 4,
-    AdFormOpen = 5,           // Data: the ad-earning form, as UGuiForm*
+    AdFormOpen = 5,  // Data: the ad-earning form, as UGuiForm*
     AdFormClose = 6,
     OpenWorkStation = 7,
     MapFormOpen = 8,

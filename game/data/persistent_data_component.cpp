@@ -167,8 +167,8 @@ void PersistentDataComponent::SaveStoreBool(const std::string& key, bool value) 
 
 void PersistentDataComponent::ReportBadValue(const std::string& key, const std::string& text, std::string_view cause) {
     if (!m_ReportedBadKeys.insert(key).second) return;
-    framework::Log::Error("Saved value '{0}' of key '{1}' can not be read ({2}); it is read as absent and kept.",
-                          text, key, cause);
+    framework::Log::Error("Saved value '{0}' of key '{1}' can not be read ({2}); it is read as absent and kept.", text,
+                          key, cause);
 }
 
 int PersistentDataComponent::SceneOrCurrent(int sceneId) { return sceneId == 0 ? GetCurrentLevel() : sceneId; }
@@ -375,7 +375,9 @@ bool PersistentDataComponent::UnlockWorkStation(int stationIndex, int sceneId) {
 
 // ---- Burgers and upgrade lines ----
 
-int PersistentDataComponent::GetBurgerLevel(int burgerId) { return GetIntValue(Key(SaveKeys::BurgerLevel, burgerId), 1); }
+int PersistentDataComponent::GetBurgerLevel(int burgerId) {
+    return GetIntValue(Key(SaveKeys::BurgerLevel, burgerId), 1);
+}
 void PersistentDataComponent::SetBurgerLevel(int burgerId, int level) {
     SetIntValue(Key(SaveKeys::BurgerLevel, burgerId), level);
 }
@@ -400,8 +402,12 @@ void PersistentDataComponent::SetCustomerUpgradeLevel(int level, int sceneId) {
 bool PersistentDataComponent::AdvBurgerShown(int burgerId) {
     return GetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), false);
 }
-void PersistentDataComponent::SetAdvBurgerShown(int burgerId) { SetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), true); }
-bool PersistentDataComponent::VipShown(int customerId) { return GetBoolValue(Key(SaveKeys::VipShown, customerId), false); }
+void PersistentDataComponent::SetAdvBurgerShown(int burgerId) {
+    SetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), true);
+}
+bool PersistentDataComponent::VipShown(int customerId) {
+    return GetBoolValue(Key(SaveKeys::VipShown, customerId), false);
+}
 void PersistentDataComponent::SetVipShown(int customerId) { SetBoolValue(Key(SaveKeys::VipShown, customerId), true); }
 
 // ---- Bosses and tools ----
@@ -487,7 +493,8 @@ int PersistentDataComponent::GotFreeDiamondTimes() {
 }
 
 void PersistentDataComponent::SetGotFreeDiamondTimes(int times) {
-    SetStringValue(SaveKeys::GotFreeDiamondTimes, fmt::format("{0},{1}", engine::Clock::Now().Format(kDateFormatShort), times));
+    SetStringValue(SaveKeys::GotFreeDiamondTimes,
+                   fmt::format("{0},{1}", engine::Clock::Now().Format(kDateFormatShort), times));
 }
 
 int PersistentDataComponent::GetBuyCoinsTimes(bool high) {
@@ -510,9 +517,13 @@ void PersistentDataComponent::SetBuyDiamondTimes(int number, int count) {
 }
 
 int PersistentDataComponent::GetShopLobbyManagerAdTimes() { return GetIntValue(SaveKeys::ShopLobbyManagerAdTimes, 0); }
-void PersistentDataComponent::SetShopLobbyManagerAdTimes(int times) { SetIntValue(SaveKeys::ShopLobbyManagerAdTimes, times); }
+void PersistentDataComponent::SetShopLobbyManagerAdTimes(int times) {
+    SetIntValue(SaveKeys::ShopLobbyManagerAdTimes, times);
+}
 int PersistentDataComponent::GetShopDutyManagerAdTimes() { return GetIntValue(SaveKeys::ShopDutyManagerAdTimes, 0); }
-void PersistentDataComponent::SetShopDutyManagerAdTimes(int times) { SetIntValue(SaveKeys::ShopDutyManagerAdTimes, times); }
+void PersistentDataComponent::SetShopDutyManagerAdTimes(int times) {
+    SetIntValue(SaveKeys::ShopDutyManagerAdTimes, times);
+}
 bool PersistentDataComponent::GetLobbyFlag() { return GetBoolValue(SaveKeys::LobbyBoughtFlag, false); }
 void PersistentDataComponent::SetLobbyFlag(bool value) { SetBoolValue(SaveKeys::LobbyBoughtFlag, value); }
 bool PersistentDataComponent::GetDutyFlag() { return GetBoolValue(SaveKeys::DutyBoughtFlag, false); }

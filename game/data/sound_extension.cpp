@@ -53,9 +53,9 @@ std::optional<int> SoundExtension::PlayMusic(framework::SoundComponent& soundCom
     params.VolumeInSoundGroup = 1.0f;
     params.FadeInSeconds = FadeVolumeDuration;
     params.SpatialBlend = 0.0f;
-    s_MusicSerialId = soundComponent.PlaySound(AssetUtility::GetMusicAsset(row->AssetName()), "Music",
-                                               Constant::AssetPriority::MusicAsset, params, nullptr,
-                                               std::move(userData));
+    s_MusicSerialId =
+        soundComponent.PlaySound(AssetUtility::GetMusicAsset(row->AssetName()), "Music",
+                                 Constant::AssetPriority::MusicAsset, params, nullptr, std::move(userData));
     return s_MusicSerialId;
 }
 
@@ -115,8 +115,7 @@ void SoundExtension::SetVolume(framework::SoundComponent& soundComponent, const 
     framework::SoundGroup* group = CheckedGroup(soundComponent, soundGroupName);
     if (group == nullptr) return;
     group->SetVolume(volume);
-    GameEntry::Setting()->SetFloat(framework::Log::Format(Constant::Setting::SoundGroupVolume, soundGroupName),
-                                   volume);
+    GameEntry::Setting()->SetFloat(framework::Log::Format(Constant::Setting::SoundGroupVolume, soundGroupName), volume);
     GameEntry::Setting()->Save();
 }
 

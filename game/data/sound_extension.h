@@ -22,8 +22,7 @@ public:
     static std::optional<int> PlaySound(framework::SoundComponent& soundComponent, int soundId,
                                         framework::Entity* bindingEntity = nullptr, std::any userData = {});
     // Stops the music playing first, even when the id has no row.
-    static std::optional<int> PlayMusic(framework::SoundComponent& soundComponent, int musicId,
-                                        std::any userData = {});
+    static std::optional<int> PlayMusic(framework::SoundComponent& soundComponent, int musicId, std::any userData = {});
     static void StopMusic(framework::SoundComponent& soundComponent);
     static std::optional<int> PlayUISound(framework::SoundComponent& soundComponent, int uiSoundId,
                                           std::any userData = {});

@@ -6,8 +6,8 @@
 #include "game/core/asset_utility.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
-#include "game/data/sound_extension.h"
 #include "game/data/dr_assets.h"
+#include "game/data/sound_extension.h"
 #include "game/data/table_lookup.h"
 
 namespace Quillory::UIExtension {

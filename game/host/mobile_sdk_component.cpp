@@ -35,7 +35,8 @@ std::string PushMessageText() {
 
 MobileSDKComponent::~MobileSDKComponent() {
     if (m_Application && engine::Application::Current() == m_Application) m_Application->RemoveHook(m_EndOfFrameHook);
-    if (m_HostPlayerClass && framework::HostPlayerClass::Installed() == m_HostPlayerClass) m_HostPlayerClass->SetReceiver(nullptr);
+    if (m_HostPlayerClass && framework::HostPlayerClass::Installed() == m_HostPlayerClass)
+        m_HostPlayerClass->SetReceiver(nullptr);
 }
 
 void MobileSDKComponent::InitAndroidSDK() {
@@ -63,7 +64,8 @@ void MobileSDKComponent::Shutdown() {
         GameEntry::Event()->Unsubscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
                                         {this, &MobileSDKComponent::OnDictionaryLoaded});
     m_SubscribedToDictionary = false;
-    if (m_HostPlayerClass && framework::HostPlayerClass::Installed() == m_HostPlayerClass) m_HostPlayerClass->SetReceiver(nullptr);
+    if (m_HostPlayerClass && framework::HostPlayerClass::Installed() == m_HostPlayerClass)
+        m_HostPlayerClass->SetReceiver(nullptr);
     m_HostPlayerClass = nullptr;
 }
 
@@ -71,7 +73,8 @@ void MobileSDKComponent::OnDictionaryLoaded(void*, const framework::GameEventArg
 
 void MobileSDKComponent::CallHost(const std::string& method, const std::vector<std::string>& arguments) {
     if (!m_HostPlayerClass) return;
-    if (framework::IHostActivity* activity = m_HostPlayerClass->CurrentActivity()) activity->CallMethod(method, arguments);
+    if (framework::IHostActivity* activity = m_HostPlayerClass->CurrentActivity())
+        activity->CallMethod(method, arguments);
 }
 
 void MobileSDKComponent::RefreshPushMessageText() { CallHost("SetLocalizedPushMessageText", {PushMessageText()}); }
@@ -148,8 +151,8 @@ void MobileSDKComponent::AnswerRewardVideo(const char* callback, bool played) {
     IAdSource* source = m_AdSource;
     m_AdSource = nullptr;
     if (m_AdSourceLiveness.expired()) {
-        framework::Log::Warning("Host callback '{0}' answered a rewarded video whose requester is gone; nothing granted.",
-                                callback);
+        framework::Log::Warning(
+            "Host callback '{0}' answered a rewarded video whose requester is gone; nothing granted.", callback);
         return;
     }
     source->AdEvent(played, m_AdType);

@@ -15,8 +15,8 @@
 #include "engine/application.h"
 #include "framework/framework_component.h"
 #include "framework/game_event_args.h"
-#include "game/host/ad_source.h"
 #include "framework/host_activity.h"
+#include "game/host/ad_source.h"
 
 namespace Quillory {
 

@@ -45,8 +45,8 @@ std::variant<PurchaseData, std::string> PurchaseData::Parse(const std::string& j
         (error = ReadString(record, "productId", data.productId)) ||
         (error = ReadInteger(record, "purchaseTime", std::numeric_limits<std::int64_t>::min(),
                              std::numeric_limits<std::int64_t>::max(), data.purchaseTime)) ||
-        (error = ReadInteger(record, "purchaseState", std::numeric_limits<int>::min(),
-                             std::numeric_limits<int>::max(), state)) ||
+        (error = ReadInteger(record, "purchaseState", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                             state)) ||
         (error = ReadString(record, "developerPayload", data.developerPayload)) ||
         (error = ReadString(record, "purchaseToken", data.purchaseToken)))
         return *error;

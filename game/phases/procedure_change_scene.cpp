@@ -14,9 +14,9 @@
 #include "game/core/asset_utility.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
+#include "game/data/sound_extension.h"
 #include "game/phases/procedure_main.h"
 #include "game/phases/procedure_menu.h"
-#include "game/data/sound_extension.h"
 
 namespace Quillory {
 namespace {

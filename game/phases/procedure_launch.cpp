@@ -19,8 +19,8 @@
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
 #include "game/core/item_resource_helper.h"
-#include "game/phases/procedure_splash.h"
 #include "game/data/sound_extension.h"
+#include "game/phases/procedure_splash.h"
 
 namespace Quillory {
 namespace {
@@ -30,19 +30,19 @@ using framework::Language;
 constexpr int DefaultQualityLevel = 5;
 
 constexpr std::array<Language, 7> SupportedLanguages = {
-    Language::ChineseSimplified, Language::ChineseTraditional, Language::English, Language::French,
-    Language::German,           Language::Japanese,           Language::PortugueseBrazil};
+    Language::ChineseSimplified, Language::ChineseTraditional, Language::English, Language::French, Language::German,
+    Language::Japanese,          Language::PortugueseBrazil};
 
 const char* VariantOf(Language language) {
     switch (language) {
-        case Language::ChineseSimplified: return "zh-cn";
-        case Language::ChineseTraditional: return "zh-tw";
-        case Language::English: return "en-us";
-        case Language::French: return "fr-fr";
-        case Language::German: return "de-de";
-        case Language::Japanese: return "ja-jp";
-        case Language::PortugueseBrazil: return "pt-br";
-        default: return "zh-cn";
+    case Language::ChineseSimplified: return "zh-cn";
+    case Language::ChineseTraditional: return "zh-tw";
+    case Language::English: return "en-us";
+    case Language::French: return "fr-fr";
+    case Language::German: return "de-de";
+    case Language::Japanese: return "ja-jp";
+    case Language::PortugueseBrazil: return "pt-br";
+    default: return "zh-cn";
     }
 }
 
@@ -99,9 +99,10 @@ void ProcedureLaunch::InitQualitySettings() {
     const int saved = GameEntry::Setting()->GetInt(key, DefaultQualityLevel);
     engine::QualitySettings::SetQualityLevel(saved);
     if (const int level = engine::QualitySettings::QualityLevel(); level != saved)
-        framework::Log::Warning("Setting '{0}' holds {1}, which is not a quality level from 0 to {2}; level {3} "
-                                "is used.",
-                                key, saved, engine::QualitySettings::LevelCount - 1, level);
+        framework::Log::Warning(
+            "Setting '{0}' holds {1}, which is not a quality level from 0 to {2}; level {3} "
+            "is used.",
+            key, saved, engine::QualitySettings::LevelCount - 1, level);
     engine::QualitySettings::SetVSyncCount(0);
     framework::Log::Info("Init quality settings complete.");
 }
@@ -113,8 +114,7 @@ void ProcedureLaunch::InitSoundSettings() {
     SoundExtension::SetVolume(sound, "Music", setting.GetFloat(std::string(Constant::Setting::MusicVolume), 0.3f));
     SoundExtension::Mute(sound, "Sound", setting.GetBool(std::string(Constant::Setting::SoundMuted), false));
     SoundExtension::SetVolume(sound, "Sound", setting.GetFloat(std::string(Constant::Setting::SoundVolume), 1.0f));
-    SoundExtension::SetVolume(sound, "UISound",
-                              setting.GetFloat(std::string(Constant::Setting::UISoundVolume), 1.0f));
+    SoundExtension::SetVolume(sound, "UISound", setting.GetFloat(std::string(Constant::Setting::UISoundVolume), 1.0f));
     setting.Save();
     framework::Log::Info("Init sound settings complete.");
 }

@@ -17,25 +17,25 @@
 #include "game/core/asset_utility.h"
 #include "game/core/common_event.h"
 #include "game/core/constant.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
-#include "game/data/sound_extension.h"
 #include "game/data/achievement_instance.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_scene.h"
 #include "game/data/dr_task.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/save_keys.h"
+#include "game/data/sound_extension.h"
 #include "game/data/table_lookup.h"
+#include "game/data/ui_form_opener.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/game_background.h"
 #include "game/ui/game_form.h"
 #include "game/ui/guide_instance.h"
-#include "game/data/ui_form_opener.h"
 
 namespace Quillory {
 namespace {
@@ -102,8 +102,8 @@ void ProcedureMain::ShowBackground(bool startChallenge) {
 }
 
 void ProcedureMain::ShowMainForm() {
-    m_GameFormId = UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::GameForm,
-                                             static_cast<IMainGameController*>(this));
+    m_GameFormId =
+        UIExtension::OpenUIForm(*GameEntry::UI(), UIFormId::GameForm, static_cast<IMainGameController*>(this));
 }
 
 GameForm* ProcedureMain::GetGameForm() {
@@ -297,9 +297,10 @@ void ProcedureMain::PayChallengeRewards() {
                 const int itemId = reward.Second().ToInt();
                 const DRChallengeItem* item = items ? items->GetDataRow(itemId) : nullptr;
                 if (item == nullptr) {
-                    framework::Log::Warning("Challenge '{0}' rewards tool '{1}', which has no row in the table "
-                                            "ChallengeItem.",
-                                            challenge->Id(), itemId);
+                    framework::Log::Warning(
+                        "Challenge '{0}' rewards tool '{1}', which has no row in the table "
+                        "ChallengeItem.",
+                        challenge->Id(), itemId);
                     break;
                 }
                 save.SetPropertyCount(item->Type(), save.GetPropertyCount(item->Type()) + 1);

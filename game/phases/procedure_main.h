@@ -16,8 +16,8 @@
 #include "framework/event_subscriptions.h"
 #include "framework/game_event_args.h"
 #include "game/core/common_event.h"
-#include "game/phases/procedure_base.h"
 #include "game/data/dr_types.h"
+#include "game/phases/procedure_base.h"
 #include "game/ui/main_game_controller.h"
 
 namespace engine {

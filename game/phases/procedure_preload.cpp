@@ -18,8 +18,8 @@
 #include "game/core/item_resource_helper.h"
 #include "game/core/localization/localization_extension.h"
 #include "game/core/localization/localize_format_helper.h"
-#include "game/phases/procedure_change_scene.h"
 #include "game/data/data_table_extension.h"
+#include "game/phases/procedure_change_scene.h"
 
 namespace Quillory {
 namespace {
@@ -37,8 +37,7 @@ void ProcedurePreload::OnEnter(ProcedureOwner& owner) {
 
 void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapsed, float realElapsed) {
     ProcedureBase::OnUpdate(owner, elapsed, realElapsed);
-    if (std::any_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& entry) { return !entry.second; }))
-        return;
+    if (std::any_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& entry) { return !entry.second; })) return;
     SetNextSceneId(owner, GameEntry::Config()->GetInt("Scene.Main"));
     ChangeState<ProcedureChangeScene>(owner);
 }

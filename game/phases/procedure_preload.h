@@ -17,11 +17,11 @@ namespace Quillory {
 class ProcedurePreload : public ProcedureBase {
 public:
     static constexpr std::array<std::string_view, 28> DataTableNames = {
-        "Scene",         "Entity",      "Materail",  "Burger",    "Customer",         "Param",
-        "PlayerLevel",   "CustomerUpgrade", "PriceUpgrade", "SpeedUpgrade", "UIForm", "BurgerPrefab",
-        "Parts",         "Earning",     "Coin",      "Diamond",   "VipLevel",         "SuperBurgerLevel",
-        "IAP",           "Sound",       "Music",     "Task",      "Acheive",          "Map",
-        "Treasure",      "Challenge",   "ChallengeTask", "ChallengeItem"};
+        "Scene",       "Entity",          "Materail",      "Burger",       "Customer", "Param",
+        "PlayerLevel", "CustomerUpgrade", "PriceUpgrade",  "SpeedUpgrade", "UIForm",   "BurgerPrefab",
+        "Parts",       "Earning",         "Coin",          "Diamond",      "VipLevel", "SuperBurgerLevel",
+        "IAP",         "Sound",           "Music",         "Task",         "Acheive",  "Map",
+        "Treasure",    "Challenge",       "ChallengeTask", "ChallengeItem"};
 
     bool UseNativeDialog() const override { return true; }
 

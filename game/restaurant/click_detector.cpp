@@ -10,8 +10,8 @@
 #include "framework/event_pool.h"
 #include "framework/reference_pool.h"
 #include "game/core/game_entry.h"
-#include "game/data/global.h"
 #include "game/data/achievement_events.h"
+#include "game/data/global.h"
 
 void ClickDetector::ReadFields(const nlohmann::json& /*fields*/, engine::PrefabReader& /*reader*/) {}
 
@@ -44,7 +44,8 @@ bool ClickDetector::PressedThisFrame() const {
     const engine::Transform* transform = GetTransform();
     const engine::Vector3 scale = transform->LossyScale();
     const engine::Vector2 size(renderer->Size().x * std::fabs(scale.x), renderer->Size().y * std::fabs(scale.y));
-    const engine::Vector2 pivot = renderer->GetSprite() != nullptr ? renderer->GetSprite()->Pivot() : engine::Vector2(0.5f, 0.5f);
+    const engine::Vector2 pivot =
+        renderer->GetSprite() != nullptr ? renderer->GetSprite()->Pivot() : engine::Vector2(0.5f, 0.5f);
     const engine::Vector3 position = transform->Position();
     const float left = position.x - pivot.x * size.x;
     const float bottom = position.y - pivot.y * size.y;

@@ -21,7 +21,6 @@
 #include "game/core/asset_utility.h"
 #include "game/core/constant_entity_data.h"
 #include "game/core/game_entry.h"
-#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
@@ -29,6 +28,7 @@
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_parts.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/boss_demand.h"
@@ -138,19 +138,18 @@ void Customer::OnShow(const std::any& userData) {
         const bool withTask = m_ChallengeTask != nullptr;
         const std::string_view panelEffect =
             withTask ? CustomerNames::BossDemandEffect : CustomerNames::BurgerDemandEffect;
-        LoadPrefabForThisShow(AssetUtility::GetEffectAssets(panelEffect),
-                              [this, withTask, panelEffect](const engine::Prefab& panel) {
-                                  auto instance = engine::Instantiate(panel, GetTransform());
-                                  if (!instance) {
-                                      framework::Log::Error("Can not instantiate effect '{0}': {1}", panelEffect,
-                                                            instance.Error());
-                                      return;
-                                  }
-                                  (withTask ? bossPanel : burgerPanel) = instance.Value();
-                                  if (withTask)
-                                      if (auto* demand = instance.Value()->GetComponentInChildren<BossDemand>(true))
-                                          demand->InitChallengeData(m_ChallengeTask);
-                              });
+        LoadPrefabForThisShow(
+            AssetUtility::GetEffectAssets(panelEffect), [this, withTask, panelEffect](const engine::Prefab& panel) {
+                auto instance = engine::Instantiate(panel, GetTransform());
+                if (!instance) {
+                    framework::Log::Error("Can not instantiate effect '{0}': {1}", panelEffect, instance.Error());
+                    return;
+                }
+                (withTask ? bossPanel : burgerPanel) = instance.Value();
+                if (withTask)
+                    if (auto* demand = instance.Value()->GetComponentInChildren<BossDemand>(true))
+                        demand->InitChallengeData(m_ChallengeTask);
+            });
     }
 
     m_CustomerIndex = data->SeatIndex;
@@ -267,7 +266,8 @@ void Customer::SetChildSprite(std::string_view childPath, const std::string& spr
 void Customer::LoadSpriteForThisShow(const std::string& spriteName,
                                      std::function<void(std::shared_ptr<const engine::Sprite>)> onLoaded) {
     ItemResourceHelper::SharedInstance().LoadSpriteFromCustomer(
-        spriteName, ForThisShow(this, [spriteName, onLoaded = std::move(onLoaded)](Customer&, std::shared_ptr<const engine::Sprite> sprite) {
+        spriteName, ForThisShow(this, [spriteName, onLoaded = std::move(onLoaded)](
+                                          Customer&, std::shared_ptr<const engine::Sprite> sprite) {
             if (sprite == nullptr) {
                 framework::Log::Warning("Customer: the sprite '{0}' is not in the atlas '{1}'.", spriteName,
                                         AssetUtility::SpriteAtlas_Customer);
@@ -332,8 +332,8 @@ void Customer::WalkWithBob() {
 void Customer::ComeDown(float elapsed) {
     engine::Transform* transform = GetTransform();
     const engine::Vector3 position = transform->Position();
-    const engine::Vector3 next = engine::Vector3::MoveTowards(
-        position, engine::Vector3(position.x, tagPos, position.z), VipComingSpeed * elapsed);
+    const engine::Vector3 next = engine::Vector3::MoveTowards(position, engine::Vector3(position.x, tagPos, position.z),
+                                                              VipComingSpeed * elapsed);
     transform->SetPosition(next);
     if (std::fabs(next.y - tagPos) < Arrived) {
         // The seat is the base line of the bob when the VIP walks out, also when its entrance tween ended

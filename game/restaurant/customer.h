@@ -37,8 +37,7 @@ class DRParts;
 class CustomerData : public EntityData {
 public:
     CustomerData(int entityId, int typeId, int parentId, bool isVip, int drCustomerId, int seat)
-        : EntityData(entityId, typeId), ParentId(parentId), IsVip(isVip), DRCustomerId(drCustomerId),
-          SeatIndex(seat) {}
+        : EntityData(entityId, typeId), ParentId(parentId), IsVip(isVip), DRCustomerId(drCustomerId), SeatIndex(seat) {}
 
     // The scene entity the customer attaches to.
     int ParentId = 0;

@@ -21,10 +21,10 @@
 #include "game/core/common_event.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_scene.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/host/mobile_sdk_component.h"
@@ -127,7 +127,8 @@ void GameBackground::ResetData() {
     const auto* scenes = Table<DRScene>();
     mScene = scenes ? scenes->GetDataRow(GameEntry::PersistentData()->GetCurrentLevel()) : nullptr;
     if (mScene == nullptr)
-        framework::Log::Error("Can not find scene '{0}' in data table.", GameEntry::PersistentData()->GetCurrentLevel());
+        framework::Log::Error("Can not find scene '{0}' in data table.",
+                              GameEntry::PersistentData()->GetCurrentLevel());
     buttonList.clear();
     particleList.clear();
     touchParticleList.clear();

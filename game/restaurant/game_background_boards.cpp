@@ -31,24 +31,24 @@
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
 #include "game/core/localization/localize_format_helper.h"
 #include "game/core/pair.h"
-#include "game/data/sound_extension.h"
 #include "game/data/achievement_events.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
+#include "game/data/global.h"
 #include "game/data/guide_events.h"
 #include "game/data/persistent_data_component.h"
+#include "game/data/sound_extension.h"
 #include "game/data/table_lookup.h"
+#include "game/data/ui_form_opener.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/plate.h"
 #include "game/restaurant/scene_paths.h"
 #include "game/restaurant/work_station.h"
-#include "game/data/ui_form_opener.h"
 
 namespace Quillory {
 namespace {
@@ -391,10 +391,9 @@ void GameBackground::OnBoardButtonClick(engine::Button* button) {
         star->EventType = CommonEventType::GotNewStar;
         GameEntry::Event()->Fire(self.Get(), star);
 
-        const bool reviewScene = std::find(std::begin(kReviewSceneIds), std::end(kReviewSceneIds), sceneId) !=
-                                 std::end(kReviewSceneIds);
-        if (!SaveData().GetReviewFlag() && reviewScene && index == kReviewStationIndex)
-            OpenForm(UIFormId::ReviewForm);
+        const bool reviewScene =
+            std::find(std::begin(kReviewSceneIds), std::end(kReviewSceneIds), sceneId) != std::end(kReviewSceneIds);
+        if (!SaveData().GetReviewFlag() && reviewScene && index == kReviewStationIndex) OpenForm(UIFormId::ReviewForm);
 
         if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendEvent_BurgerUnlock(burgerId);
 
@@ -447,8 +446,8 @@ void GameBackground::ShowTouchEffect(engine::Vector2 pos, engine::GameObject* ui
             reused->Get()->GetTransform()->SetParent(root->GetTransform());
             PlaceAndPlay(reused->Get(), place);
         }
-        const auto gone = std::find_if(touchParticleList.begin(), touchParticleList.end(),
-                                       [](const auto& entry) { return !entry; });
+        const auto gone =
+            std::find_if(touchParticleList.begin(), touchParticleList.end(), [](const auto& entry) { return !entry; });
         if (gone != touchParticleList.end()) touchParticleList.erase(gone);
         if (found) return;
         engine::Ref<engine::GameObject> form(root);

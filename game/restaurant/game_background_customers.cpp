@@ -12,15 +12,15 @@
 #include "framework/log.h"
 #include "framework/reference_pool.h"
 #include "game/core/constant_entity_data.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
-#include "game/data/global.h"
 #include "game/data/achievement_events.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_scene.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/boss.h"
@@ -49,8 +49,7 @@ int RandomWaitSeconds(const std::string& range, std::string_view what) {
             const int b = std::stoi(range.substr(comma + 1));
             return engine::Random::Range(a, b);
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     framework::Log::Warning("{0} is not two integers 'a,b': '{1}'.", what, range);
     return 0;
 }
@@ -132,8 +131,8 @@ void GameBackground::ShowCustomer(const DRChallenge* challenge) {
         framework::Log::Warning("Can not find a customer that is not a VIP in data table.");
         return;
     }
-    const int typeId = engine::Random::Value() < 0.5f ? Constant::EntityData::ShortCustomer
-                                                      : Constant::EntityData::TallCustomer;
+    const int typeId =
+        engine::Random::Value() < 0.5f ? Constant::EntityData::ShortCustomer : Constant::EntityData::TallCustomer;
 
     const DRChallengeTask* task = nullptr;
     if (challenge != nullptr) {
@@ -180,9 +179,9 @@ void GameBackground::ShowVipCustomer() {
     const auto* customers = Table<DRCustomer>();
     const int sceneId = mScene->Id();
     const std::vector<const DRCustomer*> candidates =
-        customers ? customers->GetDataRows(
-                        [sceneId](const DRCustomer& c) { return c.IsVip() && c.ShowFlag() <= sceneId; })
-                  : std::vector<const DRCustomer*>{};
+        customers
+            ? customers->GetDataRows([sceneId](const DRCustomer& c) { return c.IsVip() && c.ShowFlag() <= sceneId; })
+            : std::vector<const DRCustomer*>{};
     if (candidates.empty()) {
         framework::Log::Warning("No VIP customer can come in scene '{0}'.", sceneId);
         return;

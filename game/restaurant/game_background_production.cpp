@@ -10,14 +10,14 @@
 #include "framework/event_pool.h"
 #include "framework/log.h"
 #include "framework/reference_pool.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_scene.h"
 #include "game/data/dr_shop.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/game_background.h"
@@ -25,8 +25,8 @@
 #include "game/restaurant/line_conveyor.h"
 #include "game/restaurant/main_conveyor.h"
 #include "game/restaurant/person.h"
-#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/plate.h"
+#include "game/restaurant/scene_paths.h"
 #include "game/restaurant/work_station.h"
 
 namespace Quillory {
@@ -57,8 +57,7 @@ void GameBackground::OnWorkStationIdle(void* sender, const framework::GameEventA
     if (!GameEntry::PersistentData()->WorkStationIsUnlock(i, mScene->Id())) return;
     WorkStation* station = m_WorkStations[i];
     LineConveyor* line = m_LineConvoyers[i];
-    const DRBurger* stationBurger =
-        i < static_cast<int>(m_StationBurgers.size()) ? m_StationBurgers[i] : nullptr;
+    const DRBurger* stationBurger = i < static_cast<int>(m_StationBurgers.size()) ? m_StationBurgers[i] : nullptr;
 
     const DRBurger* burger = nullptr;
     Pair<bool, int> flags = AdvBurgerFlags[i];
@@ -153,15 +152,21 @@ void GameBackground::UpdateChefStates() {
         const LineState c = m_LineConvoyers[i]->MakingFlag();
         const auto previous = MakingFlags.find(i);
         if (previous == MakingFlags.end()) {
-            if (c == LineState::Standing) station->ChefIdleAnimation();
-            else if (c == LineState::Working) station->StartMakingAnimation(false);
-            else if (c == LineState::Hurrying) station->StartMakingAnimation(true);
+            if (c == LineState::Standing)
+                station->ChefIdleAnimation();
+            else if (c == LineState::Working)
+                station->StartMakingAnimation(false);
+            else if (c == LineState::Hurrying)
+                station->StartMakingAnimation(true);
         } else if (const LineState p = previous->second; c != p) {
-            if (c == LineState::Standing) station->StopMakingAnimation();
+            if (c == LineState::Standing)
+                station->StopMakingAnimation();
             else if (c == LineState::Working && (p == LineState::Standing || p == LineState::Hurrying))
                 station->StartMakingAnimation(false);
-            else if (c == LineState::Hurrying) station->StartMakingAnimation(true);
-            else if (c == LineState::SpeedUpIdle) station->ToClickIdle(p != LineState::Hurrying);
+            else if (c == LineState::Hurrying)
+                station->StartMakingAnimation(true);
+            else if (c == LineState::SpeedUpIdle)
+                station->ToClickIdle(p != LineState::Hurrying);
         }
         MakingFlags[i] = c;
     }

@@ -50,7 +50,8 @@ void HamBurgResourceBase::LoadTexture(int resTypeId) {
     }
     const std::string image = row->Image();
     ItemResourceHelper::SharedInstance().LoadSpriteFromBurger(
-        image, ForThisShow(this, [image, resTypeId](HamBurgResourceBase& part, std::shared_ptr<const engine::Sprite> sprite) {
+        image,
+        ForThisShow(this, [image, resTypeId](HamBurgResourceBase& part, std::shared_ptr<const engine::Sprite> sprite) {
             if (sprite == nullptr)
                 framework::Log::Warning("Sprite atlas 'Burger' has no sprite '{0}' for material id '{1}'.", image,
                                         resTypeId);

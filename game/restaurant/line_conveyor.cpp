@@ -21,13 +21,13 @@
 #include "framework/log.h"
 #include "framework/reference_pool.h"
 #include "game/core/common_event.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
-#include "game/data/global.h"
 #include "game/data/burger_utility.h"
 #include "game/data/data_table_extension.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/hamburg_resource_base.h"
 
@@ -50,12 +50,14 @@ std::optional<float> VipMakingTime() {
     const auto* table = Table<DRCustomer>();
     const DRCustomer* vip = table ? table->GetDataRow([](const DRCustomer& row) { return row.IsVip(); }) : nullptr;
     if (vip == nullptr) {
-        framework::Log::Error("Line conveyor: the table 'Customer' has no VIP row; VIP customers do not speed up lines.");
+        framework::Log::Error(
+            "Line conveyor: the table 'Customer' has no VIP row; VIP customers do not speed up lines.");
         return std::nullopt;
     }
     if (!(vip->MakingTime() > 0)) {
-        framework::Log::Error("Line conveyor: VIP customer {0} has making time {1}; VIP customers do not speed up lines.",
-                              vip->Id(), vip->MakingTime());
+        framework::Log::Error(
+            "Line conveyor: VIP customer {0} has making time {1}; VIP customers do not speed up lines.", vip->Id(),
+            vip->MakingTime());
         return std::nullopt;
     }
     return vip->MakingTime();
@@ -70,22 +72,25 @@ std::optional<int> SpeedUpDuration(bool useProperty) {
         })
                                             : nullptr;
         if (item == nullptr) {
-            framework::Log::Error("Line conveyor: the table 'ChallengeItem' has no row of type 1; the tool does not speed up lines.");
+            framework::Log::Error(
+                "Line conveyor: the table 'ChallengeItem' has no row of type 1; the tool does not speed up lines.");
             return std::nullopt;
         }
         return item->Effect();
     }
     const DRParam* param = FindParam("Touch_SpeedUp");
     if (param == nullptr) {
-        framework::Log::Error("Line conveyor: the parameter 'Touch_SpeedUp' is missing; the tap does not speed up the line.");
+        framework::Log::Error(
+            "Line conveyor: the parameter 'Touch_SpeedUp' is missing; the tap does not speed up the line.");
         return std::nullopt;
     }
     try {
         return ParseIntCell(param->Value());
     } catch (const std::invalid_argument& e) {
-        framework::Log::Error("Line conveyor: the parameter 'Touch_SpeedUp' value '{0}' can not be read: {1}; the tap does "
-                              "not speed up the line.",
-                              param->Value(), e.what());
+        framework::Log::Error(
+            "Line conveyor: the parameter 'Touch_SpeedUp' value '{0}' can not be read: {1}; the tap does "
+            "not speed up the line.",
+            param->Value(), e.what());
         return std::nullopt;
     }
 }
@@ -141,8 +146,9 @@ void LineConveyor::PrePutResource(std::vector<Pair<int, int>> items, float makin
         SetSpeed(sum / makingTime / kFixedTicksPerSecondOfMaking);
     } else {
         // A speed from a time that is not positive would stop the row or run it backwards for good.
-        framework::Log::Error("Line conveyor '{0}': making time {1} is not positive; the parts run at the pre-move speed.",
-                              Name(), makingTime);
+        framework::Log::Error(
+            "Line conveyor '{0}': making time {1} is not positive; the parts run at the pre-move speed.", Name(),
+            makingTime);
         SetSpeed(kPreMoveStep);
     }
     const std::optional<float> vipMakingTime = VipMakingTime();
@@ -220,8 +226,8 @@ bool LineConveyor::IsInnerClicked() const {
     const engine::Vector3 point = camera->ScreenToWorldPoint(engine::Vector3(engine::Input::PointerPosition()));
     const engine::Vector3 belt = BeltPosition();
     const engine::Vector2 size = BeltSize();
-    const float left = Direction() == ConveyorDirection::LeftToRight ? belt.x - size.x / 2
-                                                                      : belt.x - size.x / 2 - m_WorkStationWidth;
+    const float left =
+        Direction() == ConveyorDirection::LeftToRight ? belt.x - size.x / 2 : belt.x - size.x / 2 - m_WorkStationWidth;
     const float bottom = belt.y - size.y / 2 - m_WorkStationHeight / 2;
     const float width = size.x + m_WorkStationWidth;
     const float height = m_WorkStationHeight;
@@ -263,7 +269,8 @@ void LineConveyor::TextureAnimate() {
     }
     const float x0 = front->GetTransform()->Position().x;
     if (preMoving) {
-        const bool nearEnd = leftToRight ? x0 >= tagPos.x - kPreMoveStopDistance : x0 <= tagPos.x + kPreMoveStopDistance;
+        const bool nearEnd =
+            leftToRight ? x0 >= tagPos.x - kPreMoveStopDistance : x0 <= tagPos.x + kPreMoveStopDistance;
         if (nearEnd) {
             preMoving = false;
             delay = true;

@@ -18,14 +18,14 @@
 #include "game/core/asset_utility.h"
 #include "game/core/constant.h"
 #include "game/core/constant_entity_data.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
 #include "game/data/achievement_instance.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_scene.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/flag.h"
@@ -125,8 +125,7 @@ void Plate::OnShow(const std::any& userData) {
     LoadPrefabForThisShow(release, [this](const engine::Prefab& effect) {
         auto instance = engine::Instantiate(effect, GetTransform());
         if (!instance) {
-            framework::Log::Error("Can not instantiate effect '{0}': {1}", PlateNames::ReleaseEffect,
-                                  instance.Error());
+            framework::Log::Error("Can not instantiate effect '{0}': {1}", PlateNames::ReleaseEffect, instance.Error());
             return;
         }
         instance.Value()->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
@@ -231,8 +230,8 @@ void Plate::OnUpdate(float elapsed, float realElapsed) {
         const HamBurgResourceBase* top = ChildResources.empty() ? nullptr : ChildResources.back().Get();
         if (top == nullptr || !IsBurgerTop(top->ResourceTypeId())) return;
         framework::EntityComponent* entities = GameEntry::Entity();
-        auto data = std::make_shared<FlagData>(EntityExtension::GenerateSerialId(entities),
-                                               Constant::EntityData::FlagId, Id());
+        auto data =
+            std::make_shared<FlagData>(EntityExtension::GenerateSerialId(entities), Constant::EntityData::FlagId, Id());
         const engine::Vector3 p = top->GetTransform()->Position();
         const engine::SpriteRenderer* renderer = RendererOf(top);
         const float height = renderer != nullptr ? renderer->Size().y : 0.0f;
@@ -320,8 +319,10 @@ void Plate::MatLoadSuccess(const std::string& assetName, const std::any& asset, 
     if (engine::SpriteRenderer* renderer = RendererOf(this)) {
         std::vector<std::shared_ptr<engine::Material>> materials = renderer->Materials();
         if (defaultMat == nullptr && !materials.empty()) defaultMat = materials[0];
-        if (materials.empty()) materials.push_back(border);
-        else materials[0] = border;
+        if (materials.empty())
+            materials.push_back(border);
+        else
+            materials[0] = border;
         renderer->SetMaterials(std::move(materials));
     }
     for (engine::SpriteRenderer* renderer : BorderRenderers())
@@ -404,7 +405,8 @@ void Plate::OnHide(bool isShutdown, const std::any& userData) {
 
     engine::Destroy(releaseParticle.Get());
     releaseParticle.Reset();
-    GameEntry::Event()->Unsubscribe(PlateChildShownArgs::EventId(), framework::EventHandler(this, &Plate::OnChildShown));
+    GameEntry::Event()->Unsubscribe(PlateChildShownArgs::EventId(),
+                                    framework::EventHandler(this, &Plate::OnChildShown));
 }
 
 }  // namespace Quillory

@@ -24,8 +24,9 @@ void WayPathData::AddWayPoints(const std::vector<engine::Vector3>& points) {
 }
 
 void WayPathData::AddWayPoint(const engine::Vector3& point) {
-    const bool listed = std::any_of(m_WayPoints.begin(), m_WayPoints.end(),
-                                    [&](const engine::Vector3& listedPoint) { return ExactlyEqual(listedPoint, point); });
+    const bool listed = std::any_of(m_WayPoints.begin(), m_WayPoints.end(), [&](const engine::Vector3& listedPoint) {
+        return ExactlyEqual(listedPoint, point);
+    });
     if (!listed) m_WayPoints.push_back(point);
 }
 
@@ -34,8 +35,9 @@ void WayPathData::RemoveWayPoint(int index) {
 }
 
 void WayPathData::RemoveWayPoint(const engine::Vector3& point) {
-    const auto found = std::find_if(m_WayPoints.begin(), m_WayPoints.end(),
-                                    [&](const engine::Vector3& listedPoint) { return ExactlyEqual(listedPoint, point); });
+    const auto found = std::find_if(m_WayPoints.begin(), m_WayPoints.end(), [&](const engine::Vector3& listedPoint) {
+        return ExactlyEqual(listedPoint, point);
+    });
     if (found != m_WayPoints.end()) m_WayPoints.erase(found);
 }
 

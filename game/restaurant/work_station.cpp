@@ -15,14 +15,14 @@
 #include "framework/log.h"
 #include "framework/reference_pool.h"
 #include "game/core/constant_entity_data.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/person.h"
@@ -89,11 +89,9 @@ bool WorkStation::WouldWork(const Person* person) const {
     const DRChallengeTask* task = person->GetChallengeTask();
     if (task == nullptr) return true;
     switch (task->Type()) {
-        case ChallengeType::BurgerCount:
-        case ChallengeType::GoldenBurgerCount:
-            return Burger != nullptr && task->SpecialValue() == Burger->Id();
-        case ChallengeType::StarBurgerCount:
-            return Burger != nullptr && Burger->BurgerStar() == task->SpecialValue();
+    case ChallengeType::BurgerCount:
+    case ChallengeType::GoldenBurgerCount: return Burger != nullptr && task->SpecialValue() == Burger->Id();
+    case ChallengeType::StarBurgerCount: return Burger != nullptr && Burger->BurgerStar() == task->SpecialValue();
     }
     return false;
 }
@@ -221,8 +219,9 @@ void WorkStation::BurgerOut() {
 engine::Routine WorkStation::GoldenPropertyCo() {
     const auto* items = Table<DRChallengeItem>();
     const DRChallengeItem* item =
-        items != nullptr ? items->GetDataRow([](const DRChallengeItem& row) { return row.Type() == PropertyType::GolderBuger; })
-                         : nullptr;
+        items != nullptr
+            ? items->GetDataRow([](const DRChallengeItem& row) { return row.Type() == PropertyType::GolderBuger; })
+            : nullptr;
     if (item == nullptr) {
         framework::Log::Warning("Can not load the challenge item of type '{0}' from data table.",
                                 static_cast<int>(PropertyType::GolderBuger));
@@ -320,8 +319,7 @@ void WorkStation::OnDestroy() {
     Unsubscribe();
     if (const Plate* plate = mPlate.Get()) {
         framework::EntityComponent* entities = GameEntry::Entity();
-        if (entities != nullptr && entities->HasEntity(plate->Id()))
-            entities->HideEntity(plate->Id());
+        if (entities != nullptr && entities->HasEntity(plate->Id())) entities->HideEntity(plate->Id());
     }
     mPlate.Reset();
     personList.clear();

@@ -189,8 +189,7 @@ void BurgerForm::OnOpen(const std::any& userData) {
     SetTitleAndNavigationButton();
     UpdateUI(true, false);
     // Until the tutorial's burger level-up is done the dialog keeps to this burger.
-    if (!GuideInstance::Instance().HasPassGuide(GuideStepEnum::BurgerLevelUp))
-        SetShown(NextBurgerButton.Get(), false);
+    if (!GuideInstance::Instance().HasPassGuide(GuideStepEnum::BurgerLevelUp)) SetShown(NextBurgerButton.Get(), false);
 
     if (engine::Button* previous = PrevBurgerButton.Get()) {
         previous->onClick.RemoveAllListeners();
@@ -368,9 +367,9 @@ void BurgerForm::UpdateUI(bool isInit, bool buttonClicked) {
             SetShown(LevelNextStarImage.Get(), false);
             const int top = burger.MaxLevel();
             if (slider)
-                slider->SetValue(top == baseLevel ? 1.0f
-                                                  : static_cast<float>(level - baseLevel) /
-                                                        static_cast<float>(top - baseLevel));
+                slider->SetValue(top == baseLevel
+                                     ? 1.0f
+                                     : static_cast<float>(level - baseLevel) / static_cast<float>(top - baseLevel));
         }
         SetShown(MaxPanel.Get(), false);
         SetText(LevelText.Get(), LocalizeFormatHelper::FormatValue(levelFormat, level));
@@ -619,22 +618,22 @@ void BurgerForm::LoadBurgerImg(const DRBurgerPrefab& pb, bool isInit) {
     const int prefabId = pb.Id();
     const std::string path = AssetUtility::GetUIBurgerAssets(pb.Prefab());
     engine::Ref<BurgerForm> self(this);
-    ItemResourceHelper::SharedInstance().LoadPrefab(path, [self, request, prefabId, isInit, path](
-                                                              std::shared_ptr<const engine::Prefab> prefab) {
-        // A later request, a closed form or a burger change drops the answer.
-        if (!self || !self->Available() || request != self->m_PictureRequest) return;
-        engine::Image* container = self->BurgerCont.Get();
-        if (container == nullptr) return;
-        engine::Result<engine::GameObject*> created = engine::Instantiate(*prefab, container->GetTransform());
-        if (!created) {
-            framework::Log::Error("Burger form: can not create the picture '{0}': {1}", path, created.Error());
-            return;
-        }
-        ShowSpritesAsImages(created.Value());
-        self->dynamicBurgerList.emplace_back(created.Value());
-        self->prevDynBurgerPrefabId = prefabId;
-        if (!isInit) self->FireUpgradeEvent();
-    });
+    ItemResourceHelper::SharedInstance().LoadPrefab(
+        path, [self, request, prefabId, isInit, path](std::shared_ptr<const engine::Prefab> prefab) {
+            // A later request, a closed form or a burger change drops the answer.
+            if (!self || !self->Available() || request != self->m_PictureRequest) return;
+            engine::Image* container = self->BurgerCont.Get();
+            if (container == nullptr) return;
+            engine::Result<engine::GameObject*> created = engine::Instantiate(*prefab, container->GetTransform());
+            if (!created) {
+                framework::Log::Error("Burger form: can not create the picture '{0}': {1}", path, created.Error());
+                return;
+            }
+            ShowSpritesAsImages(created.Value());
+            self->dynamicBurgerList.emplace_back(created.Value());
+            self->prevDynBurgerPrefabId = prefabId;
+            if (!isInit) self->FireUpgradeEvent();
+        });
 }
 
 void BurgerForm::DestroyDynamicBurger() {
@@ -683,13 +682,13 @@ void BurgerForm::ReadFields(const nlohmann::json& fields, engine::PrefabReader& 
             const std::size_t slash = names[i].find('/');
             if (slash == 0 || slash == std::string::npos || slash + 1 == names[i].size())
                 engine::PrefabReader::Fail(key, "expected \"Atlas/Sprite\", got \"" + names[i] + "\"");
-            engine::SpriteAtlasManager::RequestSprite(
-                names[i].substr(0, slash), names[i].substr(slash + 1),
-                [self, enabled, i](std::shared_ptr<const engine::Sprite> sprite) {
-                    if (!self) return;
-                    auto& list = enabled ? self->BurgerStarEnableImages : self->BurgerStarDisableImages;
-                    if (i < list.size()) list[i] = std::move(sprite);
-                });
+            engine::SpriteAtlasManager::RequestSprite(names[i].substr(0, slash), names[i].substr(slash + 1),
+                                                      [self, enabled, i](std::shared_ptr<const engine::Sprite> sprite) {
+                                                          if (!self) return;
+                                                          auto& list = enabled ? self->BurgerStarEnableImages
+                                                                               : self->BurgerStarDisableImages;
+                                                          if (i < list.size()) list[i] = std::move(sprite);
+                                                      });
         }
     };
 #define QUILLORY_FIELD(name) require(#name, name)

@@ -109,21 +109,36 @@ engine::Transform* UnderLine(const engine::Image* container, std::string_view pa
 }  // namespace
 
 GameForm::UpgradeLine GameForm::PriceLine() const {
-    return {PriceLevelText.Get(), GoldenFactorSlider.Get(), PriceUpgradePriceText.Get(), PriceUpgradeButton.Get(),
-            PriceButtonCont.Get(), &PersistentDataComponent::GetBurgerPriceLevel,
-            &PersistentDataComponent::SetBurgerPriceLevel, "price"};
+    return {PriceLevelText.Get(),
+            GoldenFactorSlider.Get(),
+            PriceUpgradePriceText.Get(),
+            PriceUpgradeButton.Get(),
+            PriceButtonCont.Get(),
+            &PersistentDataComponent::GetBurgerPriceLevel,
+            &PersistentDataComponent::SetBurgerPriceLevel,
+            "price"};
 }
 
 GameForm::UpgradeLine GameForm::SpeedLine() const {
-    return {SpeedLevelText.Get(), SpacingSlider.Get(), SpeedUpgradePriceText.Get(), SpeedUpgradeButton.Get(),
-            SpeedButtonCont.Get(), &PersistentDataComponent::GetSpeedLevel, &PersistentDataComponent::SetSpeedLevel,
+    return {SpeedLevelText.Get(),
+            SpacingSlider.Get(),
+            SpeedUpgradePriceText.Get(),
+            SpeedUpgradeButton.Get(),
+            SpeedButtonCont.Get(),
+            &PersistentDataComponent::GetSpeedLevel,
+            &PersistentDataComponent::SetSpeedLevel,
             "speed"};
 }
 
 GameForm::UpgradeLine GameForm::CustomerLine() const {
-    return {CustomerLevelText.Get(), CustomerUpgradeSlider.Get(), CustomerUpgradePrice.Get(), CustomerButton.Get(),
-            CustomerButtonCont.Get(), &PersistentDataComponent::GetCustomerUpgradeLevel,
-            &PersistentDataComponent::SetCustomerUpgradeLevel, "customer"};
+    return {CustomerLevelText.Get(),
+            CustomerUpgradeSlider.Get(),
+            CustomerUpgradePrice.Get(),
+            CustomerButton.Get(),
+            CustomerButtonCont.Get(),
+            &PersistentDataComponent::GetCustomerUpgradeLevel,
+            &PersistentDataComponent::SetCustomerUpgradeLevel,
+            "customer"};
 }
 
 void GameForm::InitBurgerButton() {

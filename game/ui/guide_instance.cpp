@@ -73,9 +73,9 @@ private:
 
 // The steps a first start writes as open, in this order; 10, 11 and 66 are not written and read as open.
 constexpr std::array<GuideStepEnum, 11> OpenedAtFirstStart = {
-    GuideStepEnum::ClickConveyor,   GuideStepEnum::BurgerLevelUp, GuideStepEnum::PlayerLevelTo3,
-    GuideStepEnum::PropertyLevelUp, GuideStepEnum::PlayerToTask,  GuideStepEnum::PlayerToAd,
-    GuideStepEnum::WorkStationOpen, GuideStepEnum::PlayerToMap,   GuideStepEnum::PlayerToShop,
+    GuideStepEnum::ClickConveyor,          GuideStepEnum::BurgerLevelUp,     GuideStepEnum::PlayerLevelTo3,
+    GuideStepEnum::PropertyLevelUp,        GuideStepEnum::PlayerToTask,      GuideStepEnum::PlayerToAd,
+    GuideStepEnum::WorkStationOpen,        GuideStepEnum::PlayerToMap,       GuideStepEnum::PlayerToShop,
     GuideStepEnum::BurgerLevelUp_OpenForm, GuideStepEnum::PlayerToTask_Done,
 };
 

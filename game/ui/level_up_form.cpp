@@ -40,8 +40,8 @@ constexpr int TakeMultipleType = 1;
 }  // namespace
 
 void LevelUpForm::ReadFields(const nlohmann::json& fields, engine::PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"OldLevel", "NewLevel", "AdButton", "CloseButton", "FacText",
-                                                   "RewardText"};
+    static constexpr std::string_view kFields[] = {"OldLevel",    "NewLevel", "AdButton",
+                                                   "CloseButton", "FacText",  "RewardText"};
     engine::RejectUnknownFields(fields, {kFields});
     auto require = [&](std::string_view key, auto& member) {
         if (!reader.ReadRef(fields, key, member) || !member)
@@ -81,9 +81,10 @@ void LevelUpForm::OnOpen(const std::any& userData) {
     if (const DRPlayerLevel* row = table ? table->GetDataRow(level) : nullptr) {
         reward = row->Reward();
     } else {
-        framework::Log::Error("Level-up dialog: player level '{0}' has no row in the table PlayerLevel; the "
-                              "reward is 0.",
-                              level);
+        framework::Log::Error(
+            "Level-up dialog: player level '{0}' has no row in the table PlayerLevel; the "
+            "reward is 0.",
+            level);
         reward = 0;
     }
 

@@ -35,12 +35,26 @@ namespace Quillory {
 
 namespace {
 
-constexpr std::string_view kFields[] = {
-    "PanelSelected", "PanelShop", "BtnSelected", "BtnShop",
-    "BtnLobbyManager", "TxtLobbyManagerMultiple", "ImgLobbyManagerAdTimes", "TxtLobbyManagerAdTimes",
-    "ImgLobbyManagerPossess", "BtnDutyManager", "TxtDutyManagerMultiple", "ImgDutyManagerAdTimes",
-    "TxtDutyManagerAdTimes", "ImgDutyManagerPossess", "FreeDiamondItem", "EarningItems", "SuperBurgerItem",
-    "VipCustomerItem", "LessCoinItem", "MoreCoinItem"};
+constexpr std::string_view kFields[] = {"PanelSelected",
+                                        "PanelShop",
+                                        "BtnSelected",
+                                        "BtnShop",
+                                        "BtnLobbyManager",
+                                        "TxtLobbyManagerMultiple",
+                                        "ImgLobbyManagerAdTimes",
+                                        "TxtLobbyManagerAdTimes",
+                                        "ImgLobbyManagerPossess",
+                                        "BtnDutyManager",
+                                        "TxtDutyManagerMultiple",
+                                        "ImgDutyManagerAdTimes",
+                                        "TxtDutyManagerAdTimes",
+                                        "ImgDutyManagerPossess",
+                                        "FreeDiamondItem",
+                                        "EarningItems",
+                                        "SuperBurgerItem",
+                                        "VipCustomerItem",
+                                        "LessCoinItem",
+                                        "MoreCoinItem"};
 
 // The tab buttons' colours: the button's image, its child "Image_Color" and its text.
 struct TabColours {

@@ -38,9 +38,10 @@ void NewShopForm::ShowEarningPanel() {
         const auto row = std::find_if(m_Earnings.begin(), m_Earnings.end(),
                                       [id](const DREarning* earning) { return earning->Id() == id; });
         if (row == m_Earnings.end()) {
-            framework::Log::Warning("Shop: the bought earning boost {0} has no row in the table 'Earning'; it is "
-                                    "taken as over.",
-                                    id);
+            framework::Log::Warning(
+                "Shop: the bought earning boost {0} has no row in the table 'Earning'; it is "
+                "taken as over.",
+                id);
         } else {
             const auto boughtAt = std::any_cast<engine::DateTime>(bought->Second());
             if ((engine::Clock::Now() - boughtAt).TotalMinutes() <= (*row)->Time()) running = id;
@@ -143,7 +144,9 @@ void NewShopForm::ShowCoinItems() {
     const int level = save.GetPlayerLevel();
     const auto* coins = Table<DRCoin>();
     const DRCoin* row = coins ? coins->GetDataRow(level) : nullptr;
-    if (row == nullptr) framework::Log::Error("Shop: the table 'Coin' has no row for player level {0}; the coin packs are hidden.", level);
+    if (row == nullptr)
+        framework::Log::Error("Shop: the table 'Coin' has no row for player level {0}; the coin packs are hidden.",
+                              level);
     const struct {
         ShopCoinItem* Item;
         const std::vector<int>& Prices;
@@ -154,7 +157,8 @@ void NewShopForm::ShowCoinItems() {
         pack.Item->GetGameObject()->SetActive(shown);
         if (!shown) continue;
         const auto bought = static_cast<std::size_t>(std::max(save.GetBuyCoinsTimes(pack.High), 0));
-        pack.Item->OnShow(pack.High ? row->Higher() : row->Lower(), pack.Prices[std::min({bought, std::size_t{2}, pack.Prices.size() - 1})]);
+        pack.Item->OnShow(pack.High ? row->Higher() : row->Lower(),
+                          pack.Prices[std::min({bought, std::size_t{2}, pack.Prices.size() - 1})]);
     }
 }
 

@@ -45,10 +45,10 @@ void NewShopForm::AdEvent(bool played, AdType adType) {
     m_RequestedVideo.reset();
     if (!played || !requested) return;
     switch (adType) {
-        case AdType::ShopLobbyManager: CountManagerVideo(m_Lobby, false); break;
-        case AdType::ShopDutyManager: CountManagerVideo(m_Duty, true); break;
-        case AdType::FreeDiamond: PayFreeDiamonds(); break;
-        default: break;
+    case AdType::ShopLobbyManager: CountManagerVideo(m_Lobby, false); break;
+    case AdType::ShopDutyManager: CountManagerVideo(m_Duty, true); break;
+    case AdType::FreeDiamond: PayFreeDiamonds(); break;
+    default: break;
     }
 }
 
@@ -74,7 +74,8 @@ void NewShopForm::CountManagerVideo(Manager& manager, bool duty) {
         save.SetLobbyFlag(true);
     ShowTip(duty ? "Shop_Tips_Duty" : "Shop_Tips_Lobby");
     Fire(duty ? CommonEventType::DutyManagerBought : CommonEventType::LobbyManagerBought);
-    if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendEvent_IAPSuccess(duty ? "dutyManager" : "lobbyManager");
+    if (MobileSDKComponent* sdk = GameEntry::MobileSDK())
+        sdk->SendEvent_IAPSuccess(duty ? "dutyManager" : "lobbyManager");
 }
 
 void NewShopForm::PayFreeDiamonds() {

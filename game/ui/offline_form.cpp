@@ -69,8 +69,9 @@ void OfflineForm::OnOpen(const std::any& userData) {
     if (const auto* reward = std::any_cast<BigInteger>(&userData)) {
         coins = *reward;
     } else {
-        framework::Log::Error("Offline-earnings dialog: its user data is not the reward (a BigInteger); the "
-                              "reward is 0.");
+        framework::Log::Error(
+            "Offline-earnings dialog: its user data is not the reward (a BigInteger); the "
+            "reward is 0.");
         coins = 0;
     }
 

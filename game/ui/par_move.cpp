@@ -63,7 +63,8 @@ void ParMove::Update() {
     }
     system->SetParticles(arrPar, arrCount);
 
-    if (arrCount > 0 && target.y - arrPar[static_cast<std::size_t>(arrCount - 1)].position.y < 0.5f) system->Clear(true);
+    if (arrCount > 0 && target.y - arrPar[static_cast<std::size_t>(arrCount - 1)].position.y < 0.5f)
+        system->Clear(true);
 }
 
 }  // namespace Quillory

@@ -47,7 +47,8 @@ void ReviewForm::OnOpen(const std::any& userData) {
             action();
         });
     };
-    for (int k = 0; k < StarCount; ++k) wire(*m_Stars[static_cast<std::size_t>(k)], [this, k] { StarButtonClicked(k); });
+    for (int k = 0; k < StarCount; ++k)
+        wire(*m_Stars[static_cast<std::size_t>(k)], [this, k] { StarButtonClicked(k); });
     wire(*CloseButton, [this] { AnimateClose(); });
     wire(*SubmitButton, [this] { Submit(); });
 }
@@ -93,7 +94,7 @@ void ReviewForm::AnimateClose() {
 }
 
 void ReviewForm::ReadFields(const nlohmann::json& fields, engine::PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"ButtonStar1", "ButtonStar2", "ButtonStar3", "ButtonStar4",
+    static constexpr std::string_view kFields[] = {"ButtonStar1", "ButtonStar2",  "ButtonStar3", "ButtonStar4",
                                                    "ButtonStar5", "SubmitButton", "CloseButton"};
     engine::RejectUnknownFields(fields, {kFields});
     auto require = [&](std::string_view key, engine::Ref<engine::Button>& member) {

@@ -69,7 +69,8 @@ CardVideoRequester& VideoRequester() {
 PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
 
 void PlayTap() {
-    if (framework::SoundComponent* sound = GameEntry::Sound()) SoundExtension::PlaySound(*sound, Constant::Sound::ButtonTap);
+    if (framework::SoundComponent* sound = GameEntry::Sound())
+        SoundExtension::PlaySound(*sound, Constant::Sound::ButtonTap);
 }
 
 void OpenTip(const char* key) {
@@ -379,7 +380,8 @@ void SwitchSceneItem::AdEvent(bool played, AdType adType) {
     const int watched = save.GetWatchUnlockAdCount(mScene->Id()) + 1;
     ShowAdCount(watched);
     save.SetWatchUnlockAdCount(watched, mScene->Id());
-    if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendEvent_RewardAd(std::string(VideoPlace), save.GetPlayerLevel());
+    if (MobileSDKComponent* sdk = GameEntry::MobileSDK())
+        sdk->SendEvent_RewardAd(std::string(VideoPlace), save.GetPlayerLevel());
     if (watched >= mScene->AdUnlockTimes()) AcceptUnlock(Type::UnlockByAd, 0);
 }
 
@@ -414,7 +416,8 @@ void SwitchSceneItem::OnBoxClicked(TreasureType type) {
     const auto* treasures = Table<DRTreasure>();
     const DRTreasure* row = treasures ? treasures->GetDataRow([&](const DRTreasure& r) {
         return r.SceneId() == mScene->Id() && r.TreasureType() == type;
-    }) : nullptr;
+    })
+                                      : nullptr;
     if (row == nullptr) {
         framework::Log::Warning("Scene {0} has no treasure of type {1}; the box grants nothing.", mScene->Id(),
                                 static_cast<int>(type));
@@ -436,12 +439,13 @@ void SwitchSceneItem::Fire(void* sender, Type type, std::any data) {
 
 void SwitchSceneItem::ReadFields(const nlohmann::json& fields, engine::PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {
-        "ImgLeftLocked", "ImgRightLocked", "SceneNameText", "StatusText", "ImgScene", "ImgCurMark",
-        "TitleLevelText", "LevelText", "DiamondUnlockCont", "AdUnlockCont", "CoinUnlockCont", "ItemButton",
-        "ImgShading", "ImgLabelL", "ImgLabelR", "UnlockWSCountText", "StarCountText", "CopperBoxButton",
-        "SilverBoxButton", "GoldenBoxButton", "CopperBoxOpen", "SilverBoxOpen", "GoldenBoxOpen", "PlateList",
-        "Scene1PlateList", "AdvBurgerImage1", "Vip1Image", "Vip2Image", "BossImage1", "AdvBurgerImage",
-        "VipImage", "BossImage"};
+        "ImgLeftLocked",     "ImgRightLocked", "SceneNameText",   "StatusText",        "ImgScene",
+        "ImgCurMark",        "TitleLevelText", "LevelText",       "DiamondUnlockCont", "AdUnlockCont",
+        "CoinUnlockCont",    "ItemButton",     "ImgShading",      "ImgLabelL",         "ImgLabelR",
+        "UnlockWSCountText", "StarCountText",  "CopperBoxButton", "SilverBoxButton",   "GoldenBoxButton",
+        "CopperBoxOpen",     "SilverBoxOpen",  "GoldenBoxOpen",   "PlateList",         "Scene1PlateList",
+        "AdvBurgerImage1",   "Vip1Image",      "Vip2Image",       "BossImage1",        "AdvBurgerImage",
+        "VipImage",          "BossImage"};
     engine::RejectUnknownFields(fields, {kFields});
     auto require = [&](std::string_view key, auto& member) {
         if (!reader.ReadRef(fields, key, member) || !member)

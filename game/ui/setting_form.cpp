@@ -105,7 +105,8 @@ void SettingForm::OnOpen(const std::any& userData) {
     wire(MusicButton.Get(), &SettingForm::ToggleMusic);
     wire(LanguageButton.Get(), &SettingForm::ShowLanguageList);
     if (engine::Transform* label = LanguageButton->GetTransform()->Find(ButtonLabel))
-        if (auto* text = label->GetGameObject()->GetComponent<engine::Text>()) text->SetText(LanguageText(m_ShownLanguage));
+        if (auto* text = label->GetGameObject()->GetComponent<engine::Text>())
+            text->SetText(LanguageText(m_ShownLanguage));
 
     events.Subscribe(LangItemEvent::EventId(), {this, &SettingForm::OnItemEvent});
 }
@@ -272,7 +273,8 @@ void SettingForm::OnKeysLoaded(const std::string& text) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        UndoReload(std::string("the dictionary '") + std::string(KeysDictionary) + "' is not XML: " + parsed.description());
+        UndoReload(std::string("the dictionary '") + std::string(KeysDictionary) +
+                   "' is not XML: " + parsed.description());
         return;
     }
     framework::LocalizationComponent& localization = Localization();
@@ -343,7 +345,8 @@ void SettingForm::EndReload() {
 
 void SettingForm::Relabel() {
     if (engine::Transform* label = LanguageButton ? LanguageButton->GetTransform()->Find(ButtonLabel) : nullptr)
-        if (auto* text = label->GetGameObject()->GetComponent<engine::Text>()) text->SetText(LanguageText(m_ShownLanguage));
+        if (auto* text = label->GetGameObject()->GetComponent<engine::Text>())
+            text->SetText(LanguageText(m_ShownLanguage));
     // The switches may lie inside their buttons: the buttons' labels first, then the switches' own.
     Label(SoundButton.Get(), "Setting_Sound");
     Label(MusicButton.Get(), "Setting_Music");
@@ -358,9 +361,9 @@ void SettingForm::Relabel() {
 // ---- template references ----
 
 void SettingForm::ReadFields(const nlohmann::json& fields, engine::PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"CloseButton", "SoundButton", "MusicButton", "ImgSoundOn",
-                                                   "ImgSoundOff", "ImgMusicOn", "ImgMusicOff", "LanguageButton",
-                                                   "LanguageList", "TitleText", "ChangeText"};
+    static constexpr std::string_view kFields[] = {"CloseButton",  "SoundButton", "MusicButton", "ImgSoundOn",
+                                                   "ImgSoundOff",  "ImgMusicOn",  "ImgMusicOff", "LanguageButton",
+                                                   "LanguageList", "TitleText",   "ChangeText"};
     engine::RejectUnknownFields(fields, {kFields});
     auto require = [&](std::string_view key, auto& member) {
         if (!reader.ReadRef(fields, key, member) || !member)

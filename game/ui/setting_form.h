@@ -52,7 +52,8 @@ public:
     static constexpr std::string_view ItemTemplate = "Item_Language";
     static constexpr std::string_view DictionaryName = "Default";
     // The dictionary whose keys are removed before a reload, whatever the language chosen.
-    static constexpr std::string_view KeysDictionary = "Assets/Game/Localization/ChineseSimplified/Dictionaries/Default.xml";
+    static constexpr std::string_view KeysDictionary =
+        "Assets/Game/Localization/ChineseSimplified/Dictionaries/Default.xml";
     static constexpr std::array<std::string_view, 7> LanguageKeys = {
         "English", "ChineseSimplified", "ChineseTraditional", "French", "German", "Japanese", "PortugueseBrazil"};
     static constexpr std::string_view ButtonLabel = "Text";

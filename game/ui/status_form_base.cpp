@@ -120,8 +120,8 @@ void StatusFormBase::InitStatusBarText() {
     PersistentDataComponent* save = GameEntry::PersistentData();
     if (save == nullptr) return;
     if (LevelTitleText)
-        LevelTitleText->SetText(LocalizeFormatHelper::FormatValue(LocalizeFormatHelper::GetLocalizedString("Level_Level"),
-                                                                  save->GetPlayerLevel()));
+        LevelTitleText->SetText(LocalizeFormatHelper::FormatValue(
+            LocalizeFormatHelper::GetLocalizedString("Level_Level"), save->GetPlayerLevel()));
     if (CoinText) CoinText->SetText(save->GetCoinCount().CustomString());
     UpdateDiamondText();
 }
@@ -225,7 +225,8 @@ engine::Routine StatusFormBase::DiamondCountUp(int start, int diff) {
     while (t < CountUpDuration) {
         t += engine::Time::DeltaTime();
         const float progress = engine::Mathf::Clamp01(t / CountUpDuration);
-        if (DiamondText) DiamondText->SetText(std::to_string(start + static_cast<int>(static_cast<float>(diff) * progress)));
+        if (DiamondText)
+            DiamondText->SetText(std::to_string(start + static_cast<int>(static_cast<float>(diff) * progress)));
         co_await engine::EndOfFrame();
     }
     if (DiamondText) DiamondText->SetText(std::to_string(start + diff));

@@ -71,8 +71,7 @@ public:
 protected:
     StatusFormBase() = default;
 
-    static constexpr std::string_view kStatusBarFields[] = {"CloseButton", "CoinText", "DiamondText",
-                                                            "LevelTitleText"};
+    static constexpr std::string_view kStatusBarFields[] = {"CloseButton", "CoinText", "DiamondText", "LevelTitleText"};
     using EffectSlots = std::array<engine::Ref<engine::GameObject>, EffectCount>;
 
     void ReadStatusBarFields(const nlohmann::json& fields, engine::PrefabReader& reader);

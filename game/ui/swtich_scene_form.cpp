@@ -46,7 +46,8 @@ constexpr std::string_view FrameIn = "Frame_In";
 PersistentDataComponent& Save() { return *GameEntry::PersistentData(); }
 
 void OpenTip(std::any userData) {
-    if (framework::UIComponent* ui = GameEntry::UI()) UIExtension::OpenUIForm(*ui, UIFormId::TipMessageForm, std::move(userData));
+    if (framework::UIComponent* ui = GameEntry::UI())
+        UIExtension::OpenUIForm(*ui, UIFormId::TipMessageForm, std::move(userData));
 }
 
 const char* UnlockMethod(Type type) {

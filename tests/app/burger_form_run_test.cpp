@@ -8,9 +8,10 @@
 namespace {
 
 // The first station's board, the dialog's level-up button and its close button, by the ends of their paths.
-constexpr const char* kScript = "1 press Line1/Left/Board/Board_BG/Canvas/Button_OpenData\n"
-                                "2 press Panel_Frame/Image_Button_Levelup/Button\n"
-                                "2.5 press Panel_Frame/CloseButton\n";
+constexpr const char* kScript =
+    "1 press Line1/Left/Board/Board_BG/Canvas/Button_OpenData\n"
+    "2 press Panel_Frame/Image_Button_Levelup/Button\n"
+    "2.5 press Panel_Frame/CloseButton\n";
 
 class BurgerFormRunTest : public testsupport::ScriptedRunTest {
 protected:

@@ -21,9 +21,9 @@
 #include "framework/setting_component.h"
 #include "framework/ui_component.h"
 #include "game/data/global.h"
-#include "game/phases/procedure_preload.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/phases/procedure_preload.h"
 #include "store/sqlite_preference_store.h"
 #include "tests/support/headless_harness.h"
 
@@ -71,7 +71,9 @@ protected:
         m_Harness.StepSeconds(5);
     }
 
-    framework::SettingComponent& Setting() { return *m_Session->Registry().GetComponent<framework::SettingComponent>(); }
+    framework::SettingComponent& Setting() {
+        return *m_Session->Registry().GetComponent<framework::SettingComponent>();
+    }
     Quillory::PersistentDataComponent& SaveData() {
         return *m_Session->Registry().GetComponent<Quillory::PersistentDataComponent>();
     }
@@ -94,12 +96,12 @@ TEST_F(GameSessionTest, AFreshStartLoadsAllContentAndReachesTheMainPhase) {
     Run();
     EXPECT_EQ(m_Session->CurrentPhase(), "ProcedureMain");
     const auto& log = m_Harness.Log();
-    for (const char* line : {"INFO Init language settings complete, current language is 'English'.",
-                             "INFO Init current variant complete.", "INFO Init quality settings complete.",
-                             "INFO Init sound settings complete.", "INFO Load config 'DefaultConfig' OK.",
-                             "INFO Load dictionary 'Default' OK.", "INFO Load font 'ARLRDBD' OK.",
-                             "INFO Load scene 'Assets/Game/Scenes/Splash.scene' OK.",
-                             "INFO Load scene 'Assets/Game/Scenes/Main.scene' OK."})
+    for (const char* line :
+         {"INFO Init language settings complete, current language is 'English'.", "INFO Init current variant complete.",
+          "INFO Init quality settings complete.", "INFO Init sound settings complete.",
+          "INFO Load config 'DefaultConfig' OK.", "INFO Load dictionary 'Default' OK.", "INFO Load font 'ARLRDBD' OK.",
+          "INFO Load scene 'Assets/Game/Scenes/Splash.scene' OK.",
+          "INFO Load scene 'Assets/Game/Scenes/Main.scene' OK."})
         EXPECT_TRUE(log.Contains(line)) << line;
     for (std::string_view table : Quillory::ProcedurePreload::DataTableNames)
         EXPECT_TRUE(log.Contains("INFO Load data table '" + std::string(table) + "' OK.")) << table;
@@ -149,8 +151,10 @@ TEST_F(GameSessionTest, ABrokenTableStopsStartUpInThePreloadNamingTableLineAndCa
         std::ofstream(TableFile("Param")) << original.str() << c.Line;
         Run();
         EXPECT_EQ(m_Session->CurrentPhase(), "ProcedurePreload") << c.Line;
-        EXPECT_TRUE(m_Harness.Log().Contains("ERROR Can not load data table 'Param' from "
-                                             "'Assets/Game/DataTables/Param.txt' with error message")) << c.Line;
+        EXPECT_TRUE(
+            m_Harness.Log().Contains("ERROR Can not load data table 'Param' from "
+                                     "'Assets/Game/DataTables/Param.txt' with error message"))
+            << c.Line;
         EXPECT_TRUE(m_Harness.Log().Contains(c.Cause)) << c.Line;
         EXPECT_FALSE(m_Harness.Log().Contains("INFO Load data table 'Param' OK.")) << c.Line;
         m_Session.reset();

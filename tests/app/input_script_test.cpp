@@ -23,29 +23,28 @@ using app::ShotAction;
 using app::TapAction;
 using engine::Vector2;
 
-std::vector<ScriptAction> Parsed(const std::string& text)
-{
+std::vector<ScriptAction> Parsed(const std::string& text) {
     auto result = ParseInputScript(text);
     if (const ScriptError* error = std::get_if<ScriptError>(&result))
         ADD_FAILURE() << "line " << error->line << ": " << error->message;
     return std::get_if<std::vector<ScriptAction>>(&result) ? std::get<std::vector<ScriptAction>>(result)
-                                                          : std::vector<ScriptAction>{};
+                                                           : std::vector<ScriptAction>{};
 }
 
-TEST(InputScriptTest, EveryActionWithItsValues)
-{
-    const std::vector<ScriptAction> actions = Parsed("# the main screen\n"
-                                                     "\n"
-                                                     "0 tap 0 1920\n"
-                                                     "  1.5\ttap 540.5 960  \r\n"
-                                                     "1.5 press Panel_Level/Image_Button\n"
-                                                     "2 press Game Framework/Button Close\n"
-                                                     "3 drag 100 200 900 1700.25 0.5\n"
-                                                     "3 back\n"
-                                                     "4 away 7200\n"
-                                                     "5 shot out/main screen.png\n"
-                                                     "   # an indented comment\n"
-                                                     "6 drag 1 1 1 1 0");
+TEST(InputScriptTest, EveryActionWithItsValues) {
+    const std::vector<ScriptAction> actions = Parsed(
+        "# the main screen\n"
+        "\n"
+        "0 tap 0 1920\n"
+        "  1.5\ttap 540.5 960  \r\n"
+        "1.5 press Panel_Level/Image_Button\n"
+        "2 press Game Framework/Button Close\n"
+        "3 drag 100 200 900 1700.25 0.5\n"
+        "3 back\n"
+        "4 away 7200\n"
+        "5 shot out/main screen.png\n"
+        "   # an indented comment\n"
+        "6 drag 1 1 1 1 0");
     ASSERT_EQ(actions.size(), 9u);
     EXPECT_EQ(actions[0].line, 3);
     EXPECT_EQ(actions[0].time, 0);
@@ -77,8 +76,7 @@ struct BadLine {
 
 class InputScriptErrorTest : public testing::TestWithParam<BadLine> {};
 
-TEST_P(InputScriptErrorTest, NamesTheLineAndTheCause)
-{
+TEST_P(InputScriptErrorTest, NamesTheLineAndTheCause) {
     const BadLine& bad = GetParam();
     auto result = ParseInputScript(bad.text);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(result)) << bad.text;
@@ -91,20 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
     BadLines, InputScriptErrorTest,
     testing::Values(BadLine{"1 jump 3 4", 1, "unknown action 'jump'"},
                     BadLine{"# fine\n1 tap 1 1\n2 Tap 1 1", 3, "unknown action 'Tap'"},
-                    BadLine{"tap 1 1", 1, "the time 'tap' is not a number"},
-                    BadLine{"-1 tap 1 1", 1, "the time '-1'"},
-                    BadLine{"1e3 back", 1, "the time '1e3'"},
-                    BadLine{"nan back", 1, "the time 'nan'"},
+                    BadLine{"tap 1 1", 1, "the time 'tap' is not a number"}, BadLine{"-1 tap 1 1", 1, "the time '-1'"},
+                    BadLine{"1e3 back", 1, "the time '1e3'"}, BadLine{"nan back", 1, "the time 'nan'"},
                     BadLine{"2", 1, "no action after the time"},
                     BadLine{"5 back\n\n4 back", 3, "the time 4 comes before the time of line 1"},
-                    BadLine{"1 tap 100", 1, "tap: needs y"},
-                    BadLine{"1 tap x 100", 1, "tap: x 'x' is not a number"},
+                    BadLine{"1 tap 100", 1, "tap: needs y"}, BadLine{"1 tap x 100", 1, "tap: x 'x' is not a number"},
                     BadLine{"1 tap 10px 100", 1, "tap: x '10px' is not a number"},
                     BadLine{"1 tap 1081 100", 1, "x '1081' is outside the canvas (0 to 1080)"},
                     BadLine{"1 tap 10 -1", 1, "y '-1' is outside the canvas (0 to 1920)"},
                     BadLine{"1 tap 10 20 30", 1, "tap takes no more values, not '30'"},
-                    BadLine{"1 press", 1, "press: needs the path"},
-                    BadLine{"1 press   ", 1, "press: needs the path"},
+                    BadLine{"1 press", 1, "press: needs the path"}, BadLine{"1 press   ", 1, "press: needs the path"},
                     BadLine{"1 press /Panel/Button", 1, "has an empty name"},
                     BadLine{"1 press Panel//Button", 1, "has an empty name"},
                     BadLine{"1 press Panel/", 1, "has an empty name"},
@@ -117,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 away 2147483648", 1, "at most 2147483647 seconds"},
                     BadLine{"1 shot", 1, "shot: needs a file"}));
 
-TEST(InputScriptTest, TheFileReaderNamesTheFileAndTheLine)
-{
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / ("quillory_input_script_" + std::to_string(::getpid()) + ".txt");
+TEST(InputScriptTest, TheFileReaderNamesTheFileAndTheLine) {
+    const std::filesystem::path file =
+        std::filesystem::path(testing::TempDir()) / ("quillory_input_script_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "1 back\n2 wave\n";
     auto bad = app::LoadInputScript(file.string());
     ASSERT_TRUE(std::holds_alternative<std::string>(bad));
-    EXPECT_EQ(std::get<std::string>(bad), "--input '" + file.string() +
-                                              "' line 2: unknown action 'wave' (tap, press, drag, back, away or shot)");
+    EXPECT_EQ(std::get<std::string>(bad),
+              "--input '" + file.string() + "' line 2: unknown action 'wave' (tap, press, drag, back, away or shot)");
     std::ofstream(file) << "1 back\n";
     auto good = app::LoadInputScript(file.string());
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptAction>>(good));

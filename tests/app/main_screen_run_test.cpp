@@ -15,9 +15,10 @@ protected:
 TEST_F(MainScreenRunTest, ANewPlayerPressesTheLevelUpButtonOnceTheFirstTargetIsReached) {
     // The first level needs a score of 60; the seeded restaurant has served that well before 110 s. Pressing
     // earlier finds no button (it shows only once the target is reached), which is only an error line.
-    const nlohmann::json report = Play("20 press Panel_Level/Image_Button\n"
-                                       "110 press Panel_Level/Image_Button\n",
-                                       120);
+    const nlohmann::json report = Play(
+        "20 press Panel_Level/Image_Button\n"
+        "110 press Panel_Level/Image_Button\n",
+        120);
     EXPECT_EQ(report["player_level"], 1) << report.dump();
     EXPECT_EQ(report["forms"][0], "GameForm") << report.dump();
 }

@@ -46,12 +46,13 @@ protected:
 TEST_F(OfflineDialogRunTest, AnHourAwayOpensTheDialogAndTakingPaysTheCalculatorsAmountOnce) {
     // The video asked for at 3 s answers after the take (the stand-in host's videos take 3 s); the second
     // take and the second video press come while the dialog closes.
-    const nlohmann::json report = Play("2 away 3600\n"
-                                       "3 press Frame/AdButton\n"
-                                       "3.5 press Frame/CloseButton\n"
-                                       "3.6 press Frame/CloseButton\n"
-                                       "3.6 press Frame/AdButton\n",
-                                       8);
+    const nlohmann::json report = Play(
+        "2 away 3600\n"
+        "3 press Frame/AdButton\n"
+        "3.5 press Frame/CloseButton\n"
+        "3.6 press Frame/CloseButton\n"
+        "3.6 press Frame/AdButton\n",
+        8);
 
     const std::vector<nlohmann::json> offline = Analytics("offline_reward");
     ASSERT_EQ(offline.size(), 1u) << "the absence reached the offline check once";

@@ -19,19 +19,16 @@ using app::ParseResult;
 
 const OptionEnvironment kEnvironment{"/xdg", "/home/cook", "", "/src/assets"};
 
-ParseResult Parse(const std::vector<std::string_view>& args, const OptionEnvironment& environment = kEnvironment)
-{
+ParseResult Parse(const std::vector<std::string_view>& args, const OptionEnvironment& environment = kEnvironment) {
     return ParseOptions(args, environment);
 }
 
-TEST(OptionsTest, EveryOptionInBothForms)
-{
-    for (const auto& args : {std::vector<std::string_view>{"--headless", "--seconds", "12.5", "--realtime", "--data-dir",
-                                                           "/tmp/d", "--assets", "/tmp", "--seed", "18446744073709551615",
-                                                           "--input", "play.txt"},
-                             std::vector<std::string_view>{"--headless", "--seconds=12.5", "--realtime", "--data-dir=/tmp/d",
-                                                           "--assets=/tmp", "--seed=18446744073709551615",
-                                                           "--input=play.txt"}}) {
+TEST(OptionsTest, EveryOptionInBothForms) {
+    for (const auto& args :
+         {std::vector<std::string_view>{"--headless", "--seconds", "12.5", "--realtime", "--data-dir", "/tmp/d",
+                                        "--assets", "/tmp", "--seed", "18446744073709551615", "--input", "play.txt"},
+          std::vector<std::string_view>{"--headless", "--seconds=12.5", "--realtime", "--data-dir=/tmp/d",
+                                        "--assets=/tmp", "--seed=18446744073709551615", "--input=play.txt"}}) {
         const ParseResult result = Parse(args);
         ASSERT_TRUE(std::holds_alternative<Options>(result));
         const Options& options = std::get<Options>(result);
@@ -45,8 +42,7 @@ TEST(OptionsTest, EveryOptionInBothForms)
     }
 }
 
-TEST(OptionsTest, DefaultsFollowXdgThenHome)
-{
+TEST(OptionsTest, DefaultsFollowXdgThenHome) {
     const Options xdg = std::get<Options>(Parse({}));
     EXPECT_FALSE(xdg.headless);
     EXPECT_FALSE(xdg.seconds.has_value());
@@ -63,17 +59,16 @@ TEST(OptionsTest, DefaultsFollowXdgThenHome)
     EXPECT_TRUE(std::holds_alternative<Options>(Parse({"--data-dir", "/d"}, {"", "", "", "/src/assets"})));
 }
 
-TEST(OptionsTest, AssetsBesideTheExecutableWinOverTheSourceTree)
-{
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("quillory_options_exe_" + std::to_string(::getpid()));
+TEST(OptionsTest, AssetsBesideTheExecutableWinOverTheSourceTree) {
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / ("quillory_options_exe_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "assets");
     const Options options = std::get<Options>(Parse({}, {"/xdg", "", dir.string(), "/src/assets"}));
     EXPECT_EQ(options.assetsDir, (dir / "assets").string());
     std::filesystem::remove_all(dir);
 }
 
-TEST(OptionsTest, HelpEndsParsingAndIgnoresWhatFollows)
-{
+TEST(OptionsTest, HelpEndsParsingAndIgnoresWhatFollows) {
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(Parse({"--headless", "--help", "--bogus"})));
 }
@@ -85,8 +80,7 @@ struct BadCase {
 
 class OptionsErrorTest : public testing::TestWithParam<BadCase> {};
 
-TEST_P(OptionsErrorTest, NamesTheOptionAndTheCause)
-{
+TEST_P(OptionsErrorTest, NamesTheOptionAndTheCause) {
     const BadCase& c = GetParam();
     const ParseResult result = Parse(c.args);
     ASSERT_TRUE(std::holds_alternative<OptionError>(result));
@@ -101,15 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--screenshot", "a.png"}, "--screenshot needs --seconds N"},
                     BadCase{{"--seconds"}, "'--seconds' needs a value"},
                     BadCase{{"--seconds", "--headless"}, "'--seconds' needs a value"},
-                    BadCase{{"--seconds", "ten"}, "not 'ten'"},
-                    BadCase{{"--seconds", "-1"}, "not '-1'"},
-                    BadCase{{"--seconds", "nan"}, "not 'nan'"},
-                    BadCase{{"--seconds", "inf"}, "not 'inf'"},
-                    BadCase{{"--seconds=5s"}, "not '5s'"},
-                    BadCase{{"--seed", "-3"}, "not '-3'"},
+                    BadCase{{"--seconds", "ten"}, "not 'ten'"}, BadCase{{"--seconds", "-1"}, "not '-1'"},
+                    BadCase{{"--seconds", "nan"}, "not 'nan'"}, BadCase{{"--seconds", "inf"}, "not 'inf'"},
+                    BadCase{{"--seconds=5s"}, "not '5s'"}, BadCase{{"--seed", "-3"}, "not '-3'"},
                     BadCase{{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
-                    BadCase{{"--seed="}, "not ''"},
-                    BadCase{{"--data-dir="}, "--data-dir needs a folder"},
+                    BadCase{{"--seed="}, "not ''"}, BadCase{{"--data-dir="}, "--data-dir needs a folder"},
                     BadCase{{"--input="}, "--input needs a file"},
                     BadCase{{"--assets", "/nonexistent/quillory-assets"}, "no folder '/nonexistent/quillory-assets'"},
                     BadCase{{"--headless=yes"}, "'--headless' takes no value"},

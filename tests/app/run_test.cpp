@@ -9,8 +9,8 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -39,8 +39,7 @@ protected:
     RunTest() : m_Dir(fs::path(testing::TempDir()) / ("quillory_run_" + std::to_string(::getpid()))) {}
     ~RunTest() override { fs::remove_all(m_Dir); }
 
-    Outcome Main(std::vector<std::string_view> args)
-    {
+    Outcome Main(std::vector<std::string_view> args) {
         std::ostringstream out;
         std::ostringstream err;
         const app::OptionEnvironment environment{m_Dir.string(), "", "", QUILLORY_SOURCE_ASSETS};
@@ -51,8 +50,7 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
-{
+TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder) {
     const fs::path data = m_Dir / "nested" / "data";
     const std::string dataArg = data.string();
     const Outcome outcome = Main({"--headless", "--seconds", "2", "--seed", "5", "--data-dir", dataArg});
@@ -64,12 +62,12 @@ TEST_F(RunTest, HeadlessRunReportsItsFramesAndCreatesTheDataFolder)
                            "\n");
 }
 
-TEST_F(RunTest, ASecondRunReadsBackWhatIsSaved)
-{
+TEST_F(RunTest, ASecondRunReadsBackWhatIsSaved) {
     const std::string dataArg = (m_Dir / "data").string();
     ASSERT_EQ(Main({"--headless", "--seconds", "1", "--data-dir", dataArg}).exitCode, 0);
     {
-        auto opened = store::SqlitePreferenceStore::Open((m_Dir / "data" / store::SqlitePreferenceStore::FileName).string());
+        auto opened =
+            store::SqlitePreferenceStore::Open((m_Dir / "data" / store::SqlitePreferenceStore::FileName).string());
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<store::SqlitePreferenceStore>>(opened));
         auto& saved = *std::get<std::unique_ptr<store::SqlitePreferenceStore>>(opened);
         saved.SetString("CoinCount", "123456789012345678901234567890");
@@ -84,8 +82,7 @@ TEST_F(RunTest, ASecondRunReadsBackWhatIsSaved)
 
 // The saved coin text of a store file; empty when none is saved. Read-only, so it never takes a lock that
 // could get in the way of a running game's writes.
-std::string SavedCoins(const fs::path& data)
-{
+std::string SavedCoins(const fs::path& data) {
     sqlite3* db = nullptr;
     std::string coins;
     const std::string path = (data / store::SqlitePreferenceStore::FileName).string();
@@ -101,8 +98,7 @@ std::string SavedCoins(const fs::path& data)
     return coins;
 }
 
-TEST_F(RunTest, TenMinutesOfPlayServeBurgersAndTheNextRunContinuesFromTheSavedAmounts)
-{
+TEST_F(RunTest, TenMinutesOfPlayServeBurgersAndTheNextRunContinuesFromTheSavedAmounts) {
     const std::string dataArg = (m_Dir / "data").string();
     const Outcome first = Main({"--headless", "--seconds", "600", "--seed", "3", "--data-dir", dataArg});
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -119,8 +115,7 @@ TEST_F(RunTest, TenMinutesOfPlayServeBurgersAndTheNextRunContinuesFromTheSavedAm
     EXPECT_GE(resumed["coins"].get<std::string>().size(), coins.size());
 }
 
-TEST_F(RunTest, AKilledRunKeepsEveryCoinItHadSaved)
-{
+TEST_F(RunTest, AKilledRunKeepsEveryCoinItHadSaved) {
     const std::string binary = std::string(QUILLORY_BINARY_DIR) + "/app/quillory";
     const fs::path data = m_Dir / "data";
     fs::create_directories(data);
@@ -151,15 +146,15 @@ TEST_F(RunTest, AKilledRunKeepsEveryCoinItHadSaved)
     const std::string afterKill = SavedCoins(data);
     ASSERT_FALSE(afterKill.empty());
     // Coins only grow while nobody spends them: the kept balance is at least what was read before the kill.
-    EXPECT_TRUE(afterKill.size() > beforeKill.size() || (afterKill.size() == beforeKill.size() && afterKill >= beforeKill))
+    EXPECT_TRUE(afterKill.size() > beforeKill.size() ||
+                (afterKill.size() == beforeKill.size() && afterKill >= beforeKill))
         << beforeKill << " then " << afterKill;
     const Outcome next = Main({"--headless", "--seconds", "1", "--data-dir", data.string()});
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_GE(nlohmann::json::parse(next.out)["coins"].get<std::string>().size(), afterKill.size());
 }
 
-TEST_F(RunTest, AHeadlessRunTalksToTheStandInHostWhichReportsTheAbsenceSinceTheLastRun)
-{
+TEST_F(RunTest, AHeadlessRunTalksToTheStandInHostWhichReportsTheAbsenceSinceTheLastRun) {
     const fs::path data = m_Dir / "data";
     const fs::path awaySince = data / backends::StandInHost::AwaySinceFileName;
     const std::string dataArg = data.string();
@@ -186,8 +181,7 @@ TEST_F(RunTest, AHeadlessRunTalksToTheStandInHostWhichReportsTheAbsenceSinceTheL
     EXPECT_GT(moment, twoHoursAgo);
 }
 
-TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage)
-{
+TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage) {
     const fs::path file = m_Dir / "file";
     fs::create_directories(m_Dir);
     std::FILE* handle = std::fopen(file.c_str(), "w");
@@ -209,16 +203,14 @@ TEST_F(RunTest, BadArgumentsExitWithTwoAndAMessage)
     }
 }
 
-TEST_F(RunTest, HelpGoesToStandardOutput)
-{
+TEST_F(RunTest, HelpGoesToStandardOutput) {
     const Outcome outcome = Main({"--help"});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.out.find("--headless"), std::string::npos);
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
-{
+TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine) {
     const Outcome outcome = RunBinary("--headless --seconds 10 --seed 1", m_Dir / "data");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const std::string& out = outcome.out;
@@ -234,18 +226,17 @@ TEST_F(RunTest, BinaryRunsTenSecondsHeadlessAndPrintsOneJsonLine)
 
 // The golden run: ten minutes of a new player's game with a fixed seed. Any change to the game's rules or
 // timing shows here as a changed line; update the expectation only when the change is meant.
-TEST_F(RunTest, SeededTenMinuteRunPrintsTheExpectedReport)
-{
+TEST_F(RunTest, SeededTenMinuteRunPrintsTheExpectedReport) {
     const Outcome outcome = RunBinary("--headless --seconds 600 --seed 3", m_Dir / "golden");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_EQ(outcome.out, R"({"game_seconds":600.0,"frames":18000,"phase":"ProcedureMain","coins":"1512","score":"1012",)"
-                           R"("diamonds":20,"player_level":0,"burgers_served":40,"forms":["GameForm"]})"
-                           "\n");
+    EXPECT_EQ(outcome.out,
+              R"({"game_seconds":600.0,"frames":18000,"phase":"ProcedureMain","coins":"1512","score":"1012",)"
+              R"("diamonds":20,"player_level":0,"burgers_served":40,"forms":["GameForm"]})"
+              "\n");
 }
 
 // The pixels of a picture's square around a canvas point (y from the top) differ from another's.
-bool AreaDiffers(const fs::path& before, const fs::path& after, int x, int y, int half)
-{
+bool AreaDiffers(const fs::path& before, const fs::path& after, int x, int y, int half) {
     SDL_Surface* a = IMG_Load(before.c_str());
     SDL_Surface* b = IMG_Load(after.c_str());
     bool differs = false;
@@ -265,17 +256,20 @@ bool AreaDiffers(const fs::path& before, const fs::path& after, int x, int y, in
     return differs;
 }
 
-TEST_F(RunTest, BinaryPlaysAnInputScriptAndTheRunGoesOnToItsEnd)
-{
+TEST_F(RunTest, BinaryPlaysAnInputScriptAndTheRunGoesOnToItsEnd) {
     const fs::path data = m_Dir / "data";
     const fs::path script = m_Dir / "script.txt";
     const fs::path before = m_Dir / "before tap.png";
     const fs::path after = m_Dir / "after tap.png";
     fs::create_directories(m_Dir);
     std::ofstream(script) << "# the floor below the stations, before and after a tap on it\n"
-                             "2.9 shot " << before.string() << "\n"
+                             "2.9 shot "
+                          << before.string()
+                          << "\n"
                              "3 tap 270 1700\n"
-                             "3.2 shot " << after.string() << "\n"
+                             "3.2 shot "
+                          << after.string()
+                          << "\n"
                              "\n"
                              "4 press Panel_Nowhere/Button_Nothing\n"
                              "5 away 3600\n";
@@ -302,8 +296,7 @@ TEST_F(RunTest, BinaryPlaysAnInputScriptAndTheRunGoesOnToItsEnd)
     EXPECT_TRUE(offline) << "no offline_reward event of 3600 s in " << data / backends::StandInHost::AnalyticsFileName;
 }
 
-TEST_F(RunTest, BinaryRefusesABadInputScriptBeforeItRuns)
-{
+TEST_F(RunTest, BinaryRefusesABadInputScriptBeforeItRuns) {
     const fs::path data = m_Dir / "data";
     const fs::path script = m_Dir / "bad.txt";
     fs::create_directories(m_Dir);

@@ -23,11 +23,12 @@ TEST_F(SceneSwitchRunTest, ThePlayerUnlocksTheSecondRestaurantWithCoinsOnceAndSw
     }
     // The coin button is tapped twice; then the second card (its picture, second in the list) is tapped. No
     // burger is paid in these seconds, so the balance moves only by the unlock.
-    const nlohmann::json report = Play("2 press SwitchSceneButton\n"
-                                       "3.5 press CoinUnlockCont/Button\n"
-                                       "3.6 press CoinUnlockCont/Button\n"
-                                       "5 tap 316 923\n",
-                                       7);
+    const nlohmann::json report = Play(
+        "2 press SwitchSceneButton\n"
+        "3.5 press CoinUnlockCont/Button\n"
+        "3.6 press CoinUnlockCont/Button\n"
+        "5 tap 316 923\n",
+        7);
     EXPECT_EQ(report["coins"], "23000") << report.dump();
     EXPECT_EQ(report["burgers_served"], 0) << report.dump();
     EXPECT_EQ(report["forms"], nlohmann::json::array({"GameForm"})) << report.dump();

@@ -14,10 +14,11 @@ protected:
 
 TEST_F(SettingsRunTest, ALanguageChosenFromTheListIsSavedAndKeptAfterARestart) {
     // The list's second item, Simplified Chinese, under the language button's list.
-    const nlohmann::json report = Play("1 press SettingButton\n"
-                                       "2 press LanguageButton\n"
-                                       "3 tap 540 870\n",
-                                       6);
+    const nlohmann::json report = Play(
+        "1 press SettingButton\n"
+        "2 press LanguageButton\n"
+        "3 tap 540 870\n",
+        6);
     EXPECT_EQ(report["forms"], nlohmann::json::array({"GameForm", "SettingForm"})) << report.dump();
     {
         auto saved = OpenStore();

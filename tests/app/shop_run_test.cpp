@@ -34,19 +34,20 @@ TEST_F(ShopRunTest, EachTabSellsWhatTheBalanceAllowsOnceAndNothingBeyondIt) {
     // the day's first small and large coin packs 10 and 40 for 40.30k and 242k coins; a video pays 50
     // diamonds. That leaves 60 diamonds, fewer than the next super-burger level's 180. The packs are reached
     // by dragging the list up; the manager's video waits until the free diamonds' video has answered.
-    const nlohmann::json report = Play("1 press ShopButton\n"
-                                       "1.5 press FreeDiamondItem\n"
-                                       "1.8 press BtnShop\n"
-                                       "2 press EarningItem_1\n"
-                                       "2.2 press SuperBurgerItem\n"
-                                       "2.4 press VipCustomerItem\n"
-                                       "2.6 drag 540 1500 540 900 0.4\n"
-                                       "4.5 press LessCoinItem\n"
-                                       "4.7 press MoreCoinItem\n"
-                                       "5.5 press SuperBurgerItem\n"
-                                       "6 press BtnSelected\n"
-                                       "6.5 press BtnLobbyManager\n",
-                                       11);
+    const nlohmann::json report = Play(
+        "1 press ShopButton\n"
+        "1.5 press FreeDiamondItem\n"
+        "1.8 press BtnShop\n"
+        "2 press EarningItem_1\n"
+        "2.2 press SuperBurgerItem\n"
+        "2.4 press VipCustomerItem\n"
+        "2.6 drag 540 1500 540 900 0.4\n"
+        "4.5 press LessCoinItem\n"
+        "4.7 press MoreCoinItem\n"
+        "5.5 press SuperBurgerItem\n"
+        "6 press BtnSelected\n"
+        "6.5 press BtnLobbyManager\n",
+        11);
     EXPECT_EQ(report["forms"], nlohmann::json::array({"GameForm", "ShopForm"})) << report.dump();
     EXPECT_EQ(report["burgers_served"], 0) << "the coins move only by the packs";
     EXPECT_EQ(report["diamonds"], 250 + 50 - 30 - 80 - 80 - 10 - 40) << report.dump();

@@ -146,11 +146,14 @@ TEST_F(AnimationTest, StateSpeedAndTheResetToTheFirstFrame) {
 }
 
 TEST_F(AnimationTest, ActiveAndSpriteKeysHoldUntilTheNextKeyOnTheObjectAtTheirPath) {
-    GameObject* mouth = GameObject::Create("Mouth", GameObject::Create("Head", m_Object->GetTransform())->GetTransform());
+    GameObject* mouth =
+        GameObject::Create("Mouth", GameObject::Create("Head", m_Object->GetTransform())->GetTransform());
     auto* renderer = mouth->AddComponent<engine::SpriteRenderer>();
     auto atlas = std::make_shared<engine::SpriteAtlas>("Customer");
-    atlas->AddSprite(std::make_shared<engine::Sprite>("Mouth_Open", "Assets/Game/Textures/Mouth.png", engine::Rect(0, 0, 10, 10)));
-    atlas->AddSprite(std::make_shared<engine::Sprite>("Mouth_Shut", "Assets/Game/Textures/Mouth.png", engine::Rect(10, 0, 10, 10)));
+    atlas->AddSprite(
+        std::make_shared<engine::Sprite>("Mouth_Open", "Assets/Game/Textures/Mouth.png", engine::Rect(0, 0, 10, 10)));
+    atlas->AddSprite(
+        std::make_shared<engine::Sprite>("Mouth_Shut", "Assets/Game/Textures/Mouth.png", engine::Rect(10, 0, 10, 10)));
     engine::SpriteAtlasManager::Register(atlas);
     m_Animation->AddClip(Clip(R"({"name": "Eat", "length": 1, "curves": [
         {"path": "Head/Mouth", "property": "Sprite", "keys": [{"time": 0, "value": "Customer/Mouth_Open"},
@@ -177,7 +180,8 @@ class AnimationTemplateTest : public AnimationTest, public testing::WithParamInt
 protected:
     engine::Result<GameObject*> Load(const std::string& fields) {
         const std::string text = R"({"name": "BossShowForm", "components": [{"type": "Tests.ShowForm"},
-            {"type": "engine.Animation", "fields": )" + fields + R"(}], "children": [{"name": "Boss"}]})";
+            {"type": "engine.Animation", "fields": )" +
+                                 fields + R"(}], "children": [{"name": "Boss"}]})";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIForms/BossShowForm.prefab");
         EXPECT_TRUE(prefab.Ok()) << prefab.Error();
         return engine::Instantiate(*prefab.Value());
@@ -206,18 +210,23 @@ TEST_P(AnimationTemplateTest, BadClipDataFailsTheLoadNamingTheAssetAndTheCause) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimationTemplateTest,
     testing::Values(
-        BadClipCase{R"({"clips": [{"name": "A", "curves": [{"property": "Width", "keys": [{"time": 0, "value": 1}]}]}]})",
-                    "unknown property \"Width\""},
+        BadClipCase{
+            R"({"clips": [{"name": "A", "curves": [{"property": "Width", "keys": [{"time": 0, "value": 1}]}]}]})",
+            "unknown property \"Width\""},
         BadClipCase{R"({"clips": [{"name": "A", "length": 1, "curves": [{"property": "Position",
-                        "keys": [{"time": 2, "value": [0, 0]}]}]}]})", "outside [0, length]"},
+                        "keys": [{"time": 2, "value": [0, 0]}]}]}]})",
+                    "outside [0, length]"},
         BadClipCase{R"({"clips": [{"name": "A", "curves": [{"property": "Position",
-                        "keys": [{"time": 0.5, "value": [0, 0]}, {"time": 0.2, "value": [1, 1]}]}]}]})", "ascend"},
-        BadClipCase{R"({"clips": [{"name": "A", "curves": [{"property": "Active", "keys": [{"time": 0, "value": 1}]}]}]})",
-                    "expected true or false"},
+                        "keys": [{"time": 0.5, "value": [0, 0]}, {"time": 0.2, "value": [1, 1]}]}]}]})",
+                    "ascend"},
+        BadClipCase{
+            R"({"clips": [{"name": "A", "curves": [{"property": "Active", "keys": [{"time": 0, "value": 1}]}]}]})",
+            "expected true or false"},
         BadClipCase{R"({"clips": [{"name": "A", "wrapMode": "PingPong"}]})", "wrapMode"},
         BadClipCase{R"({"clips": [{"name": "A", "length": 0}]})", "length"},
         BadClipCase{R"({"clips": [{"name": "A", "curves": [{"path": "Nobody", "property": "Scale",
-                        "keys": [{"time": 0, "value": [1, 1]}]}]}]})", "no object \"Nobody\""},
+                        "keys": [{"time": 0, "value": [1, 1]}]}]}]})",
+                    "no object \"Nobody\""},
         BadClipCase{R"({"clips": [{"name": "A", "events": [{"time": 0, "function": "Explode"}]}]})",
                     "animation method \"Explode\""},
         BadClipCase{R"({"clip": "B", "clips": [{"name": "A"}]})", "no clip named \"B\""},

@@ -62,11 +62,11 @@ TEST(ApplicationTest, FixedTicksFollowTheAccumulatorAndAStallIsClamped) {
         std::int64_t expectedTicks;
     };
     const Case cases[] = {
-        {0.02, 10, 1.0f, 10},       // one tick per 0.02 s frame
-        {1.0 / 30.0, 30, 1.0f, 50},  // 1 s at 30 fps: 50 ticks of 0.02 s (1 or 2 per frame)
-        {5.0, 1, 1.0f, 5},           // a 5 s stall runs 0.1 s (the clamp) worth of ticks, not 250
-        {1.0 / 30.0, 30, 2.0f, 100}, // double speed: twice the ticks
-        {1.0 / 30.0, 30, 0.0f, 0},   // paused: no ticks
+        {0.02, 10, 1.0f, 10},         // one tick per 0.02 s frame
+        {1.0 / 30.0, 30, 1.0f, 50},   // 1 s at 30 fps: 50 ticks of 0.02 s (1 or 2 per frame)
+        {5.0, 1, 1.0f, 5},            // a 5 s stall runs 0.1 s (the clamp) worth of ticks, not 250
+        {1.0 / 30.0, 30, 2.0f, 100},  // double speed: twice the ticks
+        {1.0 / 30.0, 30, 0.0f, 0},    // paused: no ticks
     };
     for (const Case& c : cases) {
         Application app;

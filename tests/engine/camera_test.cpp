@@ -14,8 +14,7 @@ using engine::Screen;
 using engine::Vector3;
 using testsupport::HeadlessHarness;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected)
-{
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -28,8 +27,7 @@ protected:
     HeadlessHarness m_Harness;
 };
 
-TEST_F(CameraTest, DesignScreenSpansTheDesignWorld)
-{
+TEST_F(CameraTest, DesignScreenSpansTheDesignWorld) {
     GameObject* object = GameObject::Create("Main Camera");
     object->GetTransform()->SetPosition({0, 0, -10});
     Camera* camera = object->AddComponent<Camera>();
@@ -43,8 +41,7 @@ TEST_F(CameraTest, DesignScreenSpansTheDesignWorld)
     ExpectNear(camera->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
 }
 
-TEST_F(CameraTest, ConversionsFollowTheCameraAndRoundTrip)
-{
+TEST_F(CameraTest, ConversionsFollowTheCameraAndRoundTrip) {
     GameObject* object = GameObject::Create("Main Camera");
     object->GetTransform()->SetPosition({1, 2, -10});
     Camera* camera = object->AddComponent<Camera>();
@@ -53,8 +50,7 @@ TEST_F(CameraTest, ConversionsFollowTheCameraAndRoundTrip)
     ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
 }
 
-TEST_F(CameraTest, TallerScreenWithWidenedSizeKeepsTheDesignWidth)
-{
+TEST_F(CameraTest, TallerScreenWithWidenedSizeKeepsTheDesignWidth) {
     Screen::SetSize(1080, 2340);
     GameObject* object = GameObject::Create("Main Camera");
     Camera* camera = object->AddComponent<Camera>();
@@ -66,8 +62,7 @@ TEST_F(CameraTest, TallerScreenWithWidenedSizeKeepsTheDesignWidth)
     EXPECT_NEAR(camera->OrthographicSize(), 11.7f, 1e-4f);
 }
 
-TEST_F(CameraTest, MainIsTheLatestEnabledCamera)
-{
+TEST_F(CameraTest, MainIsTheLatestEnabledCamera) {
     EXPECT_EQ(Camera::Main(), nullptr);
     Camera* first = GameObject::Create("First")->AddComponent<Camera>();
     GameObject* secondObject = GameObject::Create("Second");

@@ -12,8 +12,7 @@ using engine::Clock;
 using engine::DateTime;
 using engine::TimeSpan;
 
-TEST(DateTimeTest, MinValueIsYearOneAndFormatsAsSuch)
-{
+TEST(DateTimeTest, MinValueIsYearOneAndFormatsAsSuch) {
     const DateTime never = DateTime::MinValue();
     EXPECT_EQ(never, DateTime());
     EXPECT_EQ(never, DateTime(1, 1, 1));
@@ -28,8 +27,7 @@ struct FormatCase {
 
 class DateTimeFormatTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(DateTimeFormatTest, FormatsAndParsesBack)
-{
+TEST_P(DateTimeFormatTest, FormatsAndParsesBack) {
     const DateTime moment(2024, 2, 29, 7, 5, 9);
     const FormatCase& c = GetParam();
     EXPECT_EQ(moment.Format(c.format), c.text);
@@ -40,32 +38,27 @@ TEST_P(DateTimeFormatTest, FormatsAndParsesBack)
 
 INSTANTIATE_TEST_SUITE_P(KnownFormats, DateTimeFormatTest,
                          testing::Values(FormatCase{"yyyy-MM-dd HH:mm:ss", "2024-02-29 07:05:09"},
-                                         FormatCase{"yyyy-MM-dd", "2024-02-29"},
-                                         FormatCase{"yyyy/MM/dd", "2024/02/29"},
-                                         FormatCase{"yyyyMMdd", "20240229"},
-                                         FormatCase{"HH:mm:ss", "07:05:09"}));
+                                         FormatCase{"yyyy-MM-dd", "2024-02-29"}, FormatCase{"yyyy/MM/dd", "2024/02/29"},
+                                         FormatCase{"yyyyMMdd", "20240229"}, FormatCase{"HH:mm:ss", "07:05:09"}));
 
-TEST(DateTimeTest, ParseOfDateOnlyGivesMidnight)
-{
+TEST(DateTimeTest, ParseOfDateOnlyGivesMidnight) {
     EXPECT_EQ(DateTime::Parse("2023-12-31", "yyyy-MM-dd"), DateTime(2023, 12, 31));
     EXPECT_EQ(DateTime::Parse("2023-12-31 23:59:59", "yyyy-MM-dd HH:mm:ss"), DateTime(2023, 12, 31, 23, 59, 59));
 }
 
-TEST(DateTimeTest, ParseRejectsInvalidTexts)
-{
+TEST(DateTimeTest, ParseRejectsInvalidTexts) {
     const char* const kFull = "yyyy-MM-dd HH:mm:ss";
-    for (const char* text : {"", "2023-1-05 10:00:00", "2023-01-05 10:00", "2023-01-05 10:00:00 ", " 2023-01-05 10:00:00",
-                             "2023/01/05 10:00:00", "2023-13-01 00:00:00", "2023-00-10 00:00:00", "2023-02-29 00:00:00",
-                             "1900-02-29 00:00:00", "0000-01-01 00:00:00", "2023-04-31 00:00:00", "2023-01-05 24:00:00",
-                             "2023-01-05 10:60:00", "2023-01-05 10:00:60", "2023-01-05T10:00:00", "2023-01-0a 10:00:00",
-                             "+023-01-05 10:00:00"})
+    for (const char* text : {"", "2023-1-05 10:00:00", "2023-01-05 10:00", "2023-01-05 10:00:00 ",
+                             " 2023-01-05 10:00:00", "2023/01/05 10:00:00", "2023-13-01 00:00:00",
+                             "2023-00-10 00:00:00", "2023-02-29 00:00:00", "1900-02-29 00:00:00", "0000-01-01 00:00:00",
+                             "2023-04-31 00:00:00", "2023-01-05 24:00:00", "2023-01-05 10:60:00", "2023-01-05 10:00:60",
+                             "2023-01-05T10:00:00", "2023-01-0a 10:00:00", "+023-01-05 10:00:00"})
         EXPECT_FALSE(DateTime::Parse(text, kFull).has_value()) << '"' << text << '"';
     EXPECT_FALSE(DateTime::Parse("2023010", "yyyyMMdd").has_value());
     EXPECT_FALSE(DateTime::Parse("2023-01-05", "yyyy/MM/dd").has_value());
 }
 
-TEST(DateTimeTest, LeapYearsFollowTheGregorianRules)
-{
+TEST(DateTimeTest, LeapYearsFollowTheGregorianRules) {
     EXPECT_TRUE(DateTime::Parse("2000-02-29", "yyyy-MM-dd").has_value());
     EXPECT_TRUE(DateTime::Parse("2024-02-29", "yyyy-MM-dd").has_value());
     EXPECT_FALSE(DateTime::Parse("2100-02-29", "yyyy-MM-dd").has_value());
@@ -76,22 +69,19 @@ TEST(DateTimeTest, LeapYearsFollowTheGregorianRules)
     EXPECT_EQ(DateTime(2023, 2, 28).AddSeconds(86400).Format("yyyy-MM-dd"), "2023-03-01");
 }
 
-TEST(DateTimeTest, ConstructorRejectsPartsOutsideTheCalendar)
-{
+TEST(DateTimeTest, ConstructorRejectsPartsOutsideTheCalendar) {
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
     EXPECT_THROW(DateTime(2023, 13, 1), std::out_of_range);
     EXPECT_THROW(DateTime(10000, 1, 1), std::out_of_range);
     EXPECT_THROW(DateTime(2023, 1, 1, 24), std::out_of_range);
 }
 
-TEST(DateTimeTest, UnsupportedFormatThrows)
-{
+TEST(DateTimeTest, UnsupportedFormatThrows) {
     EXPECT_THROW(DateTime(2023, 1, 1).Format("dd MMM yyyy"), std::invalid_argument);
     EXPECT_THROW(DateTime::Parse("2023", "yyyyT"), std::invalid_argument);
 }
 
-TEST(DateTimeTest, DifferencesKeepFractionsAndTruncateWholeSeconds)
-{
+TEST(DateTimeTest, DifferencesKeepFractionsAndTruncateWholeSeconds) {
     const DateTime start(2023, 6, 1, 12, 0, 0);
     const DateTime later = start.AddSeconds(90.75);
     EXPECT_DOUBLE_EQ((later - start).TotalSeconds(), 90.75);
@@ -105,22 +95,19 @@ TEST(DateTimeTest, DifferencesKeepFractionsAndTruncateWholeSeconds)
     EXPECT_NE(later.Date(), later.AddSeconds(12 * 3600).Date());
 }
 
-TEST(DateTimeTest, TimeSinceNeverIsLargeButExact)
-{
+TEST(DateTimeTest, TimeSinceNeverIsLargeButExact) {
     const DateTime now(2024, 1, 1);
     EXPECT_EQ((now - DateTime::MinValue()).WholeSeconds(), 63839664000);
 }
 
-TEST(DateTimeTest, CountdownFromTheOriginWrapsAtOneDayAndGoesBelowIt)
-{
+TEST(DateTimeTest, CountdownFromTheOriginWrapsAtOneDayAndGoesBelowIt) {
     const DateTime origin(2001, 1, 1);
     EXPECT_EQ(origin.AddSeconds(3725).Format("HH:mm:ss"), "01:02:05");
     EXPECT_EQ(origin.AddSeconds(25 * 3600).Format("HH:mm:ss"), "01:00:00");
     EXPECT_LT(origin.AddSeconds(-0.5), origin);
 }
 
-TEST(DateTimeTest, AdditionBeyondTheCalendarStopsAtItsEnds)
-{
+TEST(DateTimeTest, AdditionBeyondTheCalendarStopsAtItsEnds) {
     const DateTime origin(2001, 1, 1);
     EXPECT_EQ(origin.AddSeconds(-1e12), DateTime::MinValue());
     EXPECT_EQ(origin.AddSeconds(1e300), DateTime::MaxValue());
@@ -132,16 +119,14 @@ protected:
     void TearDown() override { Clock::UseSystem(); }
 };
 
-TEST_F(ClockTest, FixedMomentAdvancesOnlyWhenTold)
-{
+TEST_F(ClockTest, FixedMomentAdvancesOnlyWhenTold) {
     Clock::SetFixed(DateTime(2023, 5, 6, 7, 8, 9));
     EXPECT_EQ(Clock::Now(), DateTime(2023, 5, 6, 7, 8, 9));
     Clock::Advance(TimeSpan::FromSeconds(1.25));
     EXPECT_EQ(Clock::Now(), DateTime(2023, 5, 6, 7, 8, 10, 250000));
 }
 
-TEST_F(ClockTest, CustomSourceAndSystemClock)
-{
+TEST_F(ClockTest, CustomSourceAndSystemClock) {
     Clock::SetSource([] { return DateTime(2030, 1, 1); });
     EXPECT_EQ(Clock::Now(), DateTime(2030, 1, 1));
     Clock::UseSystem();

@@ -16,8 +16,7 @@ using engine::TouchPhase;
 using engine::Vector2;
 using testsupport::HeadlessHarness;
 
-TEST(InputTest, MouseTapIsDownInItsFrameAndUpInTheNext)
-{
+TEST(InputTest, MouseTapIsDownInItsFrameAndUpInTheNext) {
     HeadlessHarness harness;
     harness.Step();
     EXPECT_FALSE(Input::TouchSupported());
@@ -41,8 +40,7 @@ TEST(InputTest, MouseTapIsDownInItsFrameAndUpInTheNext)
     EXPECT_EQ(Input::PointerPosition(), Vector2(100, 200));
 }
 
-TEST(InputTest, TouchTapBeginsThenEndsAndThePointerFollowsIt)
-{
+TEST(InputTest, TouchTapBeginsThenEndsAndThePointerFollowsIt) {
     HeadlessHarness harness(/*touchSupported=*/true);
     harness.Tap({540, 960});
     harness.Step();
@@ -64,8 +62,7 @@ TEST(InputTest, TouchTapBeginsThenEndsAndThePointerFollowsIt)
     EXPECT_THROW(Input::GetTouch(-1), std::out_of_range);
 }
 
-TEST(InputTest, TapsScheduledForAFrameArriveInThatFrame)
-{
+TEST(InputTest, TapsScheduledForAFrameArriveInThatFrame) {
     HeadlessHarness harness(true);
     harness.Input().TapAtFrame({1, 2}, 3);
     harness.Input().TapAtFrame({3, 4}, 3);
@@ -78,8 +75,7 @@ TEST(InputTest, TapsScheduledForAFrameArriveInThatFrame)
     EXPECT_EQ(Input::GetTouch(1).position, Vector2(3, 4));
 }
 
-TEST(InputTest, TapScheduledForAPastFrameIsDeliveredRatherThanLost)
-{
+TEST(InputTest, TapScheduledForAPastFrameIsDeliveredRatherThanLost) {
     HeadlessHarness harness;
     harness.Step(5);
     harness.Input().TapAtFrame({7, 7}, 2);
@@ -87,8 +83,7 @@ TEST(InputTest, TapScheduledForAPastFrameIsDeliveredRatherThanLost)
     EXPECT_TRUE(Input::PrimaryButtonDown());
 }
 
-TEST(InputTest, BackKeyCountsInEveryFrameWhileHeld)
-{
+TEST(InputTest, BackKeyCountsInEveryFrameWhileHeld) {
     HeadlessHarness harness;
     harness.Input().SetBackKeyHeld(true);
     for (int i = 0; i < 3; ++i) {
@@ -100,8 +95,7 @@ TEST(InputTest, BackKeyCountsInEveryFrameWhileHeld)
     EXPECT_FALSE(Input::BackKeyHeld());
 }
 
-TEST(InputTest, AHeldPressBeginsMovesStaysAndEndsWhereItIsLifted)
-{
+TEST(InputTest, AHeldPressBeginsMovesStaysAndEndsWhereItIsLifted) {
     HeadlessHarness harness(true);
     const int hold = harness.Input().BeginHold({100, 100});
     harness.Input().Tap({500, 500});
@@ -135,8 +129,7 @@ TEST(InputTest, AHeldPressBeginsMovesStaysAndEndsWhereItIsLifted)
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST(InputTest, AHoldLiftedBeforeItBeganStillBeginsThenEndsAndWithoutTouchItIsTheButton)
-{
+TEST(InputTest, AHoldLiftedBeforeItBeganStillBeginsThenEndsAndWithoutTouchItIsTheButton) {
     HeadlessHarness harness;
     const int hold = harness.Input().BeginHold({10, 20});
     harness.Input().EndHold(hold, {30, 40});
@@ -149,8 +142,7 @@ TEST(InputTest, AHoldLiftedBeforeItBeganStillBeginsThenEndsAndWithoutTouchItIsTh
     EXPECT_EQ(Input::PointerPosition(), Vector2(30, 40));
 }
 
-TEST(InputTest, APressedBackKeyCountsInOneFrameOnly)
-{
+TEST(InputTest, APressedBackKeyCountsInOneFrameOnly) {
     HeadlessHarness harness;
     harness.Input().PressBackKey();
     harness.Step();
@@ -159,8 +151,7 @@ TEST(InputTest, APressedBackKeyCountsInOneFrameOnly)
     EXPECT_FALSE(Input::BackKeyHeld());
 }
 
-TEST(InputTest, CombinedSourcesGiveBothTouchesWithDistinctFingersAndEitherKey)
-{
+TEST(InputTest, CombinedSourcesGiveBothTouchesWithDistinctFingersAndEitherKey) {
     engine::ScriptedInput device(true);
     engine::ScriptedInput script(true);
     engine::CombinedInput combined(&device, script);

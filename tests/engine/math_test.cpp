@@ -33,10 +33,14 @@ TEST(MathTest, HtmlColours) {
         std::optional<Color32> expected;
     };
     const Case cases[] = {
-        {"#E64545", Color32(0xE6, 0x45, 0x45, 255)}, {"#ac5320", Color32(0xAC, 0x53, 0x20, 255)},
-        {"#FFD08780", Color32(0xFF, 0xD0, 0x87, 0x80)}, {"#F0A", Color32(0xFF, 0x00, 0xAA, 255)},
-        {"white", Color32(255, 255, 255, 255)},      {"#GG0000", std::nullopt},
-        {"#12345", std::nullopt},                    {"", std::nullopt},
+        {"#E64545", Color32(0xE6, 0x45, 0x45, 255)},
+        {"#ac5320", Color32(0xAC, 0x53, 0x20, 255)},
+        {"#FFD08780", Color32(0xFF, 0xD0, 0x87, 0x80)},
+        {"#F0A", Color32(0xFF, 0x00, 0xAA, 255)},
+        {"white", Color32(255, 255, 255, 255)},
+        {"#GG0000", std::nullopt},
+        {"#12345", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) {
         auto parsed = Color::FromHtml(c.text);

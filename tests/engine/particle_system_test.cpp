@@ -165,12 +165,13 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_NE(run(8), first);
 }
 
-class ParticleTemplateTest : public ParticleSystemTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+class ParticleTemplateTest : public ParticleSystemTest,
+                             public testing::WithParamInterface<std::pair<const char*, const char*>> {
 protected:
     engine::Result<GameObject*> Load(const std::string& fields) {
         engine::RegisterPresentationTypes();
-        const std::string text = R"({"name": "P_Touch", "components": [{"type": "engine.ParticleSystem", "fields": )" +
-                                 fields + "}]}";
+        const std::string text =
+            R"({"name": "P_Touch", "components": [{"type": "engine.ParticleSystem", "fields": )" + fields + "}]}";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/Entities/Effect/P_Touch.prefab");
         EXPECT_TRUE(prefab.Ok()) << prefab.Error();
         return engine::Instantiate(*prefab.Value());

@@ -49,7 +49,8 @@ class PrefabTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { engine::RegisterComponent<TestItem>("Tests.TestItem"); }
 
-    static std::shared_ptr<const Prefab> Parse(const std::string& text, const std::string& name = "Assets/Test/Item.prefab") {
+    static std::shared_ptr<const Prefab> Parse(const std::string& text,
+                                               const std::string& name = "Assets/Test/Item.prefab") {
         auto result = Prefab::Parse(text, name);
         EXPECT_TRUE(result.Ok()) << result.Error();
         return result.Ok() ? result.Value() : nullptr;
@@ -140,7 +141,8 @@ TEST_F(PrefabTest, AFieldOfTheWrongTypeFailsTheInstantiationAndLeavesNothing) {
     auto result = engine::Instantiate(*prefab);
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.Error(),
-              "Assets/Test/Item.prefab: node 'Item/Child', component 'Tests.TestItem': field 'Count': expected a whole number");
+              "Assets/Test/Item.prefab: node 'Item/Child', component 'Tests.TestItem': field 'Count': expected a whole "
+              "number");
     EXPECT_EQ(m_app.GetWorld().ObjectCount(), 0u);
     m_app.RunFrame(0.02);
     EXPECT_TRUE(m_app.GetWorld().Roots().empty());
@@ -151,7 +153,8 @@ TEST_F(PrefabTest, SceneLoadsItsRootsAndUnloadDestroysThem) {
         {"name": "Main Camera"},
         {"name": "Canvas", "children": [{"name": "Button"}]},
         {"name": "GameEntry", "components": [{"type": "Tests.TestItem", "fields": {"Button": {"ref": "Canvas/Button"}}}]}
-      ]})", "Assets/Game/Scenes/Main.scene");
+      ]})",
+                       "Assets/Game/Scenes/Main.scene");
     ASSERT_TRUE(scene);
     auto loaded = m_app.GetWorld().LoadScene(*scene);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();

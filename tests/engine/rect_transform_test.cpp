@@ -107,7 +107,8 @@ TEST_F(RectTransformTest, ABadBlockAnywhereInAUiTemplateFailsTheLoadNamingTheNod
     for (const char* block : {R"({"anchorMin": [0]})", R"({"size": [1, 2]})", R"({"pivot": "centre"})"}) {
         // The bad block sits on a plain container above the image.
         const std::string text = R"({"name": "Item_Task", "components": [{"type": "engine.Image"}], "children": [
-            {"name": "Frame", "rectTransform": )" + std::string(block) + R"(, "children": [
+            {"name": "Frame", "rectTransform": )" +
+                                 std::string(block) + R"(, "children": [
                 {"name": "Icon", "components": [{"type": "engine.Image"}]}]}]})";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIItems/Item_Task.prefab");
         ASSERT_TRUE(prefab.Ok()) << prefab.Error();

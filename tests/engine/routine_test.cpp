@@ -52,8 +52,8 @@ TEST_F(RoutineTest, EachWaitResumesInItsFrame) {
     flag = true;
     RunTo(40);
     // Step 6 waits of frame 2 come before its step 8 (end of frame); a 0 s wait resumes in the next frame.
-    EXPECT_EQ(m_log, (std::vector<std::string>{"next@2", "seconds0@2", "eof@2", "real0.1@4", "frames5@6",
-                                               "until@11", "seconds1@31"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"next@2", "seconds0@2", "eof@2", "real0.1@4", "frames5@6", "until@11",
+                                               "seconds1@31"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitsHoldWhileTheTimeScaleIsZero) {
@@ -145,11 +145,11 @@ TEST_F(RoutineTest, OwnerDisabledDeactivatedOrDestroyedEndsItsRoutines) {
         app.RunFrame(kFrame);
         ASSERT_EQ(steps, 2);
         switch (end) {
-            case End::Disable: owner->SetEnabled(false); break;
-            case End::DeactivateParent: parent->SetActive(false); break;
-            case End::DestroyOwner: engine::Destroy(owner); break;
-            case End::DestroyObject: engine::Destroy(parent); break;
-            case End::StopAll: owner->StopAllRoutines(); break;
+        case End::Disable: owner->SetEnabled(false); break;
+        case End::DeactivateParent: parent->SetActive(false); break;
+        case End::DestroyOwner: engine::Destroy(owner); break;
+        case End::DestroyObject: engine::Destroy(parent); break;
+        case End::StopAll: owner->StopAllRoutines(); break;
         }
         EXPECT_EQ(live, 0) << static_cast<int>(end);
         EXPECT_FALSE(app.Routines().IsRunning(a));

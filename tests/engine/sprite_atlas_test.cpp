@@ -9,13 +9,13 @@ using engine::SpriteAtlas;
 
 constexpr const char* kSource = "Assets/Game/SpriteAtlas/UI.spriteatlas";
 
-TEST(SpriteAtlasTest, ReadsSpritesWithTheirSizesInUnits)
-{
+TEST(SpriteAtlasTest, ReadsSpritesWithTheirSizesInUnits) {
     const auto result = SpriteAtlas::Parse(R"({
         "U_Icon_Coin_1": {"image": "Assets/Game/Textures/UI/Icons.png", "rect": [0, 0, 96, 48]},
         "Board": {"image": "Assets/Game/Textures/UI/Board.png", "rect": [10, 20, 250, 100], "pivot": [0, 1],
                   "pixelsPerUnit": 50}
-    })", "UI", kSource);
+    })",
+                                           "UI", kSource);
     ASSERT_NE(result.atlas, nullptr) << result.error;
     const SpriteAtlas& atlas = *result.atlas;
     EXPECT_EQ(atlas.Name(), "UI");
@@ -38,8 +38,7 @@ TEST(SpriteAtlasTest, ReadsSpritesWithTheirSizesInUnits)
     EXPECT_EQ(atlas.GetSprite("Missing"), nullptr);
 }
 
-TEST(SpriteAtlasTest, EmptyAtlasIsValid)
-{
+TEST(SpriteAtlasTest, EmptyAtlasIsValid) {
     const auto result = SpriteAtlas::Parse("{}", "Empty", kSource);
     ASSERT_NE(result.atlas, nullptr);
     EXPECT_EQ(result.atlas->SpriteCount(), 0);
@@ -52,8 +51,7 @@ struct BadAtlas {
 
 class SpriteAtlasErrorTest : public testing::TestWithParam<BadAtlas> {};
 
-TEST_P(SpriteAtlasErrorTest, NamesTheFileAndTheCause)
-{
+TEST_P(SpriteAtlasErrorTest, NamesTheFileAndTheCause) {
     const auto result = SpriteAtlas::Parse(GetParam().json, "UI", kSource);
     EXPECT_EQ(result.atlas, nullptr);
     EXPECT_NE(result.error.find(kSource), std::string::npos) << result.error;
@@ -63,8 +61,7 @@ TEST_P(SpriteAtlasErrorTest, NamesTheFileAndTheCause)
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SpriteAtlasErrorTest,
     testing::Values(
-        BadAtlas{"{\"A\": ", "is not valid JSON"},
-        BadAtlas{"[1, 2]", "must be a JSON object"},
+        BadAtlas{"{\"A\": ", "is not valid JSON"}, BadAtlas{"[1, 2]", "must be a JSON object"},
         BadAtlas{R"({"A": 3})", "sprite 'A': is not an object"},
         BadAtlas{R"({"A": {"rect": [0, 0, 1, 1]}})", "sprite 'A': \"image\" is missing"},
         BadAtlas{R"({"A": {"image": "a.png"}})", "sprite 'A': \"rect\" is missing"},

@@ -23,17 +23,16 @@ using engine::SpriteAtlasManager;
 using engine::SpriteRenderer;
 using testsupport::HeadlessHarness;
 
-std::shared_ptr<SpriteAtlas> MakeAtlas(const std::string& name)
-{
+std::shared_ptr<SpriteAtlas> MakeAtlas(const std::string& name) {
     auto atlas = std::make_shared<SpriteAtlas>(name);
     atlas->AddSprite(std::make_shared<Sprite>("Coin", "Assets/Game/Textures/Coin.png", engine::Rect(0, 0, 50, 80)));
     return atlas;
 }
 
-std::shared_ptr<const engine::Prefab> PartTemplate(const std::string& sprite)
-{
+std::shared_ptr<const engine::Prefab> PartTemplate(const std::string& sprite) {
     const std::string text = R"({"name": "Part", "components": [{"type": "engine.SpriteRenderer", "fields": {
-        "sprite": ")" + sprite + R"(", "color": "#E64545", "sortingLayer": "Default", "sortingOrder": 3}}]})";
+        "sprite": ")" + sprite +
+                             R"(", "color": "#E64545", "sortingLayer": "Default", "sortingOrder": 3}}]})";
     auto prefab = engine::Prefab::Parse(text, "Assets/Game/Entities/Part.prefab");
     EXPECT_TRUE(prefab.Ok()) << prefab.Error();
     return prefab.Value();
@@ -43,8 +42,7 @@ class SpriteRendererTest : public testing::Test {
 protected:
     SpriteRendererTest() { engine::RegisterComponent<SpriteRenderer>("engine.SpriteRenderer"); }
 
-    SpriteRenderer* Instantiate(const std::string& sprite)
-    {
+    SpriteRenderer* Instantiate(const std::string& sprite) {
         auto object = engine::Instantiate(*PartTemplate(sprite));
         EXPECT_TRUE(object.Ok()) << object.Error();
         return object.Ok() ? object.Value()->GetComponent<SpriteRenderer>() : nullptr;
@@ -54,17 +52,16 @@ protected:
     std::vector<std::string> m_Requests;
     std::vector<SpriteAtlasManager::DeliverAtlas> m_Deliveries;
 
-    void Listen()
-    {
-        SpriteAtlasManager::AddAtlasRequested(this, [this](const std::string& name, SpriteAtlasManager::DeliverAtlas deliver) {
-            m_Requests.push_back(name);
-            m_Deliveries.push_back(std::move(deliver));
-        });
+    void Listen() {
+        SpriteAtlasManager::AddAtlasRequested(
+            this, [this](const std::string& name, SpriteAtlasManager::DeliverAtlas deliver) {
+                m_Requests.push_back(name);
+                m_Deliveries.push_back(std::move(deliver));
+            });
     }
 };
 
-TEST_F(SpriteRendererTest, SizeIsTheSpritesUnlessSetAndMaterialsAreOwnedPerRenderer)
-{
+TEST_F(SpriteRendererTest, SizeIsTheSpritesUnlessSetAndMaterialsAreOwnedPerRenderer) {
     SpriteRenderer* a = GameObject::Create("A")->AddComponent<SpriteRenderer>();
     SpriteRenderer* b = GameObject::Create("B")->AddComponent<SpriteRenderer>();
     EXPECT_EQ(a->Size(), engine::Vector2(0, 0));
@@ -91,8 +88,7 @@ TEST_F(SpriteRendererTest, SizeIsTheSpritesUnlessSetAndMaterialsAreOwnedPerRende
     EXPECT_FLOAT_EQ(original->GetFloat("_GlowStrength"), 0);
 }
 
-TEST_F(SpriteRendererTest, TemplateSpriteOfAKnownAtlasIsSetAtOnce)
-{
+TEST_F(SpriteRendererTest, TemplateSpriteOfAKnownAtlasIsSetAtOnce) {
     SpriteAtlasManager::Register(MakeAtlas("Burger"));
     Listen();
     SpriteRenderer* renderer = Instantiate("Burger/Coin");
@@ -104,8 +100,7 @@ TEST_F(SpriteRendererTest, TemplateSpriteOfAKnownAtlasIsSetAtOnce)
     EXPECT_TRUE(m_Requests.empty());
 }
 
-TEST_F(SpriteRendererTest, UnknownAtlasIsRequestedAndResolvedOnDelivery)
-{
+TEST_F(SpriteRendererTest, UnknownAtlasIsRequestedAndResolvedOnDelivery) {
     Listen();
     SpriteRenderer* first = Instantiate("Burger/Coin");
     SpriteRenderer* second = Instantiate("Burger/Missing");
@@ -126,8 +121,7 @@ TEST_F(SpriteRendererTest, UnknownAtlasIsRequestedAndResolvedOnDelivery)
     EXPECT_EQ(m_Requests.size(), 2u);
 }
 
-TEST_F(SpriteRendererTest, LateAnswerNeverOverridesANewerSpriteNorTouchesADestroyedRenderer)
-{
+TEST_F(SpriteRendererTest, LateAnswerNeverOverridesANewerSpriteNorTouchesADestroyedRenderer) {
     Listen();
     SpriteRenderer* replaced = Instantiate("Burger/Coin");
     SpriteRenderer* destroyed = Instantiate("Burger/Coin");
@@ -138,8 +132,7 @@ TEST_F(SpriteRendererTest, LateAnswerNeverOverridesANewerSpriteNorTouchesADestro
     EXPECT_EQ(replaced->GetSprite(), nullptr);
 }
 
-TEST_F(SpriteRendererTest, RemovedHandlerIsNotAskedAndAnAtlasRegisteredLaterStillResolves)
-{
+TEST_F(SpriteRendererTest, RemovedHandlerIsNotAskedAndAnAtlasRegisteredLaterStillResolves) {
     Listen();
     SpriteAtlasManager::RemoveAtlasRequested(this);
     SpriteRenderer* renderer = Instantiate("Scene/Coin");
@@ -149,8 +142,7 @@ TEST_F(SpriteRendererTest, RemovedHandlerIsNotAskedAndAnAtlasRegisteredLaterStil
     ASSERT_NE(renderer->GetSprite(), nullptr);
 }
 
-TEST_F(SpriteRendererTest, SpriteFieldWithoutAnAtlasFailsTheLoad)
-{
+TEST_F(SpriteRendererTest, SpriteFieldWithoutAnAtlasFailsTheLoad) {
     for (const char* bad : {"Coin", "/Coin", "Burger/"}) {
         auto object = engine::Instantiate(*PartTemplate(bad));
         ASSERT_FALSE(object.Ok()) << bad;

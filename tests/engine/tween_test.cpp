@@ -287,7 +287,8 @@ class TweenTemplateTest : public TweenTest, public testing::WithParamInterface<B
 protected:
     engine::Result<GameObject*> Load(const std::string& fields) {
         const std::string text = R"({"name": "Toast", "components": [{"type": "engine.CanvasGroup"},
-            {"type": "engine.Tween", "fields": )" + fields + "}]}";
+            {"type": "engine.Tween", "fields": )" +
+                                 fields + "}]}";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIForms/TipMessageForm.prefab");
         EXPECT_TRUE(prefab.Ok()) << prefab.Error();
         return engine::Instantiate(*prefab.Value());
@@ -320,8 +321,7 @@ TEST_P(TweenTemplateTest, BadFieldsFailTheLoadNamingTheAssetAndTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenTemplateTest,
     testing::Values(BadTemplateCase{R"({"property": "Opacity", "to": 1})", "unknown value \"Opacity\""},
-                    BadTemplateCase{R"({"to": 1})", "property"},
-                    BadTemplateCase{R"({"property": "Alpha"})", "'to'"},
+                    BadTemplateCase{R"({"to": 1})", "property"}, BadTemplateCase{R"({"property": "Alpha"})", "'to'"},
                     BadTemplateCase{R"({"property": "Alpha", "to": 1, "ease": "Wobbly"})", "unknown ease \"Wobbly\""},
                     BadTemplateCase{R"({"property": "Scale", "to": 1})", "'to'"},
                     BadTemplateCase{R"({"property": "FillAmount", "to": 1})", "needs an Image"},

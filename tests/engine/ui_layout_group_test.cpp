@@ -146,8 +146,8 @@ TEST(UiLayoutGroupTest, TemplatesGiveTheGroupsTheirFieldsAndBadOnesFailNamingThe
     testsupport::HeadlessHarness harness;
     engine::RegisterPresentationTypes();
     auto load = [](const std::string& type, const std::string& fields) {
-        const std::string text = R"({"name": "Content", "components": [{"type": ")" + type + R"(", "fields": )" +
-                                 fields + "}]}";
+        const std::string text =
+            R"({"name": "Content", "components": [{"type": ")" + type + R"(", "fields": )" + fields + "}]}";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIForms/AchievementForm.prefab");
         EXPECT_TRUE(prefab.Ok()) << prefab.Error();
         return engine::Instantiate(*prefab.Value());

@@ -77,9 +77,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             auto made = engine::Instantiate(*m_Row, m_Content->GetTransform());
             ASSERT_TRUE(made.Ok()) << made.Error();
-            made.Value()->GetComponentInChildren<engine::Button>()->onClick.AddListener([this, i] {
-                m_Clicked.push_back(i);
-            });
+            made.Value()->GetComponentInChildren<engine::Button>()->onClick.AddListener(
+                [this, i] { m_Clicked.push_back(i); });
         }
     }
 
@@ -149,16 +148,12 @@ TEST_F(UiScrollRectTest, DragsFollowTheEdgesAndInertiaOfTheMovementType) {
         const float past = std::max(held - 1.0f, -held) * kRange;
         const float pull = std::max(unbounded - 1.0f, -unbounded) * kRange;
         switch (c.pastEdgeWhileHeld) {
-        case Past::None:
-            EXPECT_LE(past, 0.01f);
-            break;
+        case Past::None: EXPECT_LE(past, 0.01f); break;
         case Past::Partly:
             EXPECT_GT(past, 10.0f);
             EXPECT_LT(past, pull * 0.6f);
             break;
-        case Past::Fully:
-            EXPECT_NEAR(past, pull, 0.01f);
-            break;
+        case Past::Fully: EXPECT_NEAR(past, pull, 0.01f); break;
         }
 
         bool pastEdge = false;

@@ -23,16 +23,14 @@ using engine::Vector2;
 class UiSelectableFinderTest : public testing::Test {
 protected:
     // A 200 x 100 button at a world point below the parent.
-    engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 world = {540, 960})
-    {
+    engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 world = {540, 960}) {
         GameObject* object = GameObject::Create(name, parent->GetTransform());
         engine::RectTransform::Of(object)->SetSizeDelta({200, 100});
         object->GetTransform()->SetPosition({world.x, world.y, 0});
         object->AddComponent<engine::Image>();
         return object->AddComponent<engine::Button>();
     }
-    GameObject* Child(const std::string& name, GameObject* parent)
-    {
+    GameObject* Child(const std::string& name, GameObject* parent) {
         return GameObject::Create(name, parent->GetTransform());
     }
 
@@ -44,8 +42,7 @@ protected:
     }();
 };
 
-TEST_F(UiSelectableFinderTest, TheFirstActiveInteractableControlWhosePathEndsWithTheWholeNames)
-{
+TEST_F(UiSelectableFinderTest, TheFirstActiveInteractableControlWhosePathEndsWithTheWholeNames) {
     MakeButton("Image_Button", Child("MyPanel_Level", m_Canvas));
     GameObject* hidden = Child("Panel_Level", Child("Hidden", m_Canvas));
     MakeButton("Image_Button", hidden);
@@ -58,8 +55,8 @@ TEST_F(UiSelectableFinderTest, TheFirstActiveInteractableControlWhosePathEndsWit
     const engine::World& world = m_Harness.App().GetWorld();
     EXPECT_EQ(FindSelectable(world, "Panel_Level/Image_Button"), wanted);
     EXPECT_EQ(FindSelectable(world, "Canvas/Panel_Level/Image_Button"), wanted);
-    EXPECT_EQ(FindSelectable(world, "Image_Button"), m_Canvas->GetTransform()->GetChild(0)->GetChild(0)
-                                                         ->GetGameObject()->GetComponent<engine::Button>());
+    EXPECT_EQ(FindSelectable(world, "Image_Button"),
+              m_Canvas->GetTransform()->GetChild(0)->GetChild(0)->GetGameObject()->GetComponent<engine::Button>());
     EXPECT_EQ(FindSelectable(world, "Level/Image_Button"), nullptr);
     EXPECT_EQ(FindSelectable(world, "Root/Canvas/Panel_Level/Image_Button"), nullptr);
     EXPECT_EQ(FindSelectable(world, ""), nullptr);
@@ -69,8 +66,7 @@ TEST_F(UiSelectableFinderTest, TheFirstActiveInteractableControlWhosePathEndsWit
     EXPECT_EQ(*centre, Vector2(100, 200));
 }
 
-TEST_F(UiSelectableFinderTest, AControlInWorldSpaceIsPlacedThroughTheMainCamera)
-{
+TEST_F(UiSelectableFinderTest, AControlInWorldSpaceIsPlacedThroughTheMainCamera) {
     m_Canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     engine::Button* button = MakeButton("Sign", m_Canvas, {1, 2});
     EXPECT_FALSE(engine::ScreenCentre(*button)) << "no camera yet";

@@ -47,7 +47,8 @@ protected:
 
     engine::Result<GameObject*> Load(const std::string& buttonFields) {
         const std::string text = R"({"name": "Button", "components": [{"type": "engine.Image"},
-            {"type": "engine.Button", "fields": )" + buttonFields + "}]}";
+            {"type": "engine.Button", "fields": )" +
+                                 buttonFields + "}]}";
         auto prefab = engine::Prefab::Parse(text, "Assets/Game/UI/UIItems/Item_Shop.prefab");
         EXPECT_TRUE(prefab.Ok()) << prefab.Error();
         return engine::Instantiate(*prefab.Value(), m_Canvas->GetTransform());

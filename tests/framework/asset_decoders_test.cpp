@@ -18,18 +18,19 @@ std::any Load(const std::string& name, const std::string& bytes, AssetKind kind,
     resource.SetAssetSource(assets);
     RegisterAssetDecoders(resource);
     std::any loaded;
-    resource.LoadAsset(name, kind, 0,
-                       {[&](const std::string&, const std::any& asset, float, const std::any&) { loaded = asset; },
-                        [&](const std::string&, LoadResourceStatus, const std::string& e, const std::any&) { error = e; }});
+    resource.LoadAsset(
+        name, kind, 0,
+        {[&](const std::string&, const std::any& asset, float, const std::any&) { loaded = asset; },
+         [&](const std::string&, LoadResourceStatus, const std::string& e, const std::any&) { error = e; }});
     resource.Update(0, 0);
     return loaded;
 }
 
 TEST(AssetDecodersTest, MaterialsKeepTheirNamedFloats) {
     std::string error;
-    std::any asset = Load("Assets/Game/Materials/BurgerBorder.mat",
-                          R"({"floats": {"_GlowStrength": 0.5}, "mainTextureOffset": [0.25, 0]})", AssetKind::Material,
-                          error);
+    std::any asset =
+        Load("Assets/Game/Materials/BurgerBorder.mat",
+             R"({"floats": {"_GlowStrength": 0.5}, "mainTextureOffset": [0.25, 0]})", AssetKind::Material, error);
     auto material = std::any_cast<std::shared_ptr<engine::Material>>(asset);
     EXPECT_EQ(material->Name(), "BurgerBorder");
     EXPECT_FLOAT_EQ(material->GetFloat("_GlowStrength"), 0.5f);
@@ -43,7 +44,8 @@ TEST(AssetDecodersTest, BadMaterialsAndWrongKindsNameTheAssetAndCause) {
         std::string error;
     };
     const Case cases[] = {
-        {"Assets/Game/Materials/A.mat", "{", AssetKind::Material, "Material 'Assets/Game/Materials/A.mat': invalid JSON."},
+        {"Assets/Game/Materials/A.mat", "{", AssetKind::Material,
+         "Material 'Assets/Game/Materials/A.mat': invalid JSON."},
         {"Assets/Game/Materials/A.mat", R"({"floats": {"_Glow": "x"}})", AssetKind::Material,
          "Material 'Assets/Game/Materials/A.mat': float '_Glow' must be a number."},
         {"Assets/Game/Materials/A.mat", R"({"colour": 1})", AssetKind::Material,

@@ -38,8 +38,10 @@ protected:
     DataTableComponentTest() : m_Tables(m_Resource, m_Events) {
         m_Resource.SetAssetSource(m_Assets);
         m_Tables.RegisterRowType<DRSample>("Quillory.DRSample");
-        m_Events.Subscribe(LoadDataTableSuccessEventArgs::EventId(), EventHandler(this, &DataTableComponentTest::OnEvent));
-        m_Events.Subscribe(LoadDataTableFailureEventArgs::EventId(), EventHandler(this, &DataTableComponentTest::OnEvent));
+        m_Events.Subscribe(LoadDataTableSuccessEventArgs::EventId(),
+                           EventHandler(this, &DataTableComponentTest::OnEvent));
+        m_Events.Subscribe(LoadDataTableFailureEventArgs::EventId(),
+                           EventHandler(this, &DataTableComponentTest::OnEvent));
     }
 
     void OnEvent(void*, const GameEventArgs& e) {

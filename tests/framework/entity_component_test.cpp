@@ -81,7 +81,8 @@ protected:
         m_Failures.push_back(static_cast<const ShowEntityFailureEventArgs&>(e).ErrorMessage());
     }
     void Show(int id, const std::string& asset) {
-        m_Entity->ShowEntity(id, "Test.RecordingLogic", "Assets/Game/Entities/" + asset + ".prefab", "HamburgGroup", 90);
+        m_Entity->ShowEntity(id, "Test.RecordingLogic", "Assets/Game/Entities/" + asset + ".prefab", "HamburgGroup",
+                             90);
     }
     ObjectPoolComponent* m_Pools = nullptr;
     EntityComponent* m_Entity = nullptr;
@@ -142,9 +143,9 @@ TEST_F(EntityComponentTest, AttachIsSynchronousAndHidingAParentHidesItsChildrenF
 
     m_Hooks.clear();
     m_Entity->HideEntity(-1);
-    EXPECT_EQ(m_Hooks, (std::vector<std::string>{"detached -1 -2", "detachFrom -2 -1", "hide -2", "recycle -2",
-                                                 "detached -1 -3", "detachFrom -3 -1", "hide -3", "recycle -3",
-                                                 "hide -1", "recycle -1"}));
+    EXPECT_EQ(m_Hooks,
+              (std::vector<std::string>{"detached -1 -2", "detachFrom -2 -1", "hide -2", "recycle -2", "detached -1 -3",
+                                        "detachFrom -3 -1", "hide -3", "recycle -3", "hide -1", "recycle -1"}));
     EXPECT_TRUE(m_Entity->GetAllLoadedEntities().empty());
     EXPECT_EQ(m_Entity->GetParentEntity(-2), nullptr);
 }
@@ -171,7 +172,8 @@ TEST_F(EntityComponentTest, BadShowsAndHidesAreReportedWithTheirCause) {
         {-2, "Test.RecordingLogic", "Part", "Customer", "Entity group 'Customer' does not exist."},
         {-3, "Test.Missing", "Part", "HamburgGroup", "Entity logic type 'Test.Missing' is not registered."},
         {-1, "Test.RecordingLogic", "Part", "HamburgGroup", "Entity id '-1' is already shown or loading."},
-        {-4, "Test.RecordingLogic", "Absent", "HamburgGroup", "Asset 'Assets/Game/Entities/Absent.prefab' does not exist."},
+        {-4, "Test.RecordingLogic", "Absent", "HamburgGroup",
+         "Asset 'Assets/Game/Entities/Absent.prefab' does not exist."},
         {-5, "Test.RecordingLogic", "Broken", "HamburgGroup", "Assets/Game/Entities/Broken.prefab"},
     };
     for (const Case& c : cases)

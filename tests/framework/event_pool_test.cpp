@@ -97,8 +97,8 @@ TEST_F(EventPoolTest, SubscribeAndUnsubscribeInsideHandlers) {
     FireNumber(1);
     FireNumber(2);
     m_Pool.Update(0, 0);
-    EXPECT_EQ(m_Seen, (std::vector<int>{1, 2}));     // only the first handler
-    EXPECT_EQ(lateSeen, (std::vector<int>{2}));       // the late one from the next event on
+    EXPECT_EQ(m_Seen, (std::vector<int>{1, 2}));  // only the first handler
+    EXPECT_EQ(lateSeen, (std::vector<int>{2}));   // the late one from the next event on
 }
 
 TEST_F(EventPoolTest, HandlersAreEqualByTargetAndMethod) {
@@ -106,9 +106,8 @@ TEST_F(EventPoolTest, HandlersAreEqualByTargetAndMethod) {
     EXPECT_TRUE(a.Handler() == a.Handler());
     EXPECT_FALSE(a.Handler() == b.Handler());
     static std::vector<int>* freeSeen = &m_Seen;
-    EventHandler freeHandler([](void*, const GameEventArgs& e) {
-        freeSeen->push_back(-static_cast<const NumberEvent&>(e).Number);
-    });
+    EventHandler freeHandler(
+        [](void*, const GameEventArgs& e) { freeSeen->push_back(-static_cast<const NumberEvent&>(e).Number); });
     EXPECT_FALSE(freeHandler == a.Handler());
 
     m_Pool.Subscribe(NumberEvent::EventId(), a.Handler());

@@ -39,21 +39,22 @@ protected:
     static constexpr const char* kAsset = "Assets/Test/Item.prefab";
     std::vector<std::unique_ptr<Item>> m_Made;
     std::vector<std::string> m_Calls;
-    PendingLoads<Record> m_Loads{*m_Resource, "Test asset",
-                                 {[this](const Record& r, const engine::Prefab& prefab) {
-                                      m_Calls.push_back("instantiate " + std::to_string(r.Id));
-                                      m_Made.push_back(std::make_unique<Item>());
-                                      m_Made.back()->m_Handle = engine::Instantiate(prefab).Value();
-                                      return engine::Result<Item*>::Success(m_Made.back().get());
-                                  },
-                                  [this](const Record& r) { m_Calls.push_back("discard " + std::to_string(r.Id)); },
-                                  [this](const Record& r, const std::string& error) {
-                                      m_Calls.push_back("fail " + std::to_string(r.Id) + " " + error);
-                                  },
-                                  [this](Record& r, float) {
-                                      m_Calls.push_back("complete " + std::to_string(r.Id) +
-                                                        (r.IsNewInstance ? " new" : " pooled"));
-                                  }}};
+    PendingLoads<Record> m_Loads{
+        *m_Resource,
+        "Test asset",
+        {[this](const Record& r, const engine::Prefab& prefab) {
+             m_Calls.push_back("instantiate " + std::to_string(r.Id));
+             m_Made.push_back(std::make_unique<Item>());
+             m_Made.back()->m_Handle = engine::Instantiate(prefab).Value();
+             return engine::Result<Item*>::Success(m_Made.back().get());
+         },
+         [this](const Record& r) { m_Calls.push_back("discard " + std::to_string(r.Id)); },
+         [this](const Record& r, const std::string& error) {
+             m_Calls.push_back("fail " + std::to_string(r.Id) + " " + error);
+         },
+         [this](Record& r, float) {
+             m_Calls.push_back("complete " + std::to_string(r.Id) + (r.IsNewInstance ? " new" : " pooled"));
+         }}};
 };
 
 TEST_F(PendingLoadsTest, TheAnswerOfACancelledLoadNeverReachesALaterRequestUnderTheSameId) {

@@ -1,7 +1,7 @@
 #include "framework/resource_component.h"
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,7 @@ protected:
                     m_Answers.push_back("ok " + name + " " + std::any_cast<std::string>(asset));
                     m_UserData.push_back(std::any_cast<int>(userData));
                 },
-                [this](const std::string& name, LoadResourceStatus status, const std::string& error,
-                       const std::any&) {
+                [this](const std::string& name, LoadResourceStatus status, const std::string& error, const std::any&) {
                     m_Answers.push_back("fail " + name + " " + LoadResourceStatusName(status) + ": " + error);
                 }};
     }
@@ -86,7 +85,8 @@ TEST_F(ResourceComponentTest, FailuresCarryStatusAndCause) {
 }
 
 TEST_F(ResourceComponentTest, FolderSourceMapsAssetsBelowTheRoot) {
-    std::filesystem::path root = std::filesystem::path(testing::TempDir()) / ("quillory_resource_test_" + std::to_string(::getpid()));
+    std::filesystem::path root =
+        std::filesystem::path(testing::TempDir()) / ("quillory_resource_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Game" / "Configs");
     std::ofstream(root / "Game" / "Configs" / "DefaultConfig.txt", std::ios::binary) << "a\r\nb";
     m_Resource.SetAssetSource(std::make_shared<FolderAssetSource>(root));

@@ -15,7 +15,8 @@ namespace {
 class SceneComponentTest : public AssetServicesTest {
 protected:
     void SetUp() override {
-        m_Assets->Add("Assets/Game/Scenes/Main.scene", R"({"name": "Main", "roots": [{"name": "Root", "children": [{"name": "Canvas"}]}]})");
+        m_Assets->Add("Assets/Game/Scenes/Main.scene",
+                      R"({"name": "Main", "roots": [{"name": "Root", "children": [{"name": "Canvas"}]}]})");
         m_Assets->Add("Assets/Game/Scenes/Broken.scene", R"({"name": "Broken", "roots": [)");
         m_Assets->Add("Assets/Game/Scenes/Template.scene.prefab", R"({"name": "Template"})");
         m_Scene = &m_Registry.Add<SceneComponent>(*m_Resource, *m_Events);
@@ -63,9 +64,9 @@ TEST_F(SceneComponentTest, LoadInstantiatesTheSceneAndUnloadDestroysIt) {
     EXPECT_FALSE(m_Scene->SceneIsLoaded("Assets/Game/Scenes/Main.scene"));
     m_Scene->UnloadScene("Assets/Game/Scenes/Main.scene", 7);
     Step();
-    EXPECT_EQ(m_Lines, (std::vector<std::string>{
-                           "unloaded Assets/Game/Scenes/Main.scene",
-                           "unload failed Scene asset 'Assets/Game/Scenes/Main.scene' is not loaded."}));
+    EXPECT_EQ(m_Lines,
+              (std::vector<std::string>{"unloaded Assets/Game/Scenes/Main.scene",
+                                        "unload failed Scene asset 'Assets/Game/Scenes/Main.scene' is not loaded."}));
 }
 
 TEST_F(SceneComponentTest, FailuresNameTheSceneAndTheCause) {

@@ -88,10 +88,12 @@ TEST_F(SoundComponentTest, ShortSoundsEndAndBadRequestsAreLogged) {
     EXPECT_FALSE(m_Sound.IsPlayingSound(click));
     EXPECT_FALSE(m_Sound.IsLoadingSound(cancelled));
     EXPECT_FALSE(m_Sound.StopSound(click));
-    EXPECT_TRUE(m_Log.Contains("ERROR Play sound failure, asset 'Assets/Game/Sounds/Click.mp3': sound group 'UISound' "
-                               "does not exist."));
-    EXPECT_TRUE(m_Log.Contains("ERROR Play sound failure, asset 'Assets/Game/Sounds/Absent.mp3': Asset "
-                               "'Assets/Game/Sounds/Absent.mp3' does not exist."));
+    EXPECT_TRUE(
+        m_Log.Contains("ERROR Play sound failure, asset 'Assets/Game/Sounds/Click.mp3': sound group 'UISound' "
+                       "does not exist."));
+    EXPECT_TRUE(
+        m_Log.Contains("ERROR Play sound failure, asset 'Assets/Game/Sounds/Absent.mp3': Asset "
+                       "'Assets/Game/Sounds/Absent.mp3' does not exist."));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -129,14 +129,12 @@ struct TypedCase {
     const char* name;
     std::function<void(SqlitePreferenceStore&, const std::string&)> write;
     bool has;
-    int asInt;  // GetInt with the default -7
+    int asInt;      // GetInt with the default -7
     float asFloat;  // GetFloat with the default -1.5
     std::optional<std::string> asString;
 };
 
-void PrintTo(const TypedCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
 
 class TypedReadTest : public StoreFolder, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -159,36 +157,35 @@ const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Types, TypedReadTest,
-    ::testing::Values(
-        TypedCase{"Absent", [](auto&, auto&) {}, false, -7, -1.5f, std::nullopt},
-        TypedCase{"Int", [](auto& s, auto& k) { s.SetInt(k, 42); }, true, 42, -1.5f, std::nullopt},
-        TypedCase{"IntMinimum", [](auto& s, auto& k) { s.SetInt(k, std::numeric_limits<int>::min()); }, true,
-                  std::numeric_limits<int>::min(), -1.5f, std::nullopt},
-        TypedCase{"Float", [](auto& s, auto& k) { s.SetFloat(k, 0.1f); }, true, -7, 0.1f, std::nullopt},
-        TypedCase{"FloatNaN", [](auto& s, auto& k) { s.SetFloat(k, NaN); }, true, -7, NaN, std::nullopt},
-        TypedCase{"FloatNegativeZero", [](auto& s, auto& k) { s.SetFloat(k, -0.0f); }, true, -7, -0.0f,
-                  std::nullopt},
-        TypedCase{"String", [](auto& s, auto& k) { s.SetString(k, "汉堡"); }, true, -7, -1.5f, "汉堡"},
-        TypedCase{"NumericString", [](auto& s, auto& k) { s.SetString(k, "12"); }, true, -7, -1.5f, "12"},
-        TypedCase{"EmptyString", [](auto& s, auto& k) { s.SetString(k, ""); }, true, -7, -1.5f, ""},
-        TypedCase{"IntReplacedByString",
-                  [](auto& s, auto& k) {
-                      s.SetInt(k, 5);
-                      s.SetString(k, "five");
-                  },
-                  true, -7, -1.5f, "five"},
-        TypedCase{"StringReplacedByFloat",
-                  [](auto& s, auto& k) {
-                      s.SetString(k, "five");
-                      s.SetFloat(k, 5.0f);
-                  },
-                  true, -7, 5.0f, std::nullopt},
-        TypedCase{"Deleted",
-                  [](auto& s, auto& k) {
-                      s.SetInt(k, 5);
-                      s.DeleteKey(k);
-                  },
-                  false, -7, -1.5f, std::nullopt}),
+    ::testing::Values(TypedCase{"Absent", [](auto&, auto&) {}, false, -7, -1.5f, std::nullopt},
+                      TypedCase{"Int", [](auto& s, auto& k) { s.SetInt(k, 42); }, true, 42, -1.5f, std::nullopt},
+                      TypedCase{"IntMinimum", [](auto& s, auto& k) { s.SetInt(k, std::numeric_limits<int>::min()); },
+                                true, std::numeric_limits<int>::min(), -1.5f, std::nullopt},
+                      TypedCase{"Float", [](auto& s, auto& k) { s.SetFloat(k, 0.1f); }, true, -7, 0.1f, std::nullopt},
+                      TypedCase{"FloatNaN", [](auto& s, auto& k) { s.SetFloat(k, NaN); }, true, -7, NaN, std::nullopt},
+                      TypedCase{"FloatNegativeZero", [](auto& s, auto& k) { s.SetFloat(k, -0.0f); }, true, -7, -0.0f,
+                                std::nullopt},
+                      TypedCase{"String", [](auto& s, auto& k) { s.SetString(k, "汉堡"); }, true, -7, -1.5f, "汉堡"},
+                      TypedCase{"NumericString", [](auto& s, auto& k) { s.SetString(k, "12"); }, true, -7, -1.5f, "12"},
+                      TypedCase{"EmptyString", [](auto& s, auto& k) { s.SetString(k, ""); }, true, -7, -1.5f, ""},
+                      TypedCase{"IntReplacedByString",
+                                [](auto& s, auto& k) {
+                                    s.SetInt(k, 5);
+                                    s.SetString(k, "five");
+                                },
+                                true, -7, -1.5f, "five"},
+                      TypedCase{"StringReplacedByFloat",
+                                [](auto& s, auto& k) {
+                                    s.SetString(k, "five");
+                                    s.SetFloat(k, 5.0f);
+                                },
+                                true, -7, 5.0f, std::nullopt},
+                      TypedCase{"Deleted",
+                                [](auto& s, auto& k) {
+                                    s.SetInt(k, 5);
+                                    s.DeleteKey(k);
+                                },
+                                false, -7, -1.5f, std::nullopt}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PreferenceStoreTest, DeletionsLastAcrossReopening) {
@@ -293,8 +290,7 @@ TEST_F(PreferenceStoreTest, RefusedWriteReportsAndTheStoreRecovers) {
         ADD_FAILURE() << "the write went through a held lock";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(m_File.string()), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("\"Coins\": database is locked"), std::string::npos)
-            << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"Coins\": database is locked"), std::string::npos) << error.what();
     }
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
@@ -311,9 +307,7 @@ struct DamagedCase {
     const char* cause;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
 class DamagedFileTest : public StoreFolder, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -329,23 +323,23 @@ TEST_P(DamagedFileTest, OpenRefusesAndLeavesTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
-    ::testing::Values(
-        DamagedCase{"RandomBytes", [](const fs::path& f) { WriteBytes(f, RandomBytes(8192)); },
-                    "file is not a database"},
-        DamagedCase{"ShortText", [](const fs::path& f) { WriteBytes(f, "Coins=12\n"); }, "file is not a database"},
-        DamagedCase{"StoreWithDamagedTable",
-                    [](const fs::path& f) {
-                        {
-                            auto prefs = OpenStore(f);
-                            ASSERT_NE(prefs, nullptr);
-                            for (int i = 0; i < 200; ++i) {
-                                prefs->SetString("Key." + std::to_string(i), std::string(100, 'x'));
-                            }
-                        }
-                        // Page 2 onwards holds the table; page 1 (the header and schema) stays valid.
-                        WriteBytes(f, RandomBytes(8192), 4096);
-                    },
-                    "database disk image is malformed"}),
+    ::testing::Values(DamagedCase{"RandomBytes", [](const fs::path& f) { WriteBytes(f, RandomBytes(8192)); },
+                                  "file is not a database"},
+                      DamagedCase{"ShortText", [](const fs::path& f) { WriteBytes(f, "Coins=12\n"); },
+                                  "file is not a database"},
+                      DamagedCase{"StoreWithDamagedTable",
+                                  [](const fs::path& f) {
+                                      {
+                                          auto prefs = OpenStore(f);
+                                          ASSERT_NE(prefs, nullptr);
+                                          for (int i = 0; i < 200; ++i) {
+                                              prefs->SetString("Key." + std::to_string(i), std::string(100, 'x'));
+                                          }
+                                      }
+                                      // Page 2 onwards holds the table; page 1 (the header and schema) stays valid.
+                                      WriteBytes(f, RandomBytes(8192), 4096);
+                                  },
+                                  "database disk image is malformed"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A place the store cannot be created or written.
@@ -356,9 +350,7 @@ struct UnwritableCase {
     bool permissionBased;  // root writes regardless of permissions
 };
 
-void PrintTo(const UnwritableCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 
 class UnwritableLocationTest : public StoreFolder, public ::testing::WithParamInterface<UnwritableCase> {};
 
@@ -389,37 +381,36 @@ fs::path MakeStoreWithValue(const fs::path& dir) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, UnwritableLocationTest,
-    ::testing::Values(
-        UnwritableCase{"MissingFolder", [](const fs::path& d) { return d / "missing" / "prefs.db"; },
-                       "No such file or directory", false},
-        UnwritableCase{"FolderIsAFile",
-                       [](const fs::path& d) {
-                           WriteBytes(d / "data", "not a folder");
-                           return d / "data" / "prefs.db";
-                       },
-                       "Not a directory", false},
-        UnwritableCase{"ReadOnlyFolder",
-                       [](const fs::path& d) {
-                           fs::create_directory(d / "data");
-                           fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
-                           return d / "data" / "prefs.db";
-                       },
-                       "no permission to write in the folder", true},
-        UnwritableCase{"ReadOnlyFolderWithStore",
-                       [](const fs::path& d) {
-                           fs::create_directory(d / "data");
-                           fs::path file = MakeStoreWithValue(d / "data");
-                           fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
-                           return file;
-                       },
-                       "no permission to write in the folder", true},
-        UnwritableCase{"ReadOnlyFile",
-                       [](const fs::path& d) {
-                           fs::path file = MakeStoreWithValue(d);
-                           fs::permissions(file, fs::perms::owner_read);
-                           return file;
-                       },
-                       "read-only", true}),
+    ::testing::Values(UnwritableCase{"MissingFolder", [](const fs::path& d) { return d / "missing" / "prefs.db"; },
+                                     "No such file or directory", false},
+                      UnwritableCase{"FolderIsAFile",
+                                     [](const fs::path& d) {
+                                         WriteBytes(d / "data", "not a folder");
+                                         return d / "data" / "prefs.db";
+                                     },
+                                     "Not a directory", false},
+                      UnwritableCase{"ReadOnlyFolder",
+                                     [](const fs::path& d) {
+                                         fs::create_directory(d / "data");
+                                         fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
+                                         return d / "data" / "prefs.db";
+                                     },
+                                     "no permission to write in the folder", true},
+                      UnwritableCase{"ReadOnlyFolderWithStore",
+                                     [](const fs::path& d) {
+                                         fs::create_directory(d / "data");
+                                         fs::path file = MakeStoreWithValue(d / "data");
+                                         fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
+                                         return file;
+                                     },
+                                     "no permission to write in the folder", true},
+                      UnwritableCase{"ReadOnlyFile",
+                                     [](const fs::path& d) {
+                                         fs::path file = MakeStoreWithValue(d);
+                                         fs::permissions(file, fs::perms::owner_read);
+                                         return file;
+                                     },
+                                     "read-only", true}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

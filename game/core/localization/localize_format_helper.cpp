@@ -44,7 +44,7 @@ std::optional<unsigned> ReadHex(std::string_view text, std::size_t at, std::size
     unsigned value = 0;
     for (std::size_t i = at; i < at + digits; ++i) {
         const char c = text[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0'
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                  : -1;
@@ -71,28 +71,28 @@ std::string Unescape(const std::string& key, std::string_view text) {
         }
         const char c = text[++i];
         switch (c) {
-            case 'n': out += '\n'; continue;
-            case 't': out += '\t'; continue;
-            case 'r': out += '\r'; continue;
-            case 'f': out += '\f'; continue;
-            case 'v': out += '\v'; continue;
-            case 'a': out += '\a'; continue;
-            case 'e': out += '\x1B'; continue;
-            case 'u':
-            case 'x': {
-                const std::size_t digits = c == 'u' ? 4 : 2;
-                if (const auto code = ReadHex(text, i + 1, digits)) {
-                    AppendUtf8(out, *code);
-                    i += digits;
-                    continue;
-                }
-                break;
+        case 'n': out += '\n'; continue;
+        case 't': out += '\t'; continue;
+        case 'r': out += '\r'; continue;
+        case 'f': out += '\f'; continue;
+        case 'v': out += '\v'; continue;
+        case 'a': out += '\a'; continue;
+        case 'e': out += '\x1B'; continue;
+        case 'u':
+        case 'x': {
+            const std::size_t digits = c == 'u' ? 4 : 2;
+            if (const auto code = ReadHex(text, i + 1, digits)) {
+                AppendUtf8(out, *code);
+                i += digits;
+                continue;
             }
-            default:
-                if (!std::isalnum(static_cast<unsigned char>(c))) {
-                    out += c;
-                    continue;
-                }
+            break;
+        }
+        default:
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                out += c;
+                continue;
+            }
         }
         framework::Log::Warning("Localized string '{0}' has an unknown escape '\\{1}'; it is kept as written.", key, c);
         out += '\\';
@@ -106,11 +106,13 @@ std::string Unescape(const std::string& key, std::string_view text) {
 std::string FormatDecimal(double value, std::string_view format) {
     const std::size_t point = format.find('.');
     const std::string_view integerPart = format.substr(0, point);
-    const std::string_view fractionPart = point == std::string_view::npos ? std::string_view() : format.substr(point + 1);
+    const std::string_view fractionPart =
+        point == std::string_view::npos ? std::string_view() : format.substr(point + 1);
     const bool grouping = integerPart.find(',') != std::string_view::npos;
     const auto minInteger = static_cast<std::size_t>(std::count(integerPart.begin(), integerPart.end(), '0'));
     const auto minFraction = static_cast<std::size_t>(std::count(fractionPart.begin(), fractionPart.end(), '0'));
-    const std::size_t maxFraction = minFraction + static_cast<std::size_t>(std::count(fractionPart.begin(), fractionPart.end(), '#'));
+    const std::size_t maxFraction =
+        minFraction + static_cast<std::size_t>(std::count(fractionPart.begin(), fractionPart.end(), '#'));
 
     const double scale = std::pow(10.0, static_cast<double>(maxFraction));
     const double rounded = std::round(std::fabs(value) * scale) / scale;
@@ -258,7 +260,8 @@ void LocalizeFormatHelper::AddIgnoreText(const engine::Text* label) {
 }
 
 void LocalizeFormatHelper::RemoveIgnoreText(const engine::Text* label) {
-    if (const auto key = GetKey(label)) m_IgnoredKeys.erase(std::remove(m_IgnoredKeys.begin(), m_IgnoredKeys.end(), *key), m_IgnoredKeys.end());
+    if (const auto key = GetKey(label))
+        m_IgnoredKeys.erase(std::remove(m_IgnoredKeys.begin(), m_IgnoredKeys.end(), *key), m_IgnoredKeys.end());
 }
 
 }  // namespace Quillory

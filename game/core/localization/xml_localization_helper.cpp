@@ -31,8 +31,7 @@ bool XmlLocalizationHelper::ParseDictionary(framework::LocalizationComponent& lo
         const std::string currentLanguage(framework::LanguageName(localization.Language()));
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(dictionaryText.data(), dictionaryText.size());
-        if (!parsed)
-            throw DictionaryError{parsed.description(), "at offset " + std::to_string(parsed.offset)};
+        if (!parsed) throw DictionaryError{parsed.description(), "at offset " + std::to_string(parsed.offset)};
         const pugi::xml_node root = document.child("Dictionaries");
         if (!root) throw DictionaryError{"No 'Dictionaries' element.", "at the document element"};
         int dictionaryIndex = 0;

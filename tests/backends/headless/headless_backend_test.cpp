@@ -13,8 +13,7 @@ using engine::Application;
 using engine::Clock;
 using engine::DateTime;
 
-TEST(HeadlessBackendTest, RunsThirtyFramesPerSimulatedSecond)
-{
+TEST(HeadlessBackendTest, RunsThirtyFramesPerSimulatedSecond) {
     Application application;
     HeadlessBackend backend(application);
     backend.Run(10.0);
@@ -30,16 +29,14 @@ TEST(HeadlessBackendTest, RunsThirtyFramesPerSimulatedSecond)
     EXPECT_EQ(backend.Frames(), 315);
 }
 
-TEST(HeadlessBackendTest, ZeroSecondsRunsNoFrame)
-{
+TEST(HeadlessBackendTest, ZeroSecondsRunsNoFrame) {
     Application application;
     HeadlessBackend backend(application);
     backend.Run(0.0);
     EXPECT_EQ(backend.Frames(), 0);
 }
 
-TEST(HeadlessBackendTest, LocalClockAdvancesWithSimulatedTime)
-{
+TEST(HeadlessBackendTest, LocalClockAdvancesWithSimulatedTime) {
     Application application;
     HeadlessBackend backend(application);
     Clock::SetFixed(DateTime(2024, 3, 1, 23, 59, 50));
@@ -47,8 +44,7 @@ TEST(HeadlessBackendTest, LocalClockAdvancesWithSimulatedTime)
     EXPECT_EQ(Clock::Now().Format("yyyy-MM-dd HH:mm:ss"), "2024-03-02 00:00:10");
 }
 
-TEST(HeadlessBackendTest, StopsWhenTheApplicationQuitsOrTheCallerSaysSo)
-{
+TEST(HeadlessBackendTest, StopsWhenTheApplicationQuitsOrTheCallerSaysSo) {
     Application application;
     HeadlessBackend backend(application);
     int checks = 0;
@@ -56,8 +52,7 @@ TEST(HeadlessBackendTest, StopsWhenTheApplicationQuitsOrTheCallerSaysSo)
     EXPECT_EQ(backend.Frames(), 7);
 
     application.AddHook(engine::FrameStep::EndOfFrame, [&] {
-        if (engine::Time::FrameCount() == 12)
-            application.Quit();
+        if (engine::Time::FrameCount() == 12) application.Quit();
     });
     backend.Run(std::nullopt);
     EXPECT_EQ(backend.Frames(), 12);

@@ -20,8 +20,7 @@
 namespace backends {
 namespace {
 
-SDL_Event Button(Uint32 type, SDL_Point at)
-{
+SDL_Event Button(Uint32 type, SDL_Point at) {
     SDL_Event event{};
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
@@ -34,16 +33,14 @@ SDL_Point Centre(const SDL_Rect& area) { return {area.x + area.w / 2, area.y + a
 
 struct Received : framework::IHostReceiver {
     std::vector<std::pair<std::string, std::string>> Messages;
-    void OnHostMessage(const std::string& method, const std::string& argument) override
-    {
+    void OnHostMessage(const std::string& method, const std::string& argument) override {
         Messages.emplace_back(method, argument);
     }
 };
 
 class HostPanelsTest : public testing::Test {
 protected:
-    HostPanelsTest()
-    {
+    HostPanelsTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         m_Target = std::make_unique<OffscreenTarget>(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
@@ -51,26 +48,24 @@ protected:
         m_Host.SetReceiver(&m_Received);
         m_Host.SetAnswerProvider(m_Panels.get());
     }
-    ~HostPanelsTest() override
-    {
+    ~HostPanelsTest() override {
         m_Panels.reset();
         m_Target.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // A press and release at a point; true when the panel took both.
-    bool Tap(SDL_Point at)
-    {
+    bool Tap(SDL_Point at) {
         const bool down = m_Panels->HandleEvent(Button(SDL_MOUSEBUTTONDOWN, at));
         const bool up = m_Panels->HandleEvent(Button(SDL_MOUSEBUTTONUP, at));
         return down && up;
     }
 
     // Nearly white pixels (label text) drawn in an area.
-    int WhitePixels(const SDL_Rect& area)
-    {
+    int WhitePixels(const SDL_Rect& area) {
         std::vector<Uint8> pixels(static_cast<std::size_t>(area.w) * area.h * 4);
-        EXPECT_EQ(SDL_RenderReadPixels(m_Target->Renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4), 0)
+        EXPECT_EQ(SDL_RenderReadPixels(m_Target->Renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * 4),
+                  0)
             << SDL_GetError();
         int count = 0;
         for (std::size_t i = 0; i < pixels.size(); i += 4)
@@ -79,8 +74,7 @@ protected:
     }
 
     // The host's callbacks after the next frame.
-    std::vector<std::pair<std::string, std::string>> Delivered()
-    {
+    std::vector<std::pair<std::string, std::string>> Delivered() {
         m_Harness.Step();
         return std::exchange(m_Received.Messages, {});
     }
@@ -92,8 +86,7 @@ protected:
     std::unique_ptr<HostPanels> m_Panels;
 };
 
-TEST_F(HostPanelsTest, TheAdvertisementCompletesAfterItsCountdownOrFailsWhenClosedEarly)
-{
+TEST_F(HostPanelsTest, TheAdvertisementCompletesAfterItsCountdownOrFailsWhenClosedEarly) {
     m_Host.CallMethod("ShowRewardVideo", {""});
     ASSERT_TRUE(m_Panels->Active());
     m_Panels->Update(HostPanels::AdSeconds - 0.1);
@@ -119,8 +112,7 @@ TEST_F(HostPanelsTest, TheAdvertisementCompletesAfterItsCountdownOrFailsWhenClos
     EXPECT_TRUE(Delivered().empty());
 }
 
-TEST_F(HostPanelsTest, APurchaseIsConfirmedWithAWellFormedRecordOrCancelled)
-{
+TEST_F(HostPanelsTest, APurchaseIsConfirmedWithAWellFormedRecordOrCancelled) {
     m_Host.CallMethod("BuyProduct", {"plenko.vask.freshgift.1"});
     m_Panels->Update(60);
     m_Panels->Draw();
@@ -138,7 +130,8 @@ TEST_F(HostPanelsTest, APurchaseIsConfirmedWithAWellFormedRecordOrCancelled)
     EXPECT_EQ(bought[0].first, "OnProductBought");
     const nlohmann::json record = nlohmann::json::parse(bought[0].second);
     EXPECT_EQ(record["productId"], "plenko.vask.freshgift.1");
-    for (const char* key : {"orderId", "packageName", "purchaseTime", "purchaseState", "developerPayload", "purchaseToken"})
+    for (const char* key :
+         {"orderId", "packageName", "purchaseTime", "purchaseState", "developerPayload", "purchaseToken"})
         EXPECT_TRUE(record.contains(key)) << key;
 
     m_Host.CallMethod("BuyProduct", {"plenko.vask.freshgift.2"});
@@ -147,8 +140,7 @@ TEST_F(HostPanelsTest, APurchaseIsConfirmedWithAWellFormedRecordOrCancelled)
               (std::vector<std::pair<std::string, std::string>>{{"OnBoughtFailed", "cancelled by the player"}}));
 }
 
-TEST_F(HostPanelsTest, RequestsWhileAPanelIsUpWaitTheirTurnAndEachGetsOneAnswer)
-{
+TEST_F(HostPanelsTest, RequestsWhileAPanelIsUpWaitTheirTurnAndEachGetsOneAnswer) {
     m_Host.CallMethod("BuyProduct", {"plenko.vask.freshgift.1"});
     m_Host.CallMethod("ShowRewardVideo", {""});
     m_Panels->Update(HostPanels::AdSeconds);
@@ -161,8 +153,7 @@ TEST_F(HostPanelsTest, RequestsWhileAPanelIsUpWaitTheirTurnAndEachGetsOneAnswer)
     EXPECT_FALSE(m_Panels->Active());
 }
 
-TEST_F(HostPanelsTest, TapsAreThePanelsOnlyWhileItIsUp)
-{
+TEST_F(HostPanelsTest, TapsAreThePanelsOnlyWhileItIsUp) {
     EXPECT_FALSE(Tap(Centre(HostPanels::CloseButton))) << "no panel: the game's";
 
     // A press the game saw before the panel came up ends as the game's.
@@ -178,8 +169,7 @@ TEST_F(HostPanelsTest, TapsAreThePanelsOnlyWhileItIsUp)
     EXPECT_TRUE(m_Panels->HandleEvent(Button(SDL_MOUSEBUTTONUP, {100, 100})));
 }
 
-TEST_F(HostPanelsTest, AnAnswerAfterTheHostIsGoneIsDropped)
-{
+TEST_F(HostPanelsTest, AnAnswerAfterTheHostIsGoneIsDropped) {
     {
         StandInHost shortLived(m_Harness.App(), {});
         shortLived.SetAnswerProvider(m_Panels.get());

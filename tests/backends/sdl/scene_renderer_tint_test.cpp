@@ -40,7 +40,8 @@ protected:
         image->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
         if (sprite)
             image->SetSprite(std::make_shared<engine::Sprite>("Missing", "Assets/Game/Textures/Missing.png",
-                                                              engine::Rect{0, 0, 4, 4}, engine::Vector2{0.5f, 0.5f}, 100.0f));
+                                                              engine::Rect{0, 0, 4, 4}, engine::Vector2{0.5f, 0.5f},
+                                                              100.0f));
         return object->AddComponent<engine::Button>();
     }
 

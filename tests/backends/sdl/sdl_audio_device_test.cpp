@@ -14,13 +14,16 @@
 namespace {
 
 // A WAV file of one second of 16-bit mono silence.
-std::shared_ptr<const std::string> SilentWav()
-{
+std::shared_ptr<const std::string> SilentWav() {
     const std::uint32_t rate = 22050;
     const std::uint32_t dataBytes = rate * 2;
     std::string wav;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i)));
+    };
     wav += "RIFF";
     u32(36 + dataBytes);
     wav += "WAVEfmt ";
@@ -39,8 +42,7 @@ std::shared_ptr<const std::string> SilentWav()
 
 class SdlAudioDeviceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::string error;
         m_Device = backends::SdlAudioDevice::Open(error);
@@ -51,14 +53,12 @@ protected:
     std::unique_ptr<backends::SdlAudioDevice> m_Device;
 };
 
-TEST_F(SdlAudioDeviceTest, LoopingVoicesPlayUntilStoppedEvenBeyondTheFirstChannels)
-{
+TEST_F(SdlAudioDeviceTest, LoopingVoicesPlayUntilStoppedEvenBeyondTheFirstChannels) {
     const framework::SoundAsset sound{"Assets/Game/Sounds/Belt.wav", SilentWav()};
     framework::VoiceParams params;
     params.Loop = true;
     std::vector<int> voices;
-    for (int i = 0; i < 40; ++i)
-        voices.push_back(m_Device->Play(sound, params));
+    for (int i = 0; i < 40; ++i) voices.push_back(m_Device->Play(sound, params));
     for (int voice : voices) {
         ASSERT_GT(voice, 0);
         EXPECT_TRUE(m_Device->IsPlaying(voice)) << voice;
@@ -73,8 +73,7 @@ TEST_F(SdlAudioDeviceTest, LoopingVoicesPlayUntilStoppedEvenBeyondTheFirstChanne
     EXPECT_FALSE(m_Device->IsPlaying(voices[3]));
 }
 
-TEST_F(SdlAudioDeviceTest, ASoundThatDoesNotDecodeIsRefusedAndLoggedOnce)
-{
+TEST_F(SdlAudioDeviceTest, ASoundThatDoesNotDecodeIsRefusedAndLoggedOnce) {
     const framework::SoundAsset broken{"Assets/Game/Sounds/Broken.mp3",
                                        std::make_shared<const std::string>("not a sound at all")};
     EXPECT_EQ(m_Device->Play(broken, {}), -1);
@@ -85,8 +84,7 @@ TEST_F(SdlAudioDeviceTest, ASoundThatDoesNotDecodeIsRefusedAndLoggedOnce)
     EXPECT_EQ(lines, 1);
 }
 
-TEST(SdlAudioFallbackTest, WithTheDummyDriverTheGameIsSilentWithOneWarning)
-{
+TEST(SdlAudioFallbackTest, WithTheDummyDriverTheGameIsSilentWithOneWarning) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     framework::LogCapture log;
     const std::shared_ptr<framework::IAudioDevice> device = backends::OpenAudioDevice();

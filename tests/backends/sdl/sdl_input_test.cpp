@@ -8,8 +8,7 @@ namespace {
 
 using engine::TouchPhase;
 
-SDL_Event Button(Uint32 type, int x, int y)
-{
+SDL_Event Button(Uint32 type, int x, int y) {
     SDL_Event event{};
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
@@ -18,8 +17,7 @@ SDL_Event Button(Uint32 type, int x, int y)
     return event;
 }
 
-SDL_Event Motion(int x, int y)
-{
+SDL_Event Motion(int x, int y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = x;
@@ -27,8 +25,7 @@ SDL_Event Motion(int x, int y)
     return event;
 }
 
-SDL_Event Wheel(float x, float y, Uint32 direction)
-{
+SDL_Event Wheel(float x, float y, Uint32 direction) {
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
     event.wheel.preciseX = x;
@@ -37,16 +34,14 @@ SDL_Event Wheel(float x, float y, Uint32 direction)
     return event;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key)
-{
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
     SDL_Event event{};
     event.type = type;
     event.key.keysym.sym = key;
     return event;
 }
 
-TEST(SdlInputTest, APressMoveAndReleaseAreATouchAndThePrimaryButton)
-{
+TEST(SdlInputTest, APressMoveAndReleaseAreATouchAndThePrimaryButton) {
     backends::SdlInput input(1920);
     input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, 100, 1900));
     engine::InputFrame frame = input.Poll();
@@ -77,8 +72,7 @@ TEST(SdlInputTest, APressMoveAndReleaseAreATouchAndThePrimaryButton)
     EXPECT_TRUE(input.Poll().touches.empty());
 }
 
-TEST(SdlInputTest, AClickWithinOneFrameBeginsTheTouchAndEndsItInTheNext)
-{
+TEST(SdlInputTest, AClickWithinOneFrameBeginsTheTouchAndEndsItInTheNext) {
     backends::SdlInput input(1920);
     input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, 540, 960));
     input.HandleEvent(Button(SDL_MOUSEBUTTONUP, 540, 960));
@@ -99,8 +93,7 @@ TEST(SdlInputTest, AClickWithinOneFrameBeginsTheTouchAndEndsItInTheNext)
     EXPECT_TRUE(frame.primaryHeld);
 }
 
-TEST(SdlInputTest, EscapeIsTheBackKeyWhileHeld)
-{
+TEST(SdlInputTest, EscapeIsTheBackKeyWhileHeld) {
     backends::SdlInput input(1920);
     input.HandleEvent(Key(SDL_KEYDOWN, SDLK_ESCAPE));
     EXPECT_TRUE(input.Poll().backKeyHeld);
@@ -109,8 +102,7 @@ TEST(SdlInputTest, EscapeIsTheBackKeyWhileHeld)
     EXPECT_FALSE(input.Poll().backKeyHeld);
 }
 
-TEST(SdlInputTest, WheelTurnsAddUpUntilTheNextFrameAndFollowAReversedWheel)
-{
+TEST(SdlInputTest, WheelTurnsAddUpUntilTheNextFrameAndFollowAReversedWheel) {
     backends::SdlInput input(1920);
     input.HandleEvent(Wheel(0, 1, SDL_MOUSEWHEEL_NORMAL));
     input.HandleEvent(Wheel(0.5f, 1.5f, SDL_MOUSEWHEEL_NORMAL));

@@ -38,16 +38,14 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Rgb& c)
-{
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
 // A saved screenshot, read back.
 class Png {
 public:
-    explicit Png(const std::string& file)
-    {
+    explicit Png(const std::string& file) {
         SDL_Surface* loaded = IMG_Load(file.c_str());
         if (loaded != nullptr) {
             m_Surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -62,14 +60,12 @@ public:
     int Width() const { return m_Surface->w; }
     int Height() const { return m_Surface->h; }
     // x right, y down from the top-left corner.
-    Rgb At(int x, int y) const
-    {
+    Rgb At(int x, int y) const {
         const auto* p = static_cast<const Uint8*>(m_Surface->pixels) + y * m_Surface->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
     // Pixels in [x0, x1) x [y0, y1) that are nearly white.
-    int WhiteCount(int x0, int x1, int y0, int y1) const
-    {
+    int WhiteCount(int x0, int x1, int y0, int y1) const {
         int count = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
@@ -85,8 +81,7 @@ private:
 
 class SdlSceneRendererTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         m_Folder = fs::temp_directory_path() / ("quillory_sdl_render_" + std::to_string(::getpid()));
         fs::create_directories(m_Folder / "Game" / "Textures");
@@ -97,8 +92,7 @@ protected:
     void TearDown() override { fs::remove_all(m_Folder); }
 
     // A 4 x 4 image of one colour.
-    void WriteImage(const std::string& name, SDL_Color color)
-    {
+    void WriteImage(const std::string& name, SDL_Color color) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
         ASSERT_EQ(IMG_SavePNG(surface, (m_Folder / "Game" / "Textures" / name).c_str()), 0) << IMG_GetError();
@@ -106,8 +100,7 @@ protected:
     }
 
     // A sprite of 2 x 2 world units (200 x 200 pixels on the design screen) centred at (x, 0).
-    engine::SpriteRenderer* MakeSprite(const std::string& image, float x, const std::string& layer, int order)
-    {
+    engine::SpriteRenderer* MakeSprite(const std::string& image, float x, const std::string& layer, int order) {
         GameObject* object = GameObject::Create(image);
         object->GetTransform()->SetPosition({x, 0, 0});
         auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -119,8 +112,7 @@ protected:
     }
 
     // A UI rectangle of a size centred at an offset (pixels, y up) from the screen's centre.
-    GameObject* MakeWidget(GameObject* canvas, const std::string& name, Vector2 size, Vector2 offset)
-    {
+    GameObject* MakeWidget(GameObject* canvas, const std::string& name, Vector2 size, Vector2 offset) {
         GameObject* object = GameObject::Create(name, canvas->GetTransform());
         engine::RectTransform* rect = engine::RectTransform::Of(object);
         rect->SetSizeDelta(size);
@@ -128,8 +120,7 @@ protected:
         return object;
     }
 
-    std::string Shoot(backends::SceneRenderer& scene, backends::OffscreenTarget& target)
-    {
+    std::string Shoot(backends::SceneRenderer& scene, backends::OffscreenTarget& target) {
         m_Harness.Step();
         scene.Draw(m_Harness.App().GetWorld());
         const std::string file = (m_Folder / "shot.png").string();
@@ -142,8 +133,7 @@ protected:
     fs::path m_Folder;
 };
 
-TEST_F(SdlSceneRendererTest, DrawsSpritesByLayerAndOrderThenTheUiOnTop)
-{
+TEST_F(SdlSceneRendererTest, DrawsSpritesByLayerAndOrderThenTheUiOnTop) {
     GameObject::Create("Camera")->AddComponent<engine::Camera>();
     // Green lies in a layer behind Default, so its high order does not lift it over red.
     MakeSprite("Green.png", -1, "Back", 100);
@@ -187,8 +177,7 @@ TEST_F(SdlSceneRendererTest, DrawsSpritesByLayerAndOrderThenTheUiOnTop)
     EXPECT_EQ(shot.WhiteCount(40, 1040, 370, 600), 0);
 }
 
-TEST_F(SdlSceneRendererTest, ParticlesOverTheInterfaceAreInScreenPixelsAndDrawOverItsImages)
-{
+TEST_F(SdlSceneRendererTest, ParticlesOverTheInterfaceAreInScreenPixelsAndDrawOverItsImages) {
     GameObject::Create("Camera")->AddComponent<engine::Camera>();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -214,8 +203,7 @@ TEST_F(SdlSceneRendererTest, ParticlesOverTheInterfaceAreInScreenPixelsAndDrawOv
     EXPECT_EQ(shot.At(100, 140), (Rgb{0, 0, 255}));
 }
 
-TEST_F(SdlSceneRendererTest, ASpriteWithAMissingImageDrawsAGreyBoxAndIsLoggedOnce)
-{
+TEST_F(SdlSceneRendererTest, ASpriteWithAMissingImageDrawsAGreyBoxAndIsLoggedOnce) {
     MakeSprite("Missing.png", 0, "Default", 0);
     const framework::FolderAssetSource assets(m_Folder);
     backends::OffscreenTarget target(1080, 1920);
@@ -234,8 +222,7 @@ TEST_F(SdlSceneRendererTest, ASpriteWithAMissingImageDrawsAGreyBoxAndIsLoggedOnc
     EXPECT_EQ(lines, 1);
 }
 
-TEST_F(SdlSceneRendererTest, ARadialFillCoversTheAngleClockwiseFromTheTopAndHigherCanvasesDrawOver)
-{
+TEST_F(SdlSceneRendererTest, ARadialFillCoversTheAngleClockwiseFromTheTopAndHigherCanvasesDrawOver) {
     GameObject* front = GameObject::Create("Dialog");
     front->AddComponent<engine::Canvas>()->SetSortingOrder(5);
     GameObject* back = GameObject::Create("Main");
@@ -253,7 +240,8 @@ TEST_F(SdlSceneRendererTest, ARadialFillCoversTheAngleClockwiseFromTheTopAndHigh
     const framework::FolderAssetSource assets(m_Folder);
     const std::string file = (m_Folder / "radial.png").string();
     std::string error;
-    ASSERT_TRUE(backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English, file, error))
+    ASSERT_TRUE(
+        backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English, file, error))
         << error;
     const Png shot(file);
     ASSERT_TRUE(shot.Loaded());
@@ -269,8 +257,7 @@ TEST_F(SdlSceneRendererTest, ARadialFillCoversTheAngleClockwiseFromTheTopAndHigh
     EXPECT_NE(error.find("folder.png"), std::string::npos) << error;
 }
 
-TEST_F(SdlSceneRendererTest, AMaskedViewportCutsItsListInAScreenshot)
-{
+TEST_F(SdlSceneRendererTest, AMaskedViewportCutsItsListInAScreenshot) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     // The viewport: 400 x 400 at the centre, x 340..740 and y 760..1160 from the top.
@@ -293,8 +280,8 @@ TEST_F(SdlSceneRendererTest, AMaskedViewportCutsItsListInAScreenshot)
     auto shoot = [&](const char* name) {
         const std::string file = (m_Folder / name).string();
         std::string error;
-        EXPECT_TRUE(backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English, file,
-                                              error))
+        EXPECT_TRUE(
+            backends::WriteScreenshot(m_Harness.App().GetWorld(), assets, framework::Language::English, file, error))
             << error;
         return file;
     };
@@ -318,8 +305,7 @@ TEST_F(SdlSceneRendererTest, AMaskedViewportCutsItsListInAScreenshot)
     EXPECT_GT(open.WhiteCount(0, 340, 760, 1160), 0);
 }
 
-TEST(SdlTextFaceTest, ChoosesACjkFaceForCjkTextOrLanguageAndTheBoldCutForBoldNames)
-{
+TEST(SdlTextFaceTest, ChoosesACjkFaceForCjkTextOrLanguageAndTheBoldCutForBoldNames) {
     using backends::TextRenderer;
     using framework::Language;
     const std::string sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -335,8 +321,8 @@ TEST(SdlTextFaceTest, ChoosesACjkFaceForCjkTextOrLanguageAndTheBoldCutForBoldNam
     } cases[] = {
         {"Assets/Game/Localization/Fonts/ARLRDBD.TTF", "Coins", Language::English, bold, 0},
         {"Arial", "Coins", Language::German, sans, 0},
-        {"Arial", "\xE9\x87\x91\xE5\xB8\x81", Language::English, cjk, 2},      // Chinese in an English game
-        {"Arial", "Coins", Language::Japanese, cjk, 0},                          // Latin text, Japanese game
+        {"Arial", "\xE9\x87\x91\xE5\xB8\x81", Language::English, cjk, 2},              // Chinese in an English game
+        {"Arial", "Coins", Language::Japanese, cjk, 0},                                // Latin text, Japanese game
         {"Arial", "\xE3\x82\xB3\xE3\x82\xA4\xE3\x83\xB3", Language::English, cjk, 0},  // kana
         {"Arial", "Coins", Language::ChineseTraditional, cjk, 3},
         {"ARLRDBD", "\xE9\x87\x91", Language::ChineseSimplified, cjkBold, 2},

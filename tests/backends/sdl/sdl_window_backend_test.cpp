@@ -23,14 +23,12 @@ using Messages = std::vector<std::pair<std::string, std::string>>;
 
 struct Received : framework::IHostReceiver {
     Messages Log;
-    void OnHostMessage(const std::string& method, const std::string& argument) override
-    {
+    void OnHostMessage(const std::string& method, const std::string& argument) override {
         Log.emplace_back(method, argument);
     }
 };
 
-SDL_Event WindowEvent(SDL_WindowEventID id)
-{
+SDL_Event WindowEvent(SDL_WindowEventID id) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = id;
@@ -38,8 +36,7 @@ SDL_Event WindowEvent(SDL_WindowEventID id)
 }
 
 // Window id 0: the position is already in design-canvas pixels.
-SDL_Event Button(Uint32 type, const SDL_Rect& area)
-{
+SDL_Event Button(Uint32 type, const SDL_Rect& area) {
     SDL_Event event{};
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
@@ -50,8 +47,7 @@ SDL_Event Button(Uint32 type, const SDL_Rect& area)
 
 class SdlWindowBackendTest : public testing::Test {
 protected:
-    SdlWindowBackendTest()
-    {
+    SdlWindowBackendTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         m_Window = std::make_unique<SdlWindowBackend>(m_Harness.App(), m_Assets);
         m_Host = std::make_unique<StandInHost>(m_Harness.App(), std::filesystem::path());
@@ -64,8 +60,7 @@ protected:
                 m_Host->GoToBackground();
         });
     }
-    ~SdlWindowBackendTest() override
-    {
+    ~SdlWindowBackendTest() override {
         m_Host.reset();
         m_Window.reset();
     }
@@ -79,22 +74,21 @@ protected:
     Received m_Received;
 };
 
-TEST_F(SdlWindowBackendTest, GoingAwaySendsThePauseAndComingBackTheResumeAndTheSecondsAway)
-{
+TEST_F(SdlWindowBackendTest, GoingAwaySendsThePauseAndComingBackTheResumeAndTheSecondsAway) {
     const struct {
         const char* Name;
         std::vector<SDL_WindowEventID> Away;
         std::vector<SDL_WindowEventID> Back;
     } cases[] = {
-        {"minimised", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED},
+        {"minimised",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED},
          {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}},
         {"hidden", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}},
         {"unfocused", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}},
     };
     for (const auto& c : cases) {
         m_Harness.SetNow(engine::DateTime(2024, 5, 1, 12, 0, 0));
-        for (SDL_WindowEventID id : c.Away)
-            Push(WindowEvent(id));
+        for (SDL_WindowEventID id : c.Away) Push(WindowEvent(id));
         m_Harness.Step();
         EXPECT_EQ(m_Received.Log, (Messages{{"PauseGame", ""}})) << c.Name;
 
@@ -112,8 +106,7 @@ TEST_F(SdlWindowBackendTest, GoingAwaySendsThePauseAndComingBackTheResumeAndTheS
     }
 }
 
-TEST_F(SdlWindowBackendTest, ATapOnAPanelAnswersTheHostAndNeverReachesTheGame)
-{
+TEST_F(SdlWindowBackendTest, ATapOnAPanelAnswersTheHostAndNeverReachesTheGame) {
     m_Host->CallMethod("ShowRewardVideo", {""});
     Push(Button(SDL_MOUSEBUTTONDOWN, HostPanels::CloseButton));
     Push(Button(SDL_MOUSEBUTTONUP, HostPanels::CloseButton));
@@ -130,15 +123,13 @@ TEST_F(SdlWindowBackendTest, ATapOnAPanelAnswersTheHostAndNeverReachesTheGame)
     EXPECT_TRUE(engine::Input::PrimaryButtonDown());
 }
 
-bool PresentsInSync(SdlWindowBackend& window)
-{
+bool PresentsInSync(SdlWindowBackend& window) {
     SDL_RendererInfo info;
     EXPECT_EQ(SDL_GetRendererInfo(window.Renderer(), &info), 0) << SDL_GetError();
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-TEST(SdlWindowBackendVSync, TheRendererSyncsOnlyWhileTheQualitySettingsAskAsMadeAndAfterAChange)
-{
+TEST(SdlWindowBackendVSync, TheRendererSyncsOnlyWhileTheQualitySettingsAskAsMadeAndAfterAChange) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     const int saved = engine::QualitySettings::VSyncCount();
     for (const int count : {0, 1}) {

@@ -82,8 +82,8 @@ protected:
         engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
         engine::SpriteAtlasManager::Clear();
         for (const auto& entry : fs::directory_iterator(kGame / "SpriteAtlas")) {
-            auto parsed = engine::SpriteAtlas::Parse(ReadFile(entry.path()), entry.path().stem().string(),
-                                                     entry.path().string());
+            auto parsed =
+                engine::SpriteAtlas::Parse(ReadFile(entry.path()), entry.path().stem().string(), entry.path().string());
             ASSERT_TRUE(parsed.atlas) << parsed.error;
             engine::SpriteAtlasManager::Register(parsed.atlas);
         }
@@ -346,11 +346,13 @@ TEST_F(FormContent, TheToastHasItsLinesIconsAndClosingTweenAndTakesNoTaps) {
 }
 
 TEST_F(FormContent, TheRewardDialogsHaveTheirTweensAndTheirTakeButtonWaitsForItsEntrance) {
-    for (const auto& [file, logic] : {std::pair{kLevelUp, "Quillory.LevelUpForm"}, {kOffline, "Quillory.OfflineForm"}}) {
+    for (const auto& [file, logic] :
+         {std::pair{kLevelUp, "Quillory.LevelUpForm"}, {kOffline, "Quillory.OfflineForm"}}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);
-        for (const char* id : {"Shadow_In", "Shadow_Out", "Frame_In", "Frame_Out"}) EXPECT_TRUE(HasTween(root, id)) << id;
+        for (const char* id : {"Shadow_In", "Shadow_Out", "Frame_In", "Frame_Out"})
+            EXPECT_TRUE(HasTween(root, id)) << id;
         GameObject* take = FieldObject(root, LogicFields(file, logic), "CloseButton");
         EXPECT_NE(engine::Tween::Get(*take, "Button_In"), nullptr);
         EXPECT_EQ(take->GetTransform()->LocalScale().x, 0.0f) << "hidden until the count-up ends";
@@ -374,8 +376,8 @@ TEST_F(FormContent, TheBurgerDialogAndItsMaterialItemHoldEveryObjectAndTweenItsC
     EXPECT_EQ(fields["ButtonLevelUp"]["ref"], Burger::LevelUpButton);
     for (const char* button : {"ButtonLevelUp", "NoCoinButton", "DisabledButton"})
         EXPECT_NE(Child(field(button), Burger::ButtonLabel)->GetComponent<engine::Text>(), nullptr) << button;
-    for (std::string_view id : {Burger::Tween::ShadowIn, Burger::Tween::FrameIn, Burger::Tween::FrameOut,
-                                Burger::Tween::ShadowOut})
+    for (std::string_view id :
+         {Burger::Tween::ShadowIn, Burger::Tween::FrameIn, Burger::Tween::FrameOut, Burger::Tween::ShadowOut})
         EXPECT_TRUE(HasTween(root, id)) << id;
     EXPECT_NE(engine::Tween::Get(*field("LevelNextStarImage"), Burger::Tween::StarZoom), nullptr);
     EXPECT_NE(engine::Tween::Get(*field("PriceText"), Burger::Tween::LevelUp), nullptr);
@@ -498,7 +500,8 @@ TEST_F(FormContent, TheShopsTabsAreScrollListsOnItsPageAndItsItemsCarryTheirBeha
     EXPECT_GE(bar.bottom + 0.5f, 1920.0f - 150.0f);
     for (const char* label : {"CoinText", "DiamondText"}) EXPECT_TRUE(HasTween(field(label), "Coin_Zoom")) << label;
     const Box frame = ScreenBox(Parent(Parent(field("PanelSelected"))));
-    EXPECT_TRUE(frame.left >= -0.5f && frame.right <= 1080.5f && frame.bottom >= -0.5f && frame.top <= bar.bottom + 0.5f);
+    EXPECT_TRUE(frame.left >= -0.5f && frame.right <= 1080.5f && frame.bottom >= -0.5f &&
+                frame.top <= bar.bottom + 0.5f);
     EXPECT_TRUE(HasTween(root, "Shadow_In"));
 }
 
@@ -544,7 +547,8 @@ TEST_F(FormContent, TheSceneSettingsAndReviewDialogsHoldTheNamesAndTweensTheirCo
     EXPECT_FALSE(languages->ActiveSelf());
     for (const char* id : {"Panel_In", "Panel_Out"}) EXPECT_NE(engine::Tween::Get(*languages, id), nullptr) << id;
     for (const char* id : {"Shadow_In", "Shadow_Out", "Frame_Out"}) EXPECT_TRUE(HasTween(settings, id)) << id;
-    EXPECT_NE(Child(FieldObject(settings, settingFields, "LanguageButton"), "Text")->GetComponent<engine::Text>(), nullptr);
+    EXPECT_NE(Child(FieldObject(settings, settingFields, "LanguageButton"), "Text")->GetComponent<engine::Text>(),
+              nullptr);
     for (const char* picture : {"ImgSoundOn", "ImgSoundOff", "ImgMusicOn", "ImgMusicOff"})
         EXPECT_NE(FieldObject(settings, settingFields, picture)->GetComponentInChildren<engine::Text>(true), nullptr)
             << picture;

@@ -36,15 +36,15 @@
 #include "framework/event_pool.h"
 #include "framework/framework_registry.h"
 #include "framework/resource_component.h"
-#include "game/phases/game_registration.h"
-#include "game/data/entity_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
+#include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_scene.h"
-#include "game/data/dr_challenge.h"
+#include "game/data/entity_extension.h"
+#include "game/phases/game_registration.h"
 #include "game/restaurant/boss_demand.h"
 #include "game/restaurant/boss_names.h"
 #include "game/restaurant/click_detector.h"
@@ -94,8 +94,8 @@ protected:
         if (!fs::is_directory(kGame / "Entities")) GTEST_SKIP() << "no content folder " << kGame;
         engine::SpriteAtlasManager::Clear();
         for (const auto& entry : fs::directory_iterator(kGame / "SpriteAtlas")) {
-            auto parsed = engine::SpriteAtlas::Parse(ReadFile(entry.path()), entry.path().stem().string(),
-                                                     entry.path().string());
+            auto parsed =
+                engine::SpriteAtlas::Parse(ReadFile(entry.path()), entry.path().stem().string(), entry.path().string());
             ASSERT_TRUE(parsed.atlas) << parsed.error;
             engine::SpriteAtlasManager::Register(parsed.atlas);
         }
@@ -305,12 +305,18 @@ TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateAndTheItemsHaveTheirSprite
         const int id = row->Id();
         SCOPED_TRACE("entity " + std::to_string(id) + " " + row->AssetName());
         std::string_view logic;
-        if (id == 12 || (id >= 22 && id <= 28)) logic = EntityExtension::GameBackgroundLogic;
-        else if (id == 13) logic = EntityExtension::FlagLogic;
-        else if (id == 102) logic = EntityExtension::PlateLogic;
-        else if (id >= 30 && id <= 40) logic = EntityExtension::CustomerLogic;
-        else if (id >= 1001 && id <= 1032) logic = EntityExtension::BossLogic;
-        else logic = EntityExtension::GetHamburgResourceType(id);
+        if (id == 12 || (id >= 22 && id <= 28))
+            logic = EntityExtension::GameBackgroundLogic;
+        else if (id == 13)
+            logic = EntityExtension::FlagLogic;
+        else if (id == 102)
+            logic = EntityExtension::PlateLogic;
+        else if (id >= 30 && id <= 40)
+            logic = EntityExtension::CustomerLogic;
+        else if (id >= 1001 && id <= 1032)
+            logic = EntityExtension::BossLogic;
+        else
+            logic = EntityExtension::GetHamburgResourceType(id);
         EXPECT_TRUE(fs::exists(EntityTemplate(logic, row->AssetName()))) << EntityTemplate(logic, row->AssetName());
     }
 
@@ -319,8 +325,8 @@ TEST_F(RestaurantContent, EveryEntityRowHasItsTemplateAndTheItemsHaveTheirSprite
     const struct {
         const char* asset;
         bool burgerMake;
-    } items[] = {{"Plate", true}, {"Flag", false}, {"HamburgBottom", true}, {"HamburgTop", false},
-                 {"BurgerPart", true}};
+    } items[] = {
+        {"Plate", true}, {"Flag", false}, {"HamburgBottom", true}, {"HamburgTop", false}, {"BurgerPart", true}};
     for (const auto& item : items) {
         SCOPED_TRACE(item.asset);
         GameObject* root = Instantiate(kGame / "Entities" / "Item" / (std::string(item.asset) + ".prefab"));
@@ -444,8 +450,8 @@ TEST_F(RestaurantContent, BossesComeDownToSeatThreeWithTheirPresentationAndTheCh
     EXPECT_NE(panel->GetComponent<BossDemand>(), nullptr);
     EXPECT_NE(engine::Tween::Get(*panel, CustomerNames::DemandZoomInTween), nullptr);
     EXPECT_NE(engine::Tween::Get(*panel, CustomerNames::DemandZoomOutTween), nullptr);
-    for (std::string_view path : {BossNames::DemandBurgerPanel, BossNames::DemandGoldenPanel, BossNames::DemandSlider,
-                                  BossNames::DemandText})
+    for (std::string_view path :
+         {BossNames::DemandBurgerPanel, BossNames::DemandGoldenPanel, BossNames::DemandSlider, BossNames::DemandText})
         EXPECT_NE(Child(panel, path), nullptr) << path;
     for (std::string_view path : BossNames::DemandStarPanels) EXPECT_NE(Child(panel, path), nullptr) << path;
 }

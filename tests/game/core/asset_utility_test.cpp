@@ -55,9 +55,8 @@ protected:
 // The UISound table is never loaded, and the Entity rows' templates are checked with their logic folders
 // by the restaurant content test.
 TEST_F(AssetUtilityContent, EveryAssetTheShippedRowsNameIsAFile) {
-    ForEachDataRowType([]<class Row>(std::string_view tableName) {
-        ExpectShipped(AssetUtility::GetDataTableAsset(tableName));
-    });
+    ForEachDataRowType(
+        []<class Row>(std::string_view tableName) { ExpectShipped(AssetUtility::GetDataTableAsset(tableName)); });
     const auto sounds = LoadTable<DRSound>("Sound");
     for (const DRSound& row : *sounds) ExpectShipped(AssetUtility::GetSoundAsset(row.AssetName()));
     const auto music = LoadTable<DRMusic>("Music");
@@ -67,11 +66,10 @@ TEST_F(AssetUtilityContent, EveryAssetTheShippedRowsNameIsAFile) {
 }
 
 TEST_F(AssetUtilityContent, EveryAtlasSceneConfigFontAndDictionaryTheGameNamesIsAFile) {
-    for (std::string_view atlas : {AssetUtility::SpriteAtlas_Action, AssetUtility::SpriteAtlas_UI,
-                                   AssetUtility::SpriteAtlas_Burger, AssetUtility::SpriteAtlas_Customer,
-                                   AssetUtility::SpriteAtlas_CustomerUI, AssetUtility::SpriteAtlas_Scene,
-                                   AssetUtility::SpriteAtlas_BossUI, AssetUtility::SpriteAtlas_Conveyor,
-                                   AssetUtility::SpriteAtlas_Particle})
+    for (std::string_view atlas :
+         {AssetUtility::SpriteAtlas_Action, AssetUtility::SpriteAtlas_UI, AssetUtility::SpriteAtlas_Burger,
+          AssetUtility::SpriteAtlas_Customer, AssetUtility::SpriteAtlas_CustomerUI, AssetUtility::SpriteAtlas_Scene,
+          AssetUtility::SpriteAtlas_BossUI, AssetUtility::SpriteAtlas_Conveyor, AssetUtility::SpriteAtlas_Particle})
         ExpectShipped(AssetUtility::GetSpriteAltasAsset(atlas));
     ExpectShipped(AssetUtility::GetSceneAsset(Constant::ProcedureData::SplashSceneName));
     ExpectShipped(AssetUtility::GetSceneAsset(Constant::ProcedureData::MainSceneName));
@@ -90,8 +88,7 @@ TEST_F(AssetUtilityContent, EveryAtlasSceneConfigFontAndDictionaryTheGameNamesIs
 
 TEST(AssetUtility, DictionaryPathFollowsTheCurrentLanguage) {
     testing::CoreServices services;
-    EXPECT_EQ(AssetUtility::GetDictionaryAsset("Default"),
-              "Assets/Game/Localization/English/Dictionaries/Default.xml");
+    EXPECT_EQ(AssetUtility::GetDictionaryAsset("Default"), "Assets/Game/Localization/English/Dictionaries/Default.xml");
     services.Localization.SetLanguage(framework::Language::ChineseTraditional);
     EXPECT_EQ(AssetUtility::GetDictionaryAsset("Default"),
               "Assets/Game/Localization/ChineseTraditional/Dictionaries/Default.xml");

@@ -41,9 +41,9 @@ TEST(BigIntegerParse, AcceptsDecimalTextWithBlanksAndDroppedFraction) {
         const char* text;
         std::int64_t value;
     };
-    const Case cases[] = {{"12.9", 12}, {"  42 \t", 42}, {"-7", -7},     {"", 0},       {"   ", 0},
-                          {"007", 7},   {"-0", 0},      {"-", 0},       {"65536", 65536},
-                          {"-9223372036854775807", -9223372036854775807LL}};
+    const Case cases[] = {
+        {"12.9", 12}, {"  42 \t", 42}, {"-7", -7}, {"", 0},          {"   ", 0},
+        {"007", 7},   {"-0", 0},       {"-", 0},   {"65536", 65536}, {"-9223372036854775807", -9223372036854775807LL}};
     for (const Case& c : cases) {
         const BigInteger v(c.text);
         EXPECT_EQ(v, BigInteger(c.value)) << '"' << c.text << '"';
@@ -68,9 +68,15 @@ TEST(BigIntegerArithmetic, SignedResultsTruncateTowardZero) {
         std::int64_t a, b, sum, difference, product, quotient, remainder;
     };
     const Case cases[] = {
-        {7, -2, 5, 9, -14, -3, 1},        {-7, 2, -5, -9, -14, -3, -1},  {-7, -2, -9, -5, 14, 3, -1},
-        {3, 5, 8, -2, 15, 0, 3},          {0, 5, 5, -5, 0, 0, 0},        {-6, 3, -3, -9, -18, -2, 0},
-        {-5, -5, -10, 0, 25, 1, 0},       {5, -5, 0, 10, -25, -1, 0},    {65535, 1, 65536, 65534, 65535, 65535, 0},
+        {7, -2, 5, 9, -14, -3, 1},
+        {-7, 2, -5, -9, -14, -3, -1},
+        {-7, -2, -9, -5, 14, 3, -1},
+        {3, 5, 8, -2, 15, 0, 3},
+        {0, 5, 5, -5, 0, 0, 0},
+        {-6, 3, -3, -9, -18, -2, 0},
+        {-5, -5, -10, 0, 25, 1, 0},
+        {5, -5, 0, 10, -25, -1, 0},
+        {65535, 1, 65536, 65534, 65535, 65535, 0},
         {-123456789, 0x10000, -123391253, -123522325, -8090864123904, -1883, -52501},
     };
     for (const Case& c : cases) {
@@ -85,9 +91,8 @@ TEST(BigIntegerArithmetic, SignedResultsTruncateTowardZero) {
 }
 
 TEST(BigIntegerArithmetic, ZeroResultsEqualZeroWhateverTheSigns) {
-    const BigInteger results[] = {Big("-5") - Big("-5"), Big("-6") % Big("3"), Big("-5") + Big("5"),
-                                  Big("-0"),             Big("-12") * Big("0"), -BigInteger::Zero,
-                                  Big("-3") / Big("7")};
+    const BigInteger results[] = {Big("-5") - Big("-5"), Big("-6") % Big("3"), Big("-5") + Big("5"), Big("-0"),
+                                  Big("-12") * Big("0"), -BigInteger::Zero,    Big("-3") / Big("7")};
     for (const BigInteger& r : results) {
         EXPECT_EQ(r, BigInteger::Zero);
         EXPECT_EQ(r.ToString(), "0");
@@ -135,7 +140,8 @@ TEST(BigIntegerArithmetic, LongDivisionRebuildsTheDividend) {
     std::mt19937_64 random(7);
     auto randomValue = [&](int limbs, int topBits) {
         BigInteger v = BigInteger(static_cast<std::int64_t>(random() >> (64 - topBits)) | 1);
-        for (int i = 1; i < limbs; ++i) v = v * BigInteger(65536) + BigInteger(static_cast<std::int64_t>(random() & 0xFFFF));
+        for (int i = 1; i < limbs; ++i)
+            v = v * BigInteger(65536) + BigInteger(static_cast<std::int64_t>(random() & 0xFFFF));
         return v;
     };
     for (int i = 0; i < 300; ++i) {

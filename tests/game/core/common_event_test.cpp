@@ -60,9 +60,9 @@ TEST(CommonEventTest, AReusedRecordStillCarriesThePreviousPayload) {
 }
 
 TEST(CommonEventTest, EveryRecordClassHasItsOwnId) {
-    const std::vector<int> ids{CommonEvent::EventId(),         BurgerCheckOutEvent::EventId(),
-                               BurgerDoneEvent::EventId(),     BurgerOutEvent::EventId(),
-                               BurgerUpgradeEvent::EventId(),  GiftBoughtEvent::EventId(),
+    const std::vector<int> ids{CommonEvent::EventId(),          BurgerCheckOutEvent::EventId(),
+                               BurgerDoneEvent::EventId(),      BurgerOutEvent::EventId(),
+                               BurgerUpgradeEvent::EventId(),   GiftBoughtEvent::EventId(),
                                ChildEntityShownArgs::EventId(), ConveyorTickEvent::EventId()};
     for (std::size_t i = 0; i < ids.size(); ++i)
         for (std::size_t j = i + 1; j < ids.size(); ++j) EXPECT_NE(ids[i], ids[j]);

@@ -34,8 +34,10 @@ protected:
     void SetUp() override {
         engine::RegisterPresentationTypes();
         engine::RegisterComponent<Probe>("Test.EntityProbe");
-        m_Assets->Add("Assets/Part.prefab", R"({"name": "Part", "transform": {"position": [4, 5, 6], "scale": [3, 3, 1]}})");
-        m_Assets->Add("Assets/Animated.prefab", R"({"name": "Animated", "components": [{"type": "engine.Animation"}]})");
+        m_Assets->Add("Assets/Part.prefab",
+                      R"({"name": "Part", "transform": {"position": [4, 5, 6], "scale": [3, 3, 1]}})");
+        m_Assets->Add("Assets/Animated.prefab",
+                      R"({"name": "Animated", "components": [{"type": "engine.Animation"}]})");
         auto& pools = m_Registry.Add<framework::ObjectPoolComponent>();
         m_Entities = &m_Registry.Add<framework::EntityComponent>(*m_Resource, *m_Events, pools);
         m_Entities->AddEntityGroup("HamburgGroup");
@@ -108,7 +110,8 @@ TEST_F(EntityTest, ANewRecordReplacesTheOldOneWhenAPooledInstanceIsShownAgain) {
 
 TEST_F(EntityTest, TheAnimationComponentIsCachedAtInitialisation) {
     Probe* plain = Show(-1, std::shared_ptr<EntityData>(std::make_shared<Record>(-1, 102)));
-    Probe* animated = Show(-2, std::shared_ptr<EntityData>(std::make_shared<Record>(-2, 102)), "Assets/Animated.prefab");
+    Probe* animated =
+        Show(-2, std::shared_ptr<EntityData>(std::make_shared<Record>(-2, 102)), "Assets/Animated.prefab");
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(animated, nullptr);
     EXPECT_EQ(plain->CachedAnimation(), nullptr);

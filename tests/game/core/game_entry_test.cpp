@@ -18,7 +18,8 @@ class GameEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ItemResourceHelper::SharedInstance().ClearAllCachedAssets();
-        services.Assets->Add(CustomerAtlas, R"({"C_Hair_M1": {"image": "Assets/Game/Textures/Customer.png", "rect": [0, 0, 64, 64]}})");
+        services.Assets->Add(
+            CustomerAtlas, R"({"C_Hair_M1": {"image": "Assets/Game/Textures/Customer.png", "rect": [0, 0, 64, 64]}})");
         services.Base.SetFrameRate(60);
         engine::GameObject::Create("Game Framework")->AddComponent<GameEntry>(services.Registry);
         services.Harness.Step();

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         services.Assets->Add(PlatePath, R"({"name": "Plate"})");
         services.Assets->Add("Assets/Game/SpriteAtlas/UI.spriteatlas",
-                           R"({"U_Icon_Coin_1": {"image": "Assets/Game/Textures/UI.png", "rect": [0, 0, 96, 96]}})");
+                             R"({"U_Icon_Coin_1": {"image": "Assets/Game/Textures/UI.png", "rect": [0, 0, 96, 96]}})");
         cache.ClearAllCachedAssets();
     }
 
@@ -42,7 +42,8 @@ TEST_F(ItemResourceHelperTest, AFailedLoadAnswersItsFailuresAndCanBeRequestedAga
     const std::string missing = "Assets/Game/Entities/Missing.prefab";
     std::vector<std::string> failures;
     bool succeeded = false;
-    cache.LoadPrefab(missing, [&](auto) { succeeded = true; }, [&](const std::string&) { failures.push_back("a"); });
+    cache.LoadPrefab(
+        missing, [&](auto) { succeeded = true; }, [&](const std::string&) { failures.push_back("a"); });
     cache.LoadPrefab(missing, nullptr, [&](const std::string&) { failures.push_back("b"); });
     services.Harness.Step(2);
     EXPECT_EQ(failures, (std::vector<std::string>{"a", "b"}));
@@ -57,7 +58,9 @@ TEST_F(ItemResourceHelperTest, AFailedLoadAnswersItsFailuresAndCanBeRequestedAga
 
 TEST_F(ItemResourceHelperTest, SpritesAreTakenByNameFromTheAtlas) {
     std::vector<std::string> sprites;
-    auto record = [&](std::shared_ptr<const engine::Sprite> sprite) { sprites.push_back(sprite ? sprite->Name() : "none"); };
+    auto record = [&](std::shared_ptr<const engine::Sprite> sprite) {
+        sprites.push_back(sprite ? sprite->Name() : "none");
+    };
     cache.LoadSpriteFromUI("U_Icon_Coin_1", record);
     cache.LoadSpriteFromUI("U_Icon_Star", record);
     services.Harness.Step(2);
@@ -70,7 +73,8 @@ TEST_F(ItemResourceHelperTest, AnAtlasThatFailsIsLoggedAndLoadedAgainOnTheNextRe
     cache.LoadSpriteAtlas("Burger", [&](auto) { ++answers; });
     services.Harness.Step(2);
     EXPECT_EQ(answers, 0);
-    EXPECT_TRUE(services.Harness.Log().Contains("ERROR Can not load sprite atlas 'Assets/Game/SpriteAtlas/Burger.spriteatlas'"));
+    EXPECT_TRUE(services.Harness.Log().Contains(
+        "ERROR Can not load sprite atlas 'Assets/Game/SpriteAtlas/Burger.spriteatlas'"));
     services.Assets->Add("Assets/Game/SpriteAtlas/Burger.spriteatlas", "{}");
     cache.LoadSpriteAtlas("Burger", [&](auto) { ++answers; });
     services.Harness.Step(2);
@@ -98,7 +102,8 @@ TEST_F(ItemResourceHelperTest, ClearingDropsTheLoadsStillRunning) {
     const std::string atlasPath = "Assets/Game/SpriteAtlas/UI.spriteatlas";
     const std::string missing = "Assets/Game/Entities/Missing.prefab";
     std::vector<std::string> answers;
-    cache.LoadPrefab(PlatePath, [&](auto) { answers.push_back("plate"); }, [&](auto&) { answers.push_back("plate failed"); });
+    cache.LoadPrefab(
+        PlatePath, [&](auto) { answers.push_back("plate"); }, [&](auto&) { answers.push_back("plate failed"); });
     cache.LoadPrefab(missing, nullptr, [&](auto&) { answers.push_back("missing failed"); });
     cache.LoadSpriteFromUI("U_Icon_Coin_1", [&](auto) { answers.push_back("sprite"); });
     cache.ClearAllCachedAssets();

@@ -64,7 +64,7 @@ TEST_F(LocalizationTest, LookupsDecodeEscapesAndFallBackToTheKey) {
         const char* Raw;
         const char* Shown;
     } cases[] = {
-        {R"(Line\nNext)", "Line\nNext"}, {R"(a\tb)", "a\tb"},         {R"(back\\slash)", "back\\slash"},
+        {R"(Line\nNext)", "Line\nNext"},           {R"(a\tb)", "a\tb"},         {R"(back\\slash)", "back\\slash"},
         {R"(\u00e9t\u00E9)", "\xC3\xA9t\xC3\xA9"}, {R"(\{[Int]\})", "{[Int]}"}, {R"(odd\q)", "odd\\q"},
     };
     int key = 0;
@@ -92,7 +92,7 @@ TEST(LocalizeFormatHelper, DecimalsFollowTheCustomFormat) {
     const struct {
         double Value;
         const char* Shown;
-    } cases[] = {{1234.5, "1,234.5"}, {2.0, "2"}, {0.25, ".25"}, {1234567.891, "1,234,567.89"},
+    } cases[] = {{1234.5, "1,234.5"}, {2.0, "2"}, {0.25, ".25"},   {1234567.891, "1,234,567.89"},
                  {0.005, ".01"},      {0, ""},    {-12.5, "-12.5"}};
     for (const auto& c : cases)
         EXPECT_EQ(LocalizeFormatHelper::FormatValue("{[Decimal]}", c.Value, LocalizeFormatHelper::DecimalFormat),

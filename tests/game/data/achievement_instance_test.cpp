@@ -148,8 +148,8 @@ TEST_F(AchievementTest, ALostOrUnreadableRecordIsRebuiltAndLogged) {
 }
 
 TEST_F(AchievementTest, LevelsFollowTheThresholdsOneClaimAtATime) {
-    LoadTable<DRAcheive>("Acheive", {AcheiveRow(206, "10,100,1000"), AcheiveRow(301, "10,100,1000"),
-                                     AcheiveRow(201, "5", 1, 0)});
+    LoadTable<DRAcheive>("Acheive",
+                         {AcheiveRow(206, "10,100,1000"), AcheiveRow(301, "10,100,1000"), AcheiveRow(201, "5", 1, 0)});
     Achievements().Start();
     Notices();
     Add(Type::TotalLoginDayCount, 150);
@@ -295,14 +295,10 @@ TEST_F(AchievementTest, EventsRaiseTheirCounters) {
         const char* Expected;
     } counts[] = {
         {Type::TotalUnlockWorkStationCount, "3"},  // 1 of the new player, the station, the unlocked scene
-        {Type::TotalPassVIP3Count, "1"},
-        {Type::TotalGermanFlagClickCount, "1"},
-        {Type::TotalX2AdSpeedUpCount, "30"},
-        {Type::TotalX5AdSpeedUpCount, "10"},
-        {Type::TotalPassLevelCount, "2"},
-        {Type::TotalPassGuideCount, "1"},
-        {Type::TotalGetFreshCount, "2"},
-        {Type::TotalGetCoinCount, "600"},
+        {Type::TotalPassVIP3Count, "1"},          {Type::TotalGermanFlagClickCount, "1"},
+        {Type::TotalX2AdSpeedUpCount, "30"},      {Type::TotalX5AdSpeedUpCount, "10"},
+        {Type::TotalPassLevelCount, "2"},         {Type::TotalPassGuideCount, "1"},
+        {Type::TotalGetFreshCount, "2"},          {Type::TotalGetCoinCount, "600"},
         {Type::TotalGetDiamondCount, "5"},
     };
     for (const auto& c : counts) EXPECT_EQ(Count(c.Counted), c.Expected) << Key(c.Counted);

@@ -98,9 +98,8 @@ TEST(CellReaders, FloatIsSinglePrecisionWithPointAndExponent) {
 
 TEST(CellReaders, BoolIsTrueOrFalseInAnyCaseNeverADigit) {
     const std::pair<const char*, std::optional<bool>> cases[] = {
-        {"True", true},   {"false", false},  {"TRUE", true},        {" tRuE\t", true},
-        {"1", std::nullopt}, {"0", std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt},
-        {"Truee", std::nullopt}, {"T", std::nullopt},
+        {"True", true},      {"false", false},   {"TRUE", true},        {" tRuE\t", true},       {"1", std::nullopt},
+        {"0", std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt}, {"Truee", std::nullopt}, {"T", std::nullopt},
     };
     for (const auto& [cell, value] : cases) {
         std::string error;
@@ -111,7 +110,10 @@ TEST(CellReaders, BoolIsTrueOrFalseInAnyCaseNeverADigit) {
 
 TEST(CellReaders, BigIntegerUsesTheTextConstructor) {
     const std::pair<const char*, const char*> values[] = {
-        {"1.5", "1"}, {"", "0"}, {" 42 ", "42"}, {"-7", "-7"},
+        {"1.5", "1"},
+        {"", "0"},
+        {" 42 ", "42"},
+        {"-7", "-7"},
         {"123456789012345678901234567890", "123456789012345678901234567890"},
     };
     for (const auto& [cell, text] : values) EXPECT_EQ(ParseBigIntegerCell(cell).ToString(), text) << cell;
@@ -133,34 +135,35 @@ struct EngineValueParser {
     std::vector<float> (*Components)(std::string_view cell);
 };
 
-const EngineValueParser Color32{"ParseColor32", [](std::string_view cell) -> std::vector<float> {
-    const engine::Color32 c = DataTableExtension::ParseColor32(cell);
-    return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)};
-}};
+const EngineValueParser Color32{
+    "ParseColor32", [](std::string_view cell) -> std::vector<float> {
+        const engine::Color32 c = DataTableExtension::ParseColor32(cell);
+        return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)};
+    }};
 const EngineValueParser Color{"ParseColor", [](std::string_view cell) -> std::vector<float> {
-    const engine::Color c = DataTableExtension::ParseColor(cell);
-    return {c.r, c.g, c.b, c.a};
-}};
+                                  const engine::Color c = DataTableExtension::ParseColor(cell);
+                                  return {c.r, c.g, c.b, c.a};
+                              }};
 const EngineValueParser Quaternion{"ParseQuaternion", [](std::string_view cell) -> std::vector<float> {
-    const engine::Quaternion q = DataTableExtension::ParseQuaternion(cell);
-    return {q.x, q.y, q.z, q.w};
-}};
+                                       const engine::Quaternion q = DataTableExtension::ParseQuaternion(cell);
+                                       return {q.x, q.y, q.z, q.w};
+                                   }};
 const EngineValueParser Rect{"ParseRect", [](std::string_view cell) -> std::vector<float> {
-    const engine::Rect r = DataTableExtension::ParseRect(cell);
-    return {r.x, r.y, r.width, r.height};
-}};
+                                 const engine::Rect r = DataTableExtension::ParseRect(cell);
+                                 return {r.x, r.y, r.width, r.height};
+                             }};
 const EngineValueParser Vector2{"ParseVector2", [](std::string_view cell) -> std::vector<float> {
-    const engine::Vector2 v = DataTableExtension::ParseVector2(cell);
-    return {v.x, v.y};
-}};
+                                    const engine::Vector2 v = DataTableExtension::ParseVector2(cell);
+                                    return {v.x, v.y};
+                                }};
 const EngineValueParser Vector3{"ParseVector3", [](std::string_view cell) -> std::vector<float> {
-    const engine::Vector3 v = DataTableExtension::ParseVector3(cell);
-    return {v.x, v.y, v.z};
-}};
+                                    const engine::Vector3 v = DataTableExtension::ParseVector3(cell);
+                                    return {v.x, v.y, v.z};
+                                }};
 const EngineValueParser Vector4{"ParseVector4", [](std::string_view cell) -> std::vector<float> {
-    const engine::Vector4 v = DataTableExtension::ParseVector4(cell);
-    return {v.x, v.y, v.z, v.w};
-}};
+                                    const engine::Vector4 v = DataTableExtension::ParseVector4(cell);
+                                    return {v.x, v.y, v.z, v.w};
+                                }};
 
 struct EngineValueCase {
     const EngineValueParser& Parser;

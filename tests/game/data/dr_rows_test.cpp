@@ -47,8 +47,7 @@ std::string ParseError(const std::string& line) {
 
 // A Burger line with the given making-time columns (TimeRelLevel, MakingTime).
 std::string BurgerLine(const std::string& timeRelLevel, const std::string& makingTime) {
-    return "\t3\t1\t1\tBurger_3\t100,10101,20101,101\t30\t" + timeRelLevel + "\t" + makingTime +
-           "\t10,20\t5,6,7\t0";
+    return "\t3\t1\t1\tBurger_3\t100,10101,20101,101\t30\t" + timeRelLevel + "\t" + makingTime + "\t10,20\t5,6,7\t0";
 }
 
 TEST(DataRows, BadOrMissingCellNamesTheColumn) {
@@ -78,8 +77,10 @@ TEST(DataRows, AssetRowsIgnoreTheRemark) {
 TEST(DataRows, AchievementIsEnabledOnlyByOne) {
     const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false}, {"2", false}, {"-1", false}};
     for (const auto& [cell, enabled] : cases) {
-        DRAcheive row = ParseRow<DRAcheive>(std::string("\t103\t1\t3\t1,2,3\ta,b,c\tdesc\ticon\tdone\t10,100,1000\t1\t2\t5,10,"
-                                                        "20\t") + cell);
+        DRAcheive row =
+            ParseRow<DRAcheive>(std::string("\t103\t1\t3\t1,2,3\ta,b,c\tdesc\ticon\tdone\t10,100,1000\t1\t2\t5,10,"
+                                            "20\t") +
+                                cell);
         EXPECT_EQ(row.isEnable(), enabled) << cell;
         EXPECT_EQ(row.AchievementTargets().size(), 3u);
     }
@@ -258,7 +259,8 @@ TEST_F(RowLookupTest, SceneDiamondPriceFollowsThePlayerLevelInsideItsRange) {
 
 TEST_F(RowLookupTest, ChallengesFollowTheLastBeatenBossOfEachScene) {
     LoadTable<DRScene>("Scene", {SceneRow(1, 0, 0, "0"), SceneRow(2, 0, 0, "0"), SceneRow(3, 0, 0, "0")});
-    LoadTable<DRChallenge>("Challenge", {ChallengeRow(1, 1), ChallengeRow(7, 3), ChallengeRow(8, 3), ChallengeRow(9, 3)});
+    LoadTable<DRChallenge>("Challenge",
+                           {ChallengeRow(1, 1), ChallengeRow(7, 3), ChallengeRow(8, 3), ChallengeRow(9, 3)});
     Data->SetCurrentLevel(3);
     const struct {
         int Beaten;
@@ -312,7 +314,8 @@ TEST_F(RowLookupTest, TaskChainsAndLaddersStepWithinThemselves) {
     EXPECT_EQ(RowOf<DRTask>(1001)->PrevTask(), nullptr);
     EXPECT_EQ(RowOf<DRTask>(2000)->PrevTask(), nullptr);
 
-    LoadTable<DRSuperBurgerLevel>("SuperBurgerLevel", {"1\t3\t0\tI", "2\t4\t9\tI", "3\t5\t9\tI", "4\t6\t9\tI", "5\t7\t9\tI"});
+    LoadTable<DRSuperBurgerLevel>("SuperBurgerLevel",
+                                  {"1\t3\t0\tI", "2\t4\t9\tI", "3\t5\t9\tI", "4\t6\t9\tI", "5\t7\t9\tI"});
     LoadTable<DRVipLevel>("VipLevel", {"1\t2\t0\tI", "2\t3\t9\tI"});
     EXPECT_EQ(RowOf<DRSuperBurgerLevel>(4)->NextLevel(), RowOf<DRSuperBurgerLevel>(5));
     EXPECT_EQ(RowOf<DRSuperBurgerLevel>(5)->NextLevel(), nullptr);
@@ -331,8 +334,8 @@ TEST_F(RowLookupTest, ParametersFallBackToTheirDefaultsAndNeededRowsReportTheirA
     framework::LogCapture log;
     LoadTable<DRParam>("Param", {"1\tAdvertisement_Interstitial\t90", "2\tAdvertisement_Interstitial\t30",
                                  "3\tAdvertisement_Time_Interval\t20,40", "4\tChallenge_ColdTime\tsoon",
-                                 "5\tShop_BuyCoins_Less\t10,20", "6\tShop_BuyCoins_More\t10,20,30",
-                                 "25\tgift\t300", "7\tAdvertisement_Type\t1"});
+                                 "5\tShop_BuyCoins_Less\t10,20", "6\tShop_BuyCoins_More\t10,20,30", "25\tgift\t300",
+                                 "7\tAdvertisement_Type\t1"});
     EXPECT_EQ(DRParam::AdvertisementInterstitial(), 90);  // the first row of the name
     EXPECT_EQ(DRParam::AdvertisementTimeInterval(), (std::pair{20, 40}));
     EXPECT_EQ(DRParam::AdvertisementType(), (std::pair{10, 10}));  // one number only

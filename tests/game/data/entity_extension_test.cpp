@@ -52,14 +52,14 @@ class EntityExtensionTest : public framework::AssetServicesTest {
 protected:
     void SetUp() override {
         m_Assets->Add("Assets/Game/DataTables/Entity.txt",
-                    "#\tId\tRemark\tAssetName\n"
-                    "\t12\tscene 1\tGameBackground_1\n"
-                    "\t30\tshort customer\tShortCustomer\n"
-                    "\t50\tboss\tBoss_1\n"
-                    "\t100\tbottom bun\tHamburgBottom\n"
-                    "\t101\ttop bun\tHamburgTop\n"
-                    "\t102\tplate\tPlate\n"
-                    "\t10301\tbeef\tBeef\n");
+                      "#\tId\tRemark\tAssetName\n"
+                      "\t12\tscene 1\tGameBackground_1\n"
+                      "\t30\tshort customer\tShortCustomer\n"
+                      "\t50\tboss\tBoss_1\n"
+                      "\t100\tbottom bun\tHamburgBottom\n"
+                      "\t101\ttop bun\tHamburgTop\n"
+                      "\t102\tplate\tPlate\n"
+                      "\t10301\tbeef\tBeef\n");
         for (const char* path : {"Entities/GameBackground_1", "Entities/Item/Plate", "Entities/Item/HamburgBottom",
                                  "Entities/Item/HamburgTop", "Entities/Item/Beef", "Entities/Boss/Boss_1"}) {
             m_Assets->Add(std::string("Assets/Game/") + path + ".prefab", R"({"name": "Thing"})");
@@ -70,8 +70,8 @@ protected:
         m_Entities = &m_Registry.Add<framework::EntityComponent>(*m_Resource, *m_Events, pools);
         auto& tables = m_Registry.Add<framework::DataTableComponent>(*m_Resource, *m_Events);
         tables.RegisterRowType<DREntity>("Quillory.DREntity");
-        for (std::string_view group : {EntityExtension::Group_Background, EntityExtension::HamburgGroup,
-                                       EntityExtension::CustomerGroup}) {
+        for (std::string_view group :
+             {EntityExtension::Group_Background, EntityExtension::HamburgGroup, EntityExtension::CustomerGroup}) {
             m_Entities->AddEntityGroup(std::string(group));
         }
         GameEntry::InitBuiltinComponents(m_Registry);
@@ -118,7 +118,8 @@ TEST_F(EntityExtensionTest, WrappersShowByTypeIdWithTheirLogicGroupAndFolder) {
          "Assets/Game/Entities/Item/HamburgBottom.prefab"},
         {EntityExtension::ShowPlateHamburgRes, 10301, EntityExtension::HamBurgResourceBaseLogic, "HamburgGroup",
          "Assets/Game/Entities/Item/Beef.prefab"},
-        {EntityExtension::ShowBoss, 50, EntityExtension::BossLogic, "Customer", "Assets/Game/Entities/Boss/Boss_1.prefab"},
+        {EntityExtension::ShowBoss, 50, EntityExtension::BossLogic, "Customer",
+         "Assets/Game/Entities/Boss/Boss_1.prefab"},
     };
     for (const Case& c : cases) {
         ScopedLogic logic(c.logic);
@@ -159,10 +160,14 @@ TEST_F(EntityExtensionTest, MissingDataOrRowWarnsAndShowsNothing) {
 
 TEST(EntityExtensionPaths, FolderByLogicClass) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {EntityExtension::HamBurgResourceBaseLogic, "Item/"}, {EntityExtension::HamburgTopLogic, "Item/"},
-        {EntityExtension::HamburgBottomLogic, "Item/"},       {EntityExtension::PlateLogic, "Item/"},
-        {EntityExtension::FlagLogic, "Item/"},                {EntityExtension::BossLogic, "Boss/"},
-        {EntityExtension::CustomerLogic, ""},                 {EntityExtension::GameBackgroundLogic, ""},
+        {EntityExtension::HamBurgResourceBaseLogic, "Item/"},
+        {EntityExtension::HamburgTopLogic, "Item/"},
+        {EntityExtension::HamburgBottomLogic, "Item/"},
+        {EntityExtension::PlateLogic, "Item/"},
+        {EntityExtension::FlagLogic, "Item/"},
+        {EntityExtension::BossLogic, "Boss/"},
+        {EntityExtension::CustomerLogic, ""},
+        {EntityExtension::GameBackgroundLogic, ""},
     };
     for (const auto& [logic, folder] : cases) EXPECT_EQ(EntityExtension::GetPathByLogicType(logic), folder) << logic;
 }

@@ -14,9 +14,8 @@ namespace {
 
 TEST(Global, FormatSecondsDropsZeroHoursAndWholeDays) {
     const std::pair<int, const char*> cases[] = {
-        {0, "00:00"},       {59, "00:59"},       {61, "01:01"},     {3599, "59:59"},
-        {3600, "01:00:00"}, {86399, "23:59:59"}, {90000, "01:00:00"}, {86400, "00:00"},
-        {-5, "00:00"},
+        {0, "00:00"},        {59, "00:59"},       {61, "01:01"},    {3599, "59:59"}, {3600, "01:00:00"},
+        {86399, "23:59:59"}, {90000, "01:00:00"}, {86400, "00:00"}, {-5, "00:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Global::FormatSeconds(seconds), text) << seconds;
 }
@@ -119,7 +118,8 @@ TEST_F(GlobalTest, CurrentTaskIsTheSavedOneOnceItsLevelIsReached) {
 
 TEST_F(GlobalTest, OfflineDialogOpensOnceWhileItIsOpen) {
     engine::RegisterComponent<OfflineFormProbe>("Test.OfflineFormProbe");
-    Services.Assets->Add(OfflineForm, R"({"name": "OfflineEarning", "components": [{"type": "Test.OfflineFormProbe"}]})");
+    Services.Assets->Add(OfflineForm,
+                         R"({"name": "OfflineEarning", "components": [{"type": "Test.OfflineFormProbe"}]})");
     EarnOfflineCoins();
     Global::CheckOfflineReward(30);  // too short for a reward
     EXPECT_FALSE(Global::OfflineFormShown());

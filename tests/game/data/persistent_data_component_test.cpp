@@ -87,15 +87,23 @@ TEST_F(PersistentDataTest, TheDiamondBalanceStaysBetweenZeroAndTheIntMaximum) {
         int Expected;
         std::vector<std::string> Gains;
     } cases[] = {
-        {"a new player adds to the parameter's diamonds", std::nullopt, [](auto& d) { d.AddDiamondCount(kMax); }, kMax,
+        {"a new player adds to the parameter's diamonds",
+         std::nullopt,
+         [](auto& d) { d.AddDiamondCount(kMax); },
+         kMax,
          {fmt::format("diamond {}", kMax - 20)}},
         {"a gain stops at the maximum", kMax - 5, [](auto& d) { d.AddDiamondCount(10); }, kMax, {"diamond 5"}},
-        {"a huge reward stops at the maximum", 7,
-         [](auto& d) { d.AddDiamondCount(BigInteger("1" + std::string(30, '0'))); }, kMax,
+        {"a huge reward stops at the maximum",
+         7,
+         [](auto& d) { d.AddDiamondCount(BigInteger("1" + std::string(30, '0'))); },
+         kMax,
          {fmt::format("diamond {}", kMax - 7)}},
         {"spending more than held leaves 0", 5, [](auto& d) { d.AddDiamondCount(-10); }, 0, {}},
-        {"a negative balance is saved as 0", kMax,
-         [](auto& d) { d.SetDiamondCount(std::numeric_limits<int>::min()); }, 0, {}},
+        {"a negative balance is saved as 0",
+         kMax,
+         [](auto& d) { d.SetDiamondCount(std::numeric_limits<int>::min()); },
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -163,9 +171,11 @@ TEST_F(PersistentDataTest, UnreadableSavedTextIsLoggedReadAsAbsentAndKept) {
     } cases[] = {
         {"CoinCount", "12x", [](auto& d) { return d.GetCoinCount().ToString(); }, "500"},
         {"TotalScore", "1e5", [](auto& d) { return d.GetScore().ToString(); }, "0"},
-        {"BossTime", "10/03/2024 12:00", [](auto& d) { return d.GetPrevBossTime().Format("yyyy-MM-dd"); }, "0001-01-01"},
+        {"BossTime", "10/03/2024 12:00", [](auto& d) { return d.GetPrevBossTime().Format("yyyy-MM-dd"); },
+         "0001-01-01"},
         {"EarningSetTime", "yesterday", [](auto& d) { return std::to_string(d.GetEarningData() == nullptr); }, "1"},
-        {"GotFreeDiamondTimes", "2024-03-10,three", [](auto& d) { return std::to_string(d.GotFreeDiamondTimes()); }, "0"},
+        {"GotFreeDiamondTimes", "2024-03-10,three", [](auto& d) { return std::to_string(d.GotFreeDiamondTimes()); },
+         "0"},
         {"BuyCoinsTimes_Low", "2", [](auto& d) { return std::to_string(d.GetBuyCoinsTimes(false)); }, "0"},
     };
     Store().SetInt("EarningId", 3);

@@ -3,8 +3,8 @@
 // (the bridge talks to a recording host), a fixed clock.
 #pragma once
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>

@@ -60,8 +60,18 @@ TEST_F(MobileSDKComponentTest, EachOutgoingOperationCallsItsMethodWithTextArgume
         {"custom event", [&] { Sdk->SendCustomEvent("e", "{}"); }, {{"SendCustomEvent", {"e", "{}"}}}},
         {"consume", [&] { Sdk->ConsumePurchase("{\"x\":1}"); }, {{"ConsumePurchase", {"{\"x\":1}"}}}},
         {"push refresh", [&] { Sdk->RefreshPushMessageText(); }, {{"SetLocalizedPushMessageText", {kKeysPushText}}}},
-        {"free push at level 3", [&] { Game.PlayerLevel = 3; Sdk->SetupFreePushTask(7200); }, {}},
-        {"free push at level 4", [&] { Game.PlayerLevel = 4; Sdk->SetupFreePushTask(7200); }, {{"SetupFreePushTask", {"7200"}}}},
+        {"free push at level 3",
+         [&] {
+             Game.PlayerLevel = 3;
+             Sdk->SetupFreePushTask(7200);
+         },
+         {}},
+        {"free push at level 4",
+         [&] {
+             Game.PlayerLevel = 4;
+             Sdk->SetupFreePushTask(7200);
+         },
+         {{"SetupFreePushTask", {"7200"}}}},
         {"restore products", [&] { Sdk->RestoreProducts(); }, {}},
     };
     for (const auto& c : cases) {
@@ -160,11 +170,13 @@ TEST_F(MobileSDKComponentTest, MalformedOrUnfinishedPurchaseRecordsTakeTheFailur
         {"no product id", head + R"("purchaseState":0,)" + tail, "missing \"productId\""},
         {"empty product id", head + R"("productId":"","purchaseState":0,)" + tail, "\"productId\" is empty"},
         {"product id not text", head + R"("productId":7,"purchaseState":0,)" + tail, "\"productId\" is not a string"},
-        {"state as text", head + R"("productId":"x","purchaseState":"0",)" + tail, "\"purchaseState\" is not an integer"},
+        {"state as text", head + R"("productId":"x","purchaseState":"0",)" + tail,
+         "\"purchaseState\" is not an integer"},
         {"cancelled", head + R"("productId":"x","purchaseState":1,)" + tail, "cancelled"},
         {"pending", head + R"("productId":"x","purchaseState":2,)" + tail, "pending"},
         {"unknown state", head + R"("productId":"x","purchaseState":9,)" + tail, "unknown \"purchaseState\" 9"},
-        {"no token", head + R"("productId":"x","purchaseState":0,"purchaseTime":1,"developerPayload":""})", "missing \"purchaseToken\""},
+        {"no token", head + R"("productId":"x","purchaseState":0,"purchaseTime":1,"developerPayload":""})",
+         "missing \"purchaseToken\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -216,9 +228,11 @@ TEST_F(MobileSDKComponentTest, ABackgroundBonusRunsTheOfflineCheckOnlyForAStrict
         std::vector<int> Checks;
         bool Refused;
     } cases[] = {
-        {"3600", {3600}, false}, {"2147483647", {2147483647}, false}, {"0", {}, false}, {"-5", {}, false},
-        {"", {}, true}, {"12a", {}, true}, {" 12", {}, true}, {"+12", {}, true}, {"1.5", {}, true},
-        {"2147483648", {}, true},
+        {"3600", {3600}, false}, {"2147483647", {2147483647}, false},
+        {"0", {}, false},        {"-5", {}, false},
+        {"", {}, true},          {"12a", {}, true},
+        {" 12", {}, true},       {"+12", {}, true},
+        {"1.5", {}, true},       {"2147483648", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Interval);

@@ -26,14 +26,14 @@
 #include "framework/scene_component.h"
 #include "framework/ui_component.h"
 #include "game/core/common_event.h"
-#include "game/phases/game_registration.h"
-#include "game/ui/ui_registration.h"
 #include "game/data/entity_extension.h"
 #include "game/data/global.h"
-#include "game/phases/procedure_main.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/phases/game_registration.h"
+#include "game/phases/procedure_main.h"
 #include "game/restaurant/game_background.h"
+#include "game/ui/ui_registration.h"
 #include "tests/game/core/core_services.h"
 
 namespace Quillory::testing {
@@ -171,8 +171,10 @@ protected:
     framework::ObjectPoolComponent& ObjectPools = Services.Registry.Add<framework::ObjectPoolComponent>();
     framework::EntityComponent& Entities =
         Services.Registry.Add<framework::EntityComponent>(Services.Resource, Services.Event, ObjectPools);
-    framework::UIComponent& UI = Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
-    framework::SceneComponent& Scenes = Services.Registry.Add<framework::SceneComponent>(Services.Resource, Services.Event);
+    framework::UIComponent& UI =
+        Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
+    framework::SceneComponent& Scenes =
+        Services.Registry.Add<framework::SceneComponent>(Services.Resource, Services.Event);
     framework::ProcedureComponent& Procedure = Services.Registry.Add<framework::ProcedureComponent>();
     backends::StandInHost Host{Services.Harness.App(), {}};
     framework::FrameworkRegistry CustomRegistry;

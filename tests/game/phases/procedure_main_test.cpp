@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/date_time.h"
+#include "framework/ui_form_logic.h"
 #include "game/core/game_events.h"
 #include "game/data/achievement_instance.h"
-#include "framework/ui_form_logic.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
@@ -28,7 +28,8 @@ protected:
                                "4\t1\tD\tM\t4\t0", "5\t2\tE\tM\t5\t0"});
         std::vector<std::string> burgers;
         for (int i = 1; i <= 6; ++i)
-            burgers.push_back(std::to_string(100 + i) + "\t0\t1\tBurger\t100,1,2,3,4,5\t10\t1\t1\t10\t10,20,30,40,50\t0");
+            burgers.push_back(std::to_string(100 + i) +
+                              "\t0\t1\tBurger\t100,1,2,3,4,5\t10\t1\t1\t10\t10,20,30,40,50\t0");
         burgers.push_back("190\t0\t1\tSuper\t100,1\t10\t1\t1\t10\t10\t1");
         LoadTable("Burger", burgers);
         LoadTable("PlayerLevel", {"1\t100\t0\t0\t50"});
@@ -37,7 +38,9 @@ protected:
     ~ProcedureMainTest() override { BurgerUtility::SetCoinTimes(0); }
 
     // Records every BurgerOutEvent from now on in Out.
-    void RecordBurgerOut() { Services.Event.Subscribe(BurgerOutEvent::EventId(), {this, &ProcedureMainTest::OnBurgerOut}); }
+    void RecordBurgerOut() {
+        Services.Event.Subscribe(BurgerOutEvent::EventId(), {this, &ProcedureMainTest::OnBurgerOut});
+    }
 
     const DRBurger* Burger(int id) const { return Table<DRBurger>()->GetDataRow(id); }
     static std::string Achieved(AchievementType type) {
@@ -190,8 +193,8 @@ TEST(ProcedureMainLoginKey, KeysOfEveryDayAndEveryOldKeyCompareInDayOrder) {
                 {engine::DateTime(2025, 4, 10, 8, 0, 0), 2025100}};
     for (const auto& d : days) EXPECT_EQ(ProcedureMain::LoginDayKey(d.Day), d.Key);
     // Keys saved as the year's digits followed by the unpadded day.
-    const std::pair<int, int> saved[] = {{20255, 2025005}, {202550, 2025050}, {2024366, 2024366},
-                                         {2025100, 2025100}, {-1, -1}};
+    const std::pair<int, int> saved[] = {
+        {20255, 2025005}, {202550, 2025050}, {2024366, 2024366}, {2025100, 2025100}, {-1, -1}};
     for (const auto& [old, normalized] : saved) EXPECT_EQ(ProcedureMain::NormalizedLoginDayKey(old), normalized) << old;
 }
 
@@ -249,7 +252,7 @@ TEST_F(ProcedureMainTest, CoinsSpentOnTheScreenAsksTheInterstitialGateAndElsewhe
     ProcedureMain& phase = EnterMainPhase();
     GameForm* screen = phase.GetGameForm();
     ASSERT_NE(screen, nullptr);
-    SaveData.SetPlayerLevel(5);   // above the interstitial level 3
+    SaveData.SetPlayerLevel(5);    // above the interstitial level 3
     SaveData.SetSpeedLevel(1, 1);  // the line task is done; the burger task (level 1 of burger 101) too
     int burgerForm = 0;
     screen->SwitchTaskTip(false);
@@ -376,8 +379,8 @@ TEST_F(ChallengeCycleTest, AWonChallengeEndsOnceUnlocksTheNextBossAndPaysOnce) {
     testing::SceneStandIn* challengeScene = ShownScenes()[0];
 
     // The boss reports its win, a second burger reports it again, and the clock runs out in the same frame.
-    FireInOneFrame({CommonEventType::ChallengeFinished, CommonEventType::ChallengeFinished,
-                    CommonEventType::ChallengeOver});
+    FireInOneFrame(
+        {CommonEventType::ChallengeFinished, CommonEventType::ChallengeFinished, CommonEventType::ChallengeOver});
     EXPECT_TRUE(Global::ChallengeSuc());
     Services.Harness.StepSeconds(1.9);
     EXPECT_TRUE(BossFormStandIn::Modes.empty());  // the win is presented first
@@ -404,8 +407,8 @@ TEST_F(ChallengeCycleTest, ALostChallengeEndsOnceAndReturnsToTheRestaurant) {
     const engine::DateTime opened = SaveData.GetPrevBossTime();  // the screen's first opening saved it
     StartChallenge(phase);
     // The clock runs out, the player gives up in the pause dialog, and a late burger reaches the target.
-    FireInOneFrame({CommonEventType::ChallengeOver, CommonEventType::ChallengeOver,
-                    CommonEventType::ChallengeFinished});
+    FireInOneFrame(
+        {CommonEventType::ChallengeOver, CommonEventType::ChallengeOver, CommonEventType::ChallengeFinished});
     EXPECT_EQ(ChallengeEvents("\"status\":0"), 1);
     EXPECT_TRUE(Global::InChallenge());
     Services.Harness.StepSeconds(2);
@@ -420,8 +423,8 @@ TEST_F(ChallengeCycleTest, ALostChallengeEndsOnceAndReturnsToTheRestaurant) {
 
     // Ends outside a challenge and a claim without a win change nothing.
     const int saves = Services.Store.Saves;
-    FireInOneFrame({CommonEventType::ChallengeOver, CommonEventType::ChallengeFinished,
-                    CommonEventType::ChallengeClaimed});
+    FireInOneFrame(
+        {CommonEventType::ChallengeOver, CommonEventType::ChallengeFinished, CommonEventType::ChallengeClaimed});
     Services.Harness.StepSeconds(2.2);
     EXPECT_EQ(BossFormStandIn::Modes, std::vector<int>{3});
     EXPECT_EQ(Services.Store.Saves, saves);

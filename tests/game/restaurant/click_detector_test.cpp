@@ -49,7 +49,8 @@ TEST_F(ClickDetectorTest, EachPressOnTheDecorationCountsOnce) {
 }
 
 TEST_F(ClickDetectorTest, PressBesideTheDecorationCountsNothing) {
-    for (const engine::Vector2 screen : {engine::Vector2{700, 1160}, engine::Vector2{640, 1220}, engine::Vector2{540, 960}}) {
+    for (const engine::Vector2 screen :
+         {engine::Vector2{700, 1160}, engine::Vector2{640, 1220}, engine::Vector2{540, 960}}) {
         Services.Harness.Tap(screen);
         Step(3);
     }

@@ -19,7 +19,6 @@
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "game/core/asset_utility.h"
-#include "game/data/entity_extension.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
@@ -27,6 +26,7 @@
 #include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_parts.h"
+#include "game/data/entity_extension.h"
 #include "game/restaurant/customer_names.h"
 #include "tests/game/restaurant/restaurant_fixture.h"
 #include "tests/game/restaurant/template_tree.h"
@@ -40,7 +40,8 @@ constexpr const char* SceneLogic = "Quillory.Test.SeatingScene";
 // The scene's part in seating: a customer that attaches is seated (a VIP aimed at 4.5) and starts walking.
 class SeatingScene : public Entity {
 public:
-    void OnAttached(framework::EntityLogic* child, engine::Transform* parentTransform, const std::any& userData) override {
+    void OnAttached(framework::EntityLogic* child, engine::Transform* parentTransform,
+                    const std::any& userData) override {
         Entity::OnAttached(child, parentTransform, userData);
         if (auto* customer = dynamic_cast<Customer*>(child)) {
             if (customer->IsVip()) customer->SetTargetPosition(4.5f);
@@ -79,15 +80,28 @@ protected:
         LoadTable<DRParts>("Parts", {"1\t1\t0\t1\tC_Hair,C_Hair_Back\t", "2\t2\t0\t1\tC_Face\t", "3\t3\t0\t1\tC_Brow\t",
                                      "4\t4\t0\t1\tC_Eye\tC_Eye2", "5\t5\t0\t1\tC_Mouth\tC_Mouth2",
                                      "6\t6\t0\t1\tC_Short\t", "7\t7\t0\t1\tC_Tall\t", "8\t8\t1\t1\tC_Clothes_M\t",
-                                     "9\t8\t2\t1\tC_Clothes_F\t", "10\t9\t0\t1\tC_Trousers\t", "11\t100\t0\t1\tC_Neck\t",
-                                     "12\t102\t0\t1\tC_Glass\t", "13\t101\t0\t2\tC_Hat\t"});
-        LoadTable<DRMaterail>("Materail", {"100\t0\tBottom\tB_Bottom\t1\t0", "101\t0\tTop\tB_Top\t1\t0",
-                                           "10301\t1\tBeef\tB_Beef\t1\t0"});
+                                     "9\t8\t2\t1\tC_Clothes_F\t", "10\t9\t0\t1\tC_Trousers\t",
+                                     "11\t100\t0\t1\tC_Neck\t", "12\t102\t0\t1\tC_Glass\t", "13\t101\t0\t2\tC_Hat\t"});
+        LoadTable<DRMaterail>(
+            "Materail", {"100\t0\tBottom\tB_Bottom\t1\t0", "101\t0\tTop\tB_Top\t1\t0", "10301\t1\tBeef\tB_Beef\t1\t0"});
         LoadTable<DRBurger>("Burger", {"1\t1\t1\tClassic\t100,10301,101\t10\t1\t3\t10\t5\t0"});
         LoadTable<DRChallengeTask>("ChallengeTask", {"3\t1\t3\t1\t2\t10"});
-        AddAtlas("Customer", {{"C_Hair"}, {"C_Hair_Back"}, {"C_Face"}, {"C_Brow"}, {"C_Eye"}, {"C_Eye2"}, {"C_Mouth"},
-                              {"C_Mouth2"}, {"C_Short"}, {"C_Tall"}, {"C_Clothes_M"}, {"C_Clothes_F"}, {"C_Trousers"},
-                              {"C_Neck"}, {"C_Glass"}, {"C_Hat"}});
+        AddAtlas("Customer", {{"C_Hair"},
+                              {"C_Hair_Back"},
+                              {"C_Face"},
+                              {"C_Brow"},
+                              {"C_Eye"},
+                              {"C_Eye2"},
+                              {"C_Mouth"},
+                              {"C_Mouth2"},
+                              {"C_Short"},
+                              {"C_Tall"},
+                              {"C_Clothes_M"},
+                              {"C_Clothes_F"},
+                              {"C_Trousers"},
+                              {"C_Neck"},
+                              {"C_Glass"},
+                              {"C_Hat"}});
         AddEntityTemplate("FromRight", CustomerTemplate("FromRight", 5));
         AddEntityTemplate("FromLeft", CustomerTemplate("FromLeft", -5));
         using namespace CustomerNames;
@@ -141,8 +155,8 @@ protected:
 
     // Shows a customer and steps until it stands at its start, attached and walking.
     Customer* Show(int typeId, int seat, bool vip = false, const DRChallengeTask* task = nullptr) {
-        auto data = std::make_shared<CustomerData>(EntityExtension::GenerateSerialId(&Entities), typeId, SceneEntityId, vip,
-                                                   vip ? 2 : 1, seat);
+        auto data = std::make_shared<CustomerData>(EntityExtension::GenerateSerialId(&Entities), typeId, SceneEntityId,
+                                                   vip, vip ? 2 : 1, seat);
         data->ChallengeTask = task;
         EntityExtension::ShowCustomer(Entities, data);
         for (int i = 0; i < 4 && LogicOf<Customer>(data->Id()) == nullptr; ++i) Step();
@@ -165,7 +179,8 @@ protected:
 
     static std::string SpriteOf(const Customer& customer, std::string_view child) {
         const engine::Transform* found = customer.GetTransform()->Find(child);
-        const auto* renderer = found != nullptr ? found->GetGameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+        const auto* renderer =
+            found != nullptr ? found->GetGameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
         return renderer != nullptr && renderer->GetSprite() != nullptr ? renderer->GetSprite()->Name() : "";
     }
 

@@ -24,17 +24,15 @@
 #include "engine/text_mesh.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "engine/world.h"
 #include "engine/ui_button.h"
 #include "engine/ui_registration.h"
+#include "engine/world.h"
 #include "framework/event_pool.h"
 #include "framework/reference_pool.h"
 #include "framework/ui_component.h"
 #include "framework/ui_form_logic.h"
 #include "game/core/common_event.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/core/pair.h"
 #include "game/data/achievement_events.h"
 #include "game/data/dr_assets.h"
@@ -42,6 +40,8 @@
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/data/guide_events.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/plate.h"
@@ -78,14 +78,18 @@ protected:
             AddEntityTemplate("UIBurger/" + model, R"({"name": ")" + model + R"("})");
         for (std::string_view effect :
              {ScenePaths::BurgerOutEffect, ScenePaths::TouchEffect, ScenePaths::TouchSceneEffect})
-            AddEntityTemplate("Effect/" + std::string(effect),
-                              TemplateTree(effect)
-                                  .Add("", TemplateTree::Component("engine.ParticleSystem",
-                                                                   {{"duration", 1}, {"looping", false},
-                                                                    {"startLifetime", 0.5}, {"playOnAwake", false}}))
-                                  .Json());
-        AddAtlas("Scene", {{"S_image_one_star"}, {"S_image_two_star"}, {"S_image_three_star"},
-                           {"S_image_four_star"}, {"S_image_five_star"}});
+            AddEntityTemplate(
+                "Effect/" + std::string(effect),
+                TemplateTree(effect)
+                    .Add("", TemplateTree::Component(
+                                 "engine.ParticleSystem",
+                                 {{"duration", 1}, {"looping", false}, {"startLifetime", 0.5}, {"playOnAwake", false}}))
+                    .Json());
+        AddAtlas("Scene", {{"S_image_one_star"},
+                           {"S_image_two_star"},
+                           {"S_image_three_star"},
+                           {"S_image_four_star"},
+                           {"S_image_five_star"}});
         if (MakeRestaurant() == nullptr) throw std::runtime_error("the restaurant objects do not load");
 
         SaveData.SetCurrentLevel(1);
@@ -114,8 +118,8 @@ protected:
         LoadTable<DRBurger>("Burger", burgers);
         LoadTable<DRBurgerPrefab>("BurgerPrefab", pictures);
         // Inner materials unlock at levels 1, 3 and 6; 9 is the top bun.
-        LoadTable<DRMaterail>("Materail", {"1\t1\tBottom\tB\t1\t0", "2\t1\tMeat\tM\t3\t0", "3\t2\tSalad\tS\t6\t0",
-                                           "9\t0\tTop\tT\t1\t0"});
+        LoadTable<DRMaterail>(
+            "Materail", {"1\t1\tBottom\tB\t1\t0", "2\t1\tMeat\tM\t3\t0", "3\t2\tSalad\tS\t6\t0", "9\t0\tTop\tT\t1\t0"});
         LoadTable<DRParam>("Param", {"1\tAdvertisement_level\t3"});
         LoadTable<DRUIForm>("UIForm", {"2\tBurger\tBurgerForm\tDialog\tFalse", "9\tReview\tReviewForm\tDialog\tFalse"});
     }
@@ -126,8 +130,8 @@ protected:
 
     GameBackground& ShowScene() {
         Entities.ShowEntity(kBackgroundId, std::string(EntityExtension::GameBackgroundLogic),
-                            "Assets/Game/Entities/Restaurant.prefab", std::string(EntityExtension::Group_Background),
-                            0, std::shared_ptr<EntityData>(std::make_shared<GameBackgroundData>(kBackgroundId, 1)));
+                            "Assets/Game/Entities/Restaurant.prefab", std::string(EntityExtension::Group_Background), 0,
+                            std::shared_ptr<EntityData>(std::make_shared<GameBackgroundData>(kBackgroundId, 1)));
         Step(3);
         GameBackground* scene = LogicOf<GameBackground>(kBackgroundId);
         if (scene == nullptr) throw std::runtime_error("the restaurant scene was not shown");
@@ -209,9 +213,9 @@ private:
     // The restaurant objects, with a chef and a cover that take half a second to come in and to open.
     static engine::GameObject* MakeRestaurant() {
         auto tween = [](std::string_view id) {
-            return TemplateTree::Component("engine.Tween",
-                                           {{"id", std::string(id)}, {"property", "LocalPosition"}, {"to", {0, 1, 0}},
-                                            {"duration", 0.5}});
+            return TemplateTree::Component(
+                "engine.Tween",
+                {{"id", std::string(id)}, {"property", "LocalPosition"}, {"to", {0, 1, 0}}, {"duration", 0.5}});
         };
         TemplateTree tree = RestaurantObjects();
         for (int i = 0; i < ScenePaths::WorkStationCount; ++i) {
@@ -401,8 +405,11 @@ TEST_F(GameBackgroundBoardsTest, TheUpgradeTipShowsWhenTheNextLevelIsAffordable)
         bool Tip;
     };
     // Level L costs entry L-1 of 10, 20, ..., 90; MaxLevel 10.
-    const Case cases[] = {{1, 10, false, true},  {1, 9, false, false},     {3, 30, false, true},
-                          {3, 30, true, false},  {10, 1000000, false, false}};
+    const Case cases[] = {{1, 10, false, true},
+                          {1, 9, false, false},
+                          {3, 30, false, true},
+                          {3, 30, true, false},
+                          {10, 1000000, false, false}};
     GameBackground& scene = ShowScene();
     for (const Case& c : cases) {
         SaveData.SetBurgerLevel(101, c.Level);
@@ -419,15 +426,17 @@ TEST_F(GameBackgroundBoardsTest, StarsFollowTheInnerMaterialsTheLevelReaches) {
         const char* Sprite;
     };
     // Inner materials at levels 1, 3 and 6; the top bun is no star.
-    const Case cases[] = {{1, "S_image_one_star"}, {2, "S_image_one_star"}, {3, "S_image_two_star"},
-                          {5, "S_image_two_star"}, {6, "S_image_three_star"}};
+    const Case cases[] = {{1, "S_image_one_star"},
+                          {2, "S_image_one_star"},
+                          {3, "S_image_two_star"},
+                          {5, "S_image_two_star"},
+                          {6, "S_image_three_star"}};
     GameBackground& scene = ShowScene();
     for (const Case& c : cases) {
         SaveData.SetBurgerLevel(101, c.Level);
         scene.UpdateBoardBurgerAtIndex(0);
         Step(3);
-        const auto& sprite =
-            Board(0, ScenePaths::StarLabel)->GetComponent<engine::SpriteRenderer>()->GetSprite();
+        const auto& sprite = Board(0, ScenePaths::StarLabel)->GetComponent<engine::SpriteRenderer>()->GetSprite();
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->Name(), c.Sprite) << "level " << c.Level;
         EXPECT_EQ(Text(0, ScenePaths::LevelText), "LV" + std::to_string(c.Level));

@@ -31,9 +31,7 @@
 #include "framework/reference_pool.h"
 #include "framework/ui_component.h"
 #include "game/core/common_event.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
-#include "game/data/global.h"
 #include "game/data/achievement_events.h"
 #include "game/data/burger_utility.h"
 #include "game/data/dr_assets.h"
@@ -44,6 +42,8 @@
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
 #include "game/data/dr_shop.h"
+#include "game/data/entity_extension.h"
+#include "game/data/global.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/customer.h"
 #include "game/restaurant/customer_names.h"
@@ -165,22 +165,22 @@ protected:
         burgers.push_back(std::to_string(SuperBurgerId) + "\t0\t1\tSuper\t100,10301,90001\t10\t1\t1000\t10\t5\t1");
         LoadTable<DRBurger>("Burger", burgers);
         LoadTable<DRScene>("Scene", {"1\t1\t0\tPlate\tFlag\t12\tScene\t0\t\t0\t0\t0\tBg\t#FFFFFF\t#FFFFFF",
-                                    "2\t1\t0\tPlate\tFlag\t12\tScene\t0\t\t0\t0\t0\tBg\t#FFFFFF\t#FFFFFF"});
-        LoadTable<DRMaterail>("Materail", {"100\t0\tBottom\tM_Bottom\t0\t0", "101\t0\tTop\tM_Top\t0\t0",
-                                          "10301\t1\tBeef\tM_Beef\t1\t0", "20101\t2\tCheese\tM_Cheese\t5\t0",
-                                          "90001\t0\tSuperTop\tM_SuperTop\t0\t0"});
+                                     "2\t1\t0\tPlate\tFlag\t12\tScene\t0\t\t0\t0\t0\tBg\t#FFFFFF\t#FFFFFF"});
+        LoadTable<DRMaterail>(
+            "Materail", {"100\t0\tBottom\tM_Bottom\t0\t0", "101\t0\tTop\tM_Top\t0\t0", "10301\t1\tBeef\tM_Beef\t1\t0",
+                         "20101\t2\tCheese\tM_Cheese\t5\t0", "90001\t0\tSuperTop\tM_SuperTop\t0\t0"});
         LoadTable<DRCustomer>("Customer", {"1\tFalse\t\t1\t1\t1\t30\t\t\t1\t0",
-                                          "2\tTrue\tVip\t1000\t2\t6\t31\tVip_Eat\tVip_Leave\t2\t1"});
+                                           "2\tTrue\tVip\t1000\t2\t6\t31\tVip_Eat\tVip_Leave\t2\t1"});
         LoadTable<DRParam>("Param", {"1\tCustomer_Movement\t100", "2\tDefalut_Customer_Frequency\t5",
-                                    "3\tDefalut_Customer_Number\t" + std::to_string(customerPlaces),
-                                    "4\tTouch_SpeedUp\t2", "5\tChallenge_CustomeShow\t1,2"});
+                                     "3\tDefalut_Customer_Number\t" + std::to_string(customerPlaces),
+                                     "4\tTouch_SpeedUp\t2", "5\tChallenge_CustomeShow\t1,2"});
         LoadTable<DRVipLevel>("VipLevel", {"1\t2\t0\tI", "2\t3\t80\tI"});
         LoadTable<DREarning>("Earning", {"1\t3\t30\t30\tI"});
-        LoadTable<DREntity>("Entity", {"30\tshort\tShortCustomer", "34\ttall\tTallCustomer", "31\tvip\tVipCustomer1",
-                                      "102\tplate\tPlate", "13\tflag\tFlag", "100\tbottom\tHamburgBottom",
-                                      "101\ttop\tHamburgTop", "10301\tbeef\tBeef", "20101\tcheese\tCheese",
-                                      "90001\tsuper top\tSuperTop", "1001\tboss\tBoss1",
-                                      "1004\tfinal boss\tBoss1_Big"});
+        LoadTable<DREntity>(
+            "Entity", {"30\tshort\tShortCustomer", "34\ttall\tTallCustomer", "31\tvip\tVipCustomer1",
+                       "102\tplate\tPlate", "13\tflag\tFlag", "100\tbottom\tHamburgBottom", "101\ttop\tHamburgTop",
+                       "10301\tbeef\tBeef", "20101\tcheese\tCheese", "90001\tsuper top\tSuperTop", "1001\tboss\tBoss1",
+                       "1004\tfinal boss\tBoss1_Big"});
     }
 
     void Unlock(int station, int scene) {
@@ -195,8 +195,8 @@ protected:
         auto data = std::make_shared<GameBackgroundData>(SceneEntityId, 12);
         data->StartChallenge = startChallenge;
         Entities.ShowEntity(SceneEntityId, std::string(EntityExtension::GameBackgroundLogic),
-                            "Assets/Game/Entities/Restaurant.prefab", std::string(EntityExtension::Group_Background),
-                            0, std::shared_ptr<EntityData>(std::move(data)));
+                            "Assets/Game/Entities/Restaurant.prefab", std::string(EntityExtension::Group_Background), 0,
+                            std::shared_ptr<EntityData>(std::move(data)));
         Step(3);
         GameBackground* scene = LogicOf<GameBackground>(SceneEntityId);
         EXPECT_NE(scene, nullptr);
@@ -276,7 +276,9 @@ protected:
         return count;
     }
     template <class T>
-    int ShownCount() const { return static_cast<int>(ShownLogics<T>().size()); }
+    int ShownCount() const {
+        return static_cast<int>(ShownLogics<T>().size());
+    }
 
     void OnFired(void*, const framework::GameEventArgs& e) {
         if (const auto* common = dynamic_cast<const CommonEvent*>(&e)) {
@@ -297,12 +299,13 @@ private:
     void AddTemplates() {
         AddEntityTemplate("Restaurant", SceneEntityTemplate());
         for (const char* customer : {"ShortCustomer", "TallCustomer"})
-            AddEntityTemplate(customer, std::string(R"({"name": ")") + customer +
-                                            R"(", "transform": {"position": [0, 3, 0]}})");
+            AddEntityTemplate(customer,
+                              std::string(R"({"name": ")") + customer + R"(", "transform": {"position": [0, 3, 0]}})");
         AddEntityTemplate("VipCustomer1", R"({"name": "VipCustomer1", "transform": {"position": [0, 8, 0]}})");
         for (const char* item : {"Plate", "Flag", "HamburgBottom", "HamburgTop", "Beef", "Cheese", "SuperTop"})
-            AddEntityTemplate(std::string("Item/") + item, std::string(R"({"name": ")") + item +
-                                                               R"(", "components": [{"type": "engine.SpriteRenderer"}]})");
+            AddEntityTemplate(
+                std::string("Item/") + item,
+                std::string(R"({"name": ")") + item + R"(", "components": [{"type": "engine.SpriteRenderer"}]})");
         for (std::string_view effect :
              {PlateNames::ReleaseEffect, ScenePaths::BurgerOutEffect, CustomerNames::BurgerDemandEffect})
             AddEntityTemplate("Effect/" + std::string(effect), TemplateTree(effect).Json());

@@ -41,8 +41,9 @@ protected:
                                            "201\t0\tCrackTop\tB_CrackTop\t1\t0", "10301\t1\tBeef\tB_Beef\t1\t0"});
         AddAtlas("Burger", {{"B_Bottom"}, {"B_Top"}, {"B_CrackTop"}, {"B_Beef"}});
         for (const char* name : {"HamburgBottom", "HamburgTop", "CrackTop", "Beef", "Ham"})
-            AddEntityTemplate(std::string("Item/") + name,
-                              std::string(R"({"name": ")") + name + R"(", "components": [{"type": "engine.SpriteRenderer"}]})");
+            AddEntityTemplate(
+                std::string("Item/") + name,
+                std::string(R"({"name": ")") + name + R"(", "components": [{"type": "engine.SpriteRenderer"}]})");
         Services.Event.Subscribe(PlateChildShownArgs::EventId(),
                                  framework::EventHandler(this, &HamBurgResourceBaseTest::OnChildShown));
     }
@@ -53,8 +54,8 @@ protected:
 
     // Shows a part (on a plate when parentId is not 0) and steps until it is shown and announced.
     HamBurgResourceBase* ShowPart(int materialId, int parentId = 0) {
-        auto data = std::make_shared<HamburgResourceDataBase>(EntityExtension::GenerateSerialId(&Entities),
-                                                              materialId, parentId);
+        auto data = std::make_shared<HamburgResourceDataBase>(EntityExtension::GenerateSerialId(&Entities), materialId,
+                                                              parentId);
         data->ParentIsPlate = parentId != 0;
         data->SetScale({2, 2, 1});
         EntityExtension::ShowHamburgResource(Entities, data);

@@ -16,10 +16,10 @@
 #include "engine/ui_raycaster.h"
 #include "framework/event_pool.h"
 #include "game/core/common_event.h"
-#include "game/data/entity_extension.h"
 #include "game/data/dr_challenge.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"
+#include "game/data/entity_extension.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/hamburg_resource_base.h"
 #include "tests/game/restaurant/conveyor_fixture.h"
@@ -74,10 +74,12 @@ protected:
     }
 
     void OnGotEnd(void* sender, const framework::GameEventArgs& e) {
-        Arrivals.push_back({engine::Time::State().fixedTickCount, static_cast<const HRGotEndPoint&>(e).ResTypeId, sender});
+        Arrivals.push_back(
+            {engine::Time::State().fixedTickCount, static_cast<const HRGotEndPoint&>(e).ResTypeId, sender});
     }
     void OnCommon(void* sender, const framework::GameEventArgs& e) {
-        if (static_cast<const CommonEvent&>(e).EventType == CommonEventType::ManualSpeedUp) SpeedUpSenders.push_back(sender);
+        if (static_cast<const CommonEvent&>(e).EventType == CommonEventType::ManualSpeedUp)
+            SpeedUpSenders.push_back(sender);
     }
 
     // A started line on a 3 x 1 belt at the origin, next to a 1 x 2 work table.
@@ -125,7 +127,8 @@ protected:
     LineConveyorRulesTest() {
         LoadTable<DRParam>("Param", {"1\tTouch_SpeedUp\t3", "2\tOperation_SpeedUp\t2"});
         // The first VIP row makes a 4-part row in 3 seconds.
-        LoadTable<DRCustomer>("Customer", {"1\tFalse\tc\t9\t0\t9\t30\te\tg\t0\t0", "31\tTrue\tv\t3\t2\t6\t31\te\tg\t1\t1"});
+        LoadTable<DRCustomer>("Customer",
+                              {"1\tFalse\tc\t9\t0\t9\t30\te\tg\t0\t0", "31\tTrue\tv\t3\t2\t6\t31\te\tg\t1\t1"});
     }
 };
 
@@ -266,10 +269,8 @@ TEST_F(LineConveyorRulesTest, TapOnBeltOrWorkTableSpeedsUpTheLineUnlessOverTheIn
         engine::Vector2 World;
         bool SpeedsUp;
     } cases[] = {
-        {ConveyorDirection::LeftToRight, {2.0f, -1.0f}, true},
-        {ConveyorDirection::LeftToRight, {-2.0f, 0.0f}, false},
-        {ConveyorDirection::LeftToRight, {0.0f, 0.8f}, false},
-        {ConveyorDirection::RightToLeft, {-2.0f, 0.0f}, true},
+        {ConveyorDirection::LeftToRight, {2.0f, -1.0f}, true},  {ConveyorDirection::LeftToRight, {-2.0f, 0.0f}, false},
+        {ConveyorDirection::LeftToRight, {0.0f, 0.8f}, false},  {ConveyorDirection::RightToLeft, {-2.0f, 0.0f}, true},
         {ConveyorDirection::RightToLeft, {2.0f, -1.0f}, false},
     };
     for (const auto& c : cases) {

@@ -11,9 +11,9 @@
 
 #include "engine/object.h"
 #include "framework/event_pool.h"
-#include "game/data/entity_extension.h"
 #include "game/data/dr_customer.h"
 #include "game/data/dr_param.h"
+#include "game/data/entity_extension.h"
 #include "game/data/table_lookup.h"
 #include "game/restaurant/plate.h"
 #include "game/restaurant/plate_names.h"
@@ -40,7 +40,8 @@ protected:
         // Speed 2 x 1 per second; gap 10 x 10 / 100 = 1.
         LoadTable<DRParam>("Param", {"1\tConveyer_Speed\t2", "2\tDefalut_Speed_Conveyer\t1", "3\tConveyer_Spacing\t10",
                                      "4\tDefalut_Speed_Spacing\t10"});
-        LoadTable<DRCustomer>("Customer", {"1\tFalse\tc\t9\t0\t9\t30\te\tg\t0\t0", "31\tTrue\tv\t3\t2\t6\t31\te\tg\t1\t1"});
+        LoadTable<DRCustomer>("Customer",
+                              {"1\tFalse\tc\t9\t0\t9\t30\te\tg\t0\t0", "31\tTrue\tv\t3\t2\t6\t31\te\tg\t1\t1"});
         Services.Event.Subscribe(PlateGotTargetEvent::EventId(), {this, &MainConveyorTest::OnGotTarget});
     }
     ~MainConveyorTest() override {
@@ -89,11 +90,21 @@ TEST_F(MainConveyorTest, PlateRisesBySpeedTimesFixedTickAndFastModeReplacesTheSp
     } cases[] = {
         {"normal", [](MainConveyor&, const DRCustomer*, const DRCustomer*) {}, 0.04f},
         {"super-burger run", [](MainConveyor& c, const DRCustomer*, const DRCustomer*) { c.StartAdvBurger(); }, 0.1f},
-        {"run ended", [](MainConveyor& c, const DRCustomer*, const DRCustomer*) { c.StartAdvBurger(); c.AdvBurgerEnd(); }, 0.04f},
+        {"run ended",
+         [](MainConveyor& c, const DRCustomer*, const DRCustomer*) {
+             c.StartAdvBurger();
+             c.AdvBurgerEnd();
+         },
+         0.04f},
         {"conveyor tool", [](MainConveyor& c, const DRCustomer*, const DRCustomer*) { c.VipShown(nullptr); }, 0.16f},
         {"vip customer", [](MainConveyor& c, const DRCustomer* v, const DRCustomer*) { c.VipShown(v); }, 0.12f},
         {"common customer", [](MainConveyor& c, const DRCustomer*, const DRCustomer* n) { c.VipShown(n); }, 0.04f},
-        {"vip left", [](MainConveyor& c, const DRCustomer* v, const DRCustomer*) { c.VipShown(v); c.VipLeave(); }, 0.04f},
+        {"vip left",
+         [](MainConveyor& c, const DRCustomer* v, const DRCustomer*) {
+             c.VipShown(v);
+             c.VipLeave();
+         },
+         0.04f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -104,10 +115,12 @@ TEST_F(MainConveyorTest, PlateRisesBySpeedTimesFixedTickAndFastModeReplacesTheSp
         EXPECT_FLOAT_EQ(conveyor->PlateMinGap(), 1);
         c.Apply(*conveyor, vip, common);
         ASSERT_TRUE(conveyor->QueuePlate(plate, true));
-        const engine::Vector2 offset = conveyor->GetComponent<engine::SpriteRenderer>()->GetMaterial()->MainTextureOffset();
+        const engine::Vector2 offset =
+            conveyor->GetComponent<engine::SpriteRenderer>()->GetMaterial()->MainTextureOffset();
         Step();
         EXPECT_NEAR(At(plate).y, c.Rise, 1e-5);
-        const engine::Vector2 scrolled = conveyor->GetComponent<engine::SpriteRenderer>()->GetMaterial()->MainTextureOffset();
+        const engine::Vector2 scrolled =
+            conveyor->GetComponent<engine::SpriteRenderer>()->GetMaterial()->MainTextureOffset();
         EXPECT_NEAR(scrolled.y - offset.y, -c.Rise / 0.6f, 1e-5);
         engine::Object::Destroy(conveyor->GetGameObject());
     }

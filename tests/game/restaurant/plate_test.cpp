@@ -17,10 +17,10 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
 #include "game/data/achievement_instance.h"
 #include "game/data/dr_burger.h"
+#include "game/data/entity_extension.h"
 #include "game/data/global.h"
 #include "game/restaurant/flag.h"
 #include "game/restaurant/hamburg_resource_base.h"
@@ -52,7 +52,9 @@ std::string EffectTemplate(std::string_view name) {
 }
 
 // The effect instance made as a root of the world, or null.
-engine::GameObject* RootEffect(std::string_view name) { return engine::GameObject::Find(std::string("/").append(CloneName(name))); }
+engine::GameObject* RootEffect(std::string_view name) {
+    return engine::GameObject::Find(std::string("/").append(CloneName(name)));
+}
 
 class PlateTest : public testing::RestaurantTest {
 protected:
@@ -75,8 +77,12 @@ protected:
         LoadTable<DRScene>("Scene", {"1\t1\t0\tPlate_1\tFlag_1\t12\tScene1\t0\t0\t0\t0\t0\tBg\t#FFFFFF\t#000000"});
         LoadTable<DRBurger>("Burger", {"1\t1\t1\tClassic\t100,10301,101\t10\t1\t3\t10\t5\t0",
                                        "4\t1\t1\tSuper\t100,10301,90031\t10\t1\t3\t10\t5\t1"});
-        AddAtlas("Burger", {{"Plate_1", 200, 40}, {"Flag_1", 40, 60}, {"B_Bottom", 100, 20}, {"B_Beef", 100, 15},
-                            {"B_Top", 100, 40}, {"B_SuperTop", 100, 40}});
+        AddAtlas("Burger", {{"Plate_1", 200, 40},
+                            {"Flag_1", 40, 60},
+                            {"B_Bottom", 100, 20},
+                            {"B_Beef", 100, 15},
+                            {"B_Top", 100, 40},
+                            {"B_SuperTop", 100, 40}});
         for (const char* name : {"Plate", "HamburgBottom", "Beef", "HamburgTop", "SuperTop", "Flag"})
             AddEntityTemplate(std::string("Item/") + name, ItemTemplate(name));
         for (std::string_view effect : {PlateNames::ReleaseEffect, PlateNames::PerfectEffect})
@@ -353,8 +359,7 @@ TEST_F(PlateTest, AHiddenPlateStopsItsRoutinesAndAReusedOneRunsNothingOfTheEarli
     };
     const Case cases[] = {
         {"the flag joined (border requested)", [this](Plate& p) { StepUntilFlagJoined(p); }},
-        {"the flag landed (glowing, squashing, sparkle requested)",
-         [this](Plate& p) { StepUntilFlagLanded(p); }},
+        {"the flag landed (glowing, squashing, sparkle requested)", [this](Plate& p) { StepUntilFlagLanded(p); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hiddenWhen);

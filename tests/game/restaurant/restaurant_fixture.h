@@ -19,8 +19,8 @@
 #include "engine/ui_registration.h"
 #include "framework/entity_component.h"
 #include "framework/object_pool_component.h"
-#include "game/data/global.h"
 #include "game/core/item_resource_helper.h"
+#include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "tests/game/core/core_services.h"
 
@@ -89,8 +89,9 @@ protected:
         std::string json = "{";
         for (const AtlasSprite& sprite : sprites) {
             if (json.size() > 1) json += ",";
-            json += "\"" + sprite.Name + "\": {\"image\": \"Assets/Game/Textures/" + atlasName + ".png\", \"rect\": [0, 0, " +
-                    std::to_string(sprite.Width) + ", " + std::to_string(sprite.Height) + "]}";
+            json += "\"" + sprite.Name + "\": {\"image\": \"Assets/Game/Textures/" + atlasName +
+                    ".png\", \"rect\": [0, 0, " + std::to_string(sprite.Width) + ", " + std::to_string(sprite.Height) +
+                    "]}";
         }
         AddAsset("Assets/Game/SpriteAtlas/" + atlasName + ".spriteatlas", json + "}");
     }

@@ -16,7 +16,6 @@
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
-#include "game/data/entity_extension.h"
 #include "game/core/game_events.h"
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
@@ -25,6 +24,7 @@
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_scene.h"
+#include "game/data/entity_extension.h"
 #include "game/restaurant/person.h"
 #include "game/restaurant/plate.h"
 #include "game/restaurant/plate_names.h"
@@ -52,8 +52,8 @@ protected:
     void SetUp() override {
         RegisterLogic<Plate>(EntityExtension::PlateLogic);
         LoadTable<DREntity>("Entity", {"102\tplate\tPlate"});
-        LoadTable<DRMaterail>("Materail", {"100\t0\tBottom\tB_Bottom\t1\t0", "101\t0\tTop\tB_Top\t1\t0",
-                                           "10301\t1\tBeef\tB_Beef\t1\t0"});
+        LoadTable<DRMaterail>(
+            "Materail", {"100\t0\tBottom\tB_Bottom\t1\t0", "101\t0\tTop\tB_Top\t1\t0", "10301\t1\tBeef\tB_Beef\t1\t0"});
         LoadTable<DRScene>("Scene", {"1\t1\t0\tPlate_1\tFlag_1\t12\tScene1\t0\t0\t0\t0\t0\tBg\t#FFFFFF\t#000000"});
         LoadTable<DRBurger>("Burger", {"1\t1\t1\tClassic\t100,10301,101\t10\t1\t3\t10\t5\t0",
                                        "2\t1\t1\tDouble\t100,10301,101\t10\t1\t3\t10\t5\t0"});
@@ -66,7 +66,8 @@ protected:
                           TemplateTree(PlateNames::ReleaseEffect).Json());
         Services.Event.Subscribe(WorkStationIdleEvent::EventId(),
                                  framework::EventHandler(this, &WorkStationTest::OnIdle));
-        Services.Event.Subscribe(WantQueueEvent::EventId(), framework::EventHandler(this, &WorkStationTest::OnWantQueue));
+        Services.Event.Subscribe(WantQueueEvent::EventId(),
+                                 framework::EventHandler(this, &WorkStationTest::OnWantQueue));
         Global::TaskProductCnt().clear();
         Global::SetTaskCommonUserRealCnt(0);
     }
@@ -164,7 +165,8 @@ TEST_F(WorkStationTest, FreeStationWaitsFiveFramesThenShowsAPlateAndReportsIdleO
         ASSERT_TRUE(station->BurgerMaking());
         const std::size_t platesBefore = ShownLogics<Plate>().size();
         int waited = 0;
-        while (Entities.GetAllLoadingEntityIds().empty() && ShownLogics<Plate>().size() == platesBefore && waited < 10) {
+        while (Entities.GetAllLoadingEntityIds().empty() && ShownLogics<Plate>().size() == platesBefore &&
+               waited < 10) {
             Step();
             ++waited;
         }
@@ -311,7 +313,7 @@ TEST_F(WorkStationTest, DuringAChallengeOnlyPersonsWhoseTaskFitsTheStationBurger
         int specialValue;
         bool served;
     };
-    const Case cases[] = {{1, 1, true}, {1, 2, false}, {3, 1, true}, {3, 2, false},
+    const Case cases[] = {{1, 1, true},    {1, 2, false},        {3, 1, true}, {3, 2, false},
                           {2, star, true}, {2, star + 1, false}, {7, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.specialValue));

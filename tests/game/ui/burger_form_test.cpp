@@ -72,10 +72,12 @@ protected:
         AddSourceAsset("Game/UI/UIItems/Item_Materail.prefab");
         for (const char* picture : {"UIBurger_101_1", "UIBurger_101_2", "UIBurger_102_1"})
             AddSourceAsset(std::string("Game/Entities/UIBurger/") + picture + ".prefab");
-        for (const auto& [key, text] :
-             {std::pair{"Level_Level", "Level {[Int]}"}, {"Star_Rank", "Next star at Lv.{[Int]}"},
-              {"Burger_Max", "Top level reached!"}, {"Burger_Unlock_Level", "Opens at Lv.{[Int]}"},
-              {"Burger_A", "Classic"}, {"Mat_Cheese", "Cheese"}})
+        for (const auto& [key, text] : {std::pair{"Level_Level", "Level {[Int]}"},
+                                        {"Star_Rank", "Next star at Lv.{[Int]}"},
+                                        {"Burger_Max", "Top level reached!"},
+                                        {"Burger_Unlock_Level", "Opens at Lv.{[Int]}"},
+                                        {"Burger_A", "Classic"},
+                                        {"Mat_Cheese", "Cheese"}})
             Services.Localization.AddRawString(key, text);
 
         // Scene 1: burgers 101 (station 0), 102 and 103, and a super burger. Burger 101's inner materials
@@ -285,8 +287,9 @@ TEST_F(BurgerFormTest, ALevelUpSavesTheLevelSpendsTheCostAndAnnouncesItAndANewSt
     EXPECT_EQ(SaveData.GetCoinCount(), BigInteger(950));
     EXPECT_EQ(SoundRequests(5), tapSounds + 1);
     Step();
-    EXPECT_EQ(Events, (std::vector<Fired>{Common(CommonEventType::GotNewStar), Common(CommonEventType::CoinsSpent),
-                                          {"Upgrade 101", true}}));
+    EXPECT_EQ(Events,
+              (std::vector<Fired>{
+                  Common(CommonEventType::GotNewStar), Common(CommonEventType::CoinsSpent), {"Upgrade 101", true}}));
     EXPECT_EQ(Analytics("burger_levelup"), (std::vector<std::string>{R"({"type":101,"level":6,"playerlevel":1})"}));
     EXPECT_EQ(Text("LevelText"), "Level 6");
     EXPECT_EQ(Text("PriceText"), "175");
@@ -345,7 +348,8 @@ TEST_F(BurgerFormTest, TheTopLevelShowsItsLineAndPlateAndAClickThereTakesNothing
     Step();
     EXPECT_EQ(Events, (std::vector<Fired>{Common(CommonEventType::GotNewStar),
                                           Common(CommonEventType::BurgerReachMaxLevel),
-                                          Common(CommonEventType::CoinsSpent), {"Upgrade 101", true}}));
+                                          Common(CommonEventType::CoinsSpent),
+                                          {"Upgrade 101", true}}));
     EXPECT_EQ(Text("LevelNextInfoText"), "Top level reached!");
     EXPECT_TRUE(Near(TextColor("LevelNextInfoText"), engine::Color{172 / 255.0f, 83 / 255.0f, 32 / 255.0f}));
     EXPECT_TRUE(Shown("MaxPanel"));

@@ -44,25 +44,25 @@ public:
 class StatusForm : public StatusFormBase {
 public:
     static constexpr const char* TypeName = "Quillory.Tests.StatusForm";
-    using StatusFormBase::CoinIcon;
-    using StatusFormBase::coinEffects;
-    using StatusFormBase::CoinText;
-    using StatusFormBase::DiamondIcon;
-    using StatusFormBase::diamondEffects;
-    using StatusFormBase::DiamondText;
-    using StatusFormBase::LevelTitleText;
     using StatusFormBase::CloseButton;
+    using StatusFormBase::coinEffects;
+    using StatusFormBase::CoinIcon;
+    using StatusFormBase::CoinText;
+    using StatusFormBase::diamondEffects;
+    using StatusFormBase::DiamondIcon;
+    using StatusFormBase::DiamondText;
     using StatusFormBase::EffectSlots;
+    using StatusFormBase::LevelTitleText;
 };
 
 class FormTest : public ::testing::Test {
 protected:
     // Form-table ids and their groups in the real table.
-    static constexpr int MainForm = 1;       // "GameForm", group Main
-    static constexpr int DialogForm = 2;     // "BurgerForm", group Dialog
-    static constexpr int OtherDialog = 3;    // "LevelUpForm", group Dialog
-    static constexpr int ToastForm = 4;      // "TipMessageForm", group Tip
-    static constexpr int StatusDialog = 7;   // "ShopForm", group Dialog
+    static constexpr int MainForm = 1;      // "GameForm", group Main
+    static constexpr int DialogForm = 2;    // "BurgerForm", group Dialog
+    static constexpr int OtherDialog = 3;   // "LevelUpForm", group Dialog
+    static constexpr int ToastForm = 4;     // "TipMessageForm", group Tip
+    static constexpr int StatusDialog = 7;  // "ShopForm", group Dialog
 
     FormTest() {
         engine::RegisterPresentationTypes();
@@ -102,13 +102,13 @@ protected:
     // A form template of the logic type, with a label "Label" (text "Hello") and a nested canvas "Inner"
     // that sorts at +5, or the given children.
     void AddForm(const std::string& assetName, const std::string& logicType,
-                 const std::string& children = R"([{"name": "Label", "components": [{"type": "engine.Text", "fields": {"text": "Hello"}}]},
+                 const std::string& children =
+                     R"([{"name": "Label", "components": [{"type": "engine.Text", "fields": {"text": "Hello"}}]},
                       {"name": "Inner", "active": false, "components": [{"type": "engine.Canvas", "fields": {"overrideSorting": true, "sortingOrder": 5}}]}])",
                  const std::string& logicFields = "{}", const std::string& rootComponents = "") {
         Services.Assets->Add("Assets/Game/UI/UIForms/" + assetName + ".prefab",
-                             R"({"name": ")" + assetName + R"(", "components": [)" + rootComponents +
-                                 R"({"type": ")" + logicType + R"(", "fields": )" + logicFields +
-                                 R"(}], "children": )" + children + "}");
+                             R"({"name": ")" + assetName + R"(", "components": [)" + rootComponents + R"({"type": ")" +
+                                 logicType + R"(", "fields": )" + logicFields + R"(}], "children": )" + children + "}");
     }
 
     // Opens the form of that table id and runs the frames until it is open; null when it does not open.
@@ -138,7 +138,8 @@ protected:
     framework::ObjectPoolComponent& ObjectPools = Services.Registry.Add<framework::ObjectPoolComponent>();
     framework::EntityComponent& Entities =
         Services.Registry.Add<framework::EntityComponent>(Services.Resource, Services.Event, ObjectPools);
-    framework::UIComponent& UI = Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
+    framework::UIComponent& UI =
+        Services.Registry.Add<framework::UIComponent>(Services.Resource, Services.Event, ObjectPools);
     framework::FrameworkRegistry CustomRegistry;
     PersistentDataComponent& SaveData = CustomRegistry.Add<PersistentDataComponent>(Services.Store);
 };

@@ -111,17 +111,17 @@ protected:
     // The bought boost as the shop saves it, bought that many seconds ago.
     void BuyBoost(double secondsAgo) {
         SaveData.SetEarningData(BoostId);
-        SaveData.SetStringValue("EarningSetTime", engine::Clock::Now()
-                                                      .AddSeconds(-secondsAgo)
-                                                      .Format(PersistentDataComponent::kDateFormat));
+        SaveData.SetStringValue(
+            "EarningSetTime",
+            engine::Clock::Now().AddSeconds(-secondsAgo).Format(PersistentDataComponent::kDateFormat));
     }
     // The video boost of that many seconds, set that many seconds ago (no bought boost).
     void SetAdBoost(int seconds, double secondsAgo) {
         SaveData.SetIntValue("EarningId", 0);
         SaveData.SetIntValue("AdEarningDuration", seconds);
-        SaveData.SetStringValue("AdEarningSetTime", engine::Clock::Now()
-                                                        .AddSeconds(-secondsAgo)
-                                                        .Format(PersistentDataComponent::kDateFormat));
+        SaveData.SetStringValue(
+            "AdEarningSetTime",
+            engine::Clock::Now().AddSeconds(-secondsAgo).Format(PersistentDataComponent::kDateFormat));
     }
 
     // The coins one checkout of the burger of price 10 pays, as text.

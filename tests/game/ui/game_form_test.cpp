@@ -31,8 +31,10 @@ using engine::GameObject;
 class GameFormTest : public testing::MainPhaseTest {
 protected:
     GameFormTest() {
-        for (const auto& [key, text] : {std::pair{"Level_Level", "Level {[Int]}"}, {"Level_LV", "Lv.{[Int]}"},
-                                        {"Upgrade_Golden", "Golden {[Int]}%"}, {"Upgrade_Spacing", "Spacing {[Int]}"},
+        for (const auto& [key, text] : {std::pair{"Level_Level", "Level {[Int]}"},
+                                        {"Level_LV", "Lv.{[Int]}"},
+                                        {"Upgrade_Golden", "Golden {[Int]}%"},
+                                        {"Upgrade_Spacing", "Spacing {[Int]}"},
                                         {"Upgrade_Customer_Min", "{[Decimal]} guests/min"},
                                         {"Upgrade_Seat", "{[Int]} seats"}})
             Services.Localization.AddRawString(key, text);
@@ -41,12 +43,12 @@ protected:
                             "6\tDefalut_Customer_Frequency\t4.5", "7\tDefalut_Customer_Number\t3",
                             "25\tGift_NewPlayer_Diamonds\t300", "26\tGift_Diamonds_Only\t120"});
         // Scene 1: two levels per line, the second the last (UpgradePercentage 1). Scene 2: one level.
-        LoadTable("PriceUpgrade", {"1\t1\t1\t800\t1.05\t0.1\t0.5", "2\t1\t2\t1500\t1.3\t0.2\t1",
-                                   "3\t2\t1\t5000\t1.1\t0.1\t0.5"});
-        LoadTable("SpeedUpgrade", {"1\t1\t1\t800\t1.07\t12\t0.5", "2\t1\t2\t1500\t2.5\t20\t1",
-                                   "3\t2\t1\t5000\t1.1\t11\t0.5"});
-        LoadTable("CustomerUpgrade", {"1\t1\t1\t1000\t4.6\t3\t0.5", "2\t1\t2\t2000\t12.75\t5\t1",
-                                      "3\t2\t1\t5000\t5\t4\t0.5"});
+        LoadTable("PriceUpgrade",
+                  {"1\t1\t1\t800\t1.05\t0.1\t0.5", "2\t1\t2\t1500\t1.3\t0.2\t1", "3\t2\t1\t5000\t1.1\t0.1\t0.5"});
+        LoadTable("SpeedUpgrade",
+                  {"1\t1\t1\t800\t1.07\t12\t0.5", "2\t1\t2\t1500\t2.5\t20\t1", "3\t2\t1\t5000\t1.1\t11\t0.5"});
+        LoadTable("CustomerUpgrade",
+                  {"1\t1\t1\t1000\t4.6\t3\t0.5", "2\t1\t2\t2000\t12.75\t5\t1", "3\t2\t1\t5000\t5\t4\t0.5"});
         std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/GameForm.prefab");
         std::stringstream text;
         text << file.rdbuf();

@@ -391,12 +391,27 @@ TEST_F(GuideTest, TheDialogsHandsSitOnTheirButtonsAndLeaveWhenTheDialogCloses) {
         Vector3 Offset;
         bool Beside;
     } cases[] = {
-        {UIFormId::BurgerForm, GuideEventType::BurgerFormOpen, GuideEventType::BurgerFormClose,
-         GuideStep::BurgerLevelUp_OpenForm, GuideInstance::BurgerLevelUpNode, {0, -80, 0}, false},
-        {UIFormId::TaskForm, GuideEventType::TaskFormOpen, GuideEventType::TaskFormClose, GuideStep::PlayerToTask_Done,
-         GuideInstance::FirstTaskButtonNode, {0, 0, 0}, true},
-        {UIFormId::AdEarningForm, GuideEventType::AdFormOpen, GuideEventType::AdFormClose, GuideStep::PlayerToAd_Done,
-         GuideInstance::AdButtonNode, {0, -110, 0}, true},
+        {UIFormId::BurgerForm,
+         GuideEventType::BurgerFormOpen,
+         GuideEventType::BurgerFormClose,
+         GuideStep::BurgerLevelUp_OpenForm,
+         GuideInstance::BurgerLevelUpNode,
+         {0, -80, 0},
+         false},
+        {UIFormId::TaskForm,
+         GuideEventType::TaskFormOpen,
+         GuideEventType::TaskFormClose,
+         GuideStep::PlayerToTask_Done,
+         GuideInstance::FirstTaskButtonNode,
+         {0, 0, 0},
+         true},
+        {UIFormId::AdEarningForm,
+         GuideEventType::AdFormOpen,
+         GuideEventType::AdFormClose,
+         GuideStep::PlayerToAd_Done,
+         GuideInstance::AdButtonNode,
+         {0, -110, 0},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Key(c.HandStep));
@@ -465,8 +480,9 @@ TEST_F(GuideTest, TwoRequestsBeforeTheLoadLeaveOneHandAndARemovalBeforeItLeavesN
     EXPECT_EQ(hands, 0);
     // A node the form lacks, or a form not open, is named and shows nothing.
     Guide()._CreateGuideHandFormUI(GuideStep::BurgerLevelUp_OpenForm, serialId, "Panel_Frame/Missing", {}, false);
-    EXPECT_TRUE(Log().Contains("Guide step 22: form 'Assets/Game/UI/UIForms/BurgerForm.prefab' has no object "
-                               "'Panel_Frame/Missing'; no hand is shown."));
+    EXPECT_TRUE(
+        Log().Contains("Guide step 22: form 'Assets/Game/UI/UIForms/BurgerForm.prefab' has no object "
+                       "'Panel_Frame/Missing'; no hand is shown."));
     Guide()._CreateGuideHandFormUI(GuideStep::BurgerLevelUp_OpenForm, 999, GuideInstance::BurgerLevelUpNode, {}, false);
     EXPECT_TRUE(Log().Contains("Guide step 22: form 999 is not open; no hand is shown."));
 }

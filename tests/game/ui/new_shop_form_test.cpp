@@ -38,7 +38,12 @@ TEST_F(ShopFormTest, OpeningShowsTheFeaturedTabInItsColoursAndTellsTheGuide) {
     EXPECT_FALSE(Shown(shop, "PanelSelected"));
     EXPECT_EQ(colour("BtnSelected"), other);
     EXPECT_EQ(colour("BtnShop"), selected);
-    EXPECT_EQ(Field(shop, "BtnShop")->GetTransform()->Find("Image_Color")->GetGameObject()->GetComponent<engine::Image>()->GetColor(),
+    EXPECT_EQ(Field(shop, "BtnShop")
+                  ->GetTransform()
+                  ->Find("Image_Color")
+                  ->GetGameObject()
+                  ->GetComponent<engine::Image>()
+                  ->GetColor(),
               engine::Color(engine::Color32{255, 183, 27, 255}));
     EXPECT_EQ(Field(shop, "BtnSelected")->GetComponentInChildren<engine::Text>()->GetColor(),
               engine::Color(engine::Color32{0xFF, 0xD0, 0x87, 255}));
@@ -78,7 +83,8 @@ TEST_F(ShopFormTest, TheFifthPlayedVideoMakesTheLobbyManagerOwnedOnce) {
     EXPECT_EQ(FieldOf<engine::Text>(shop, "TxtLobbyManagerAdTimes")->GetText(), "4/5");
     EXPECT_EQ(ToastText(), "Lobby manager on duty");
     EXPECT_EQ(FiredCount(CommonEventType::LobbyManagerBought), 1);
-    EXPECT_EQ(Analytics(MobileSDKComponent::kEvent_IAPSuccess), std::vector<std::string>{R"({"goods":"lobbyManager"})"});
+    EXPECT_EQ(Analytics(MobileSDKComponent::kEvent_IAPSuccess),
+              std::vector<std::string>{R"({"goods":"lobbyManager"})"});
 
     // Owned: the button takes no tap, a late answer pays nothing, and the next opening shows it owned.
     const int videos = VideoRequests();
@@ -180,8 +186,10 @@ TEST_F(ShopFormTest, ABoostIsBoughtAtItsRowsPriceAndDisablesEveryBoostWhileItRun
               std::vector<std::string>{R"({"goods":"earning1","level":2,"diamond":100})"});
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(Usable(shop, "EarningItems", i)) << i;
-        EXPECT_TRUE(Field(shop, "EarningItems", i)->GetTransform()->Find("ImgDisableMask")->GetGameObject()->ActiveSelf());
-        EXPECT_EQ(Field(shop, "EarningItems", i)->GetTransform()->Find("TxtOperating")->GetGameObject()->ActiveSelf(), i == 0);
+        EXPECT_TRUE(
+            Field(shop, "EarningItems", i)->GetTransform()->Find("ImgDisableMask")->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(Field(shop, "EarningItems", i)->GetTransform()->Find("TxtOperating")->GetGameObject()->ActiveSelf(),
+                  i == 0);
     }
     EXPECT_EQ(TextBelow(shop, "EarningItems", "ImgDisableMask/Image_Price/Text", 3), "300");
 
@@ -193,7 +201,8 @@ TEST_F(ShopFormTest, ABoostIsBoughtAtItsRowsPriceAndDisablesEveryBoostWhileItRun
     Press(shop, "BtnShop");
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(Usable(shop, "EarningItems", i)) << i;
-        EXPECT_FALSE(Field(shop, "EarningItems", i)->GetTransform()->Find("ImgDisableMask")->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(
+            Field(shop, "EarningItems", i)->GetTransform()->Find("ImgDisableMask")->GetGameObject()->ActiveSelf());
     }
 }
 
@@ -206,8 +215,11 @@ TEST_F(ShopFormTest, APurchaseTheDiamondsDoNotCoverToastsAndChangesNothing) {
         const char* Field;
         int Index;
         const char* Goods;
-    } cases[] = {{"EarningItems", 0, "earning1"}, {"SuperBurgerItem", 0, "SuperBurger"}, {"VipCustomerItem", 0, "Vip"},
-                 {"LessCoinItem", 0, "coinLow"}, {"MoreCoinItem", 0, "coinHigh"}};
+    } cases[] = {{"EarningItems", 0, "earning1"},
+                 {"SuperBurgerItem", 0, "SuperBurger"},
+                 {"VipCustomerItem", 0, "Vip"},
+                 {"LessCoinItem", 0, "coinLow"},
+                 {"MoreCoinItem", 0, "coinHigh"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Goods);
         Host.ClearCalls();

@@ -52,7 +52,11 @@ protected:
     std::string Lit(const UGuiForm* form) const {
         std::string lit;
         for (int k = 1; k <= ReviewForm::StarCount; ++k)
-            lit += ButtonOf(form, "ButtonStar" + std::to_string(k))->GetTransform()->Find("Image")->GetGameObject()->ActiveSelf()
+            lit += ButtonOf(form, "ButtonStar" + std::to_string(k))
+                           ->GetTransform()
+                           ->Find("Image")
+                           ->GetGameObject()
+                           ->ActiveSelf()
                        ? '1'
                        : '0';
         return lit;

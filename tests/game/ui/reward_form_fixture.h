@@ -5,8 +5,8 @@
 #pragma once
 
 #include <any>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -86,7 +86,8 @@ protected:
     std::vector<std::string> Analytics(std::string_view eventName) const {
         std::vector<std::string> sent;
         for (const auto& call : Host.Calls())
-            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName) sent.push_back(call.Arguments.at(1));
+            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName)
+                sent.push_back(call.Arguments.at(1));
         return sent;
     }
     int VideoRequests() const {

@@ -83,7 +83,8 @@ protected:
     std::vector<Language> CheckedItems(const SettingForm* form) const {
         std::vector<Language> checked;
         for (const auto& object : form->LangItems())
-            if (const auto* item = object->GetComponent<LangItem>(); item->Checked()) checked.push_back(item->Language());
+            if (const auto* item = object->GetComponent<LangItem>(); item->Checked())
+                checked.push_back(item->Language());
         return checked;
     }
     int LanguageChanges() const {
@@ -95,7 +96,9 @@ protected:
     std::vector<CommonEventType> Fired;
 
 private:
-    void OnCommon(void*, const framework::GameEventArgs& e) { Fired.push_back(static_cast<const CommonEvent&>(e).EventType); }
+    void OnCommon(void*, const framework::GameEventArgs& e) {
+        Fired.push_back(static_cast<const CommonEvent&>(e).EventType);
+    }
 
     XmlLocalizationHelper m_Helper;
     nlohmann::json m_Fields;

@@ -47,18 +47,21 @@ protected:
         AddSourceAsset(atlas);
         auto parsed = engine::SpriteAtlas::Parse(Source(atlas), "UI", atlas);
         if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
-        for (const char* asset : {"Game/UI/UIForms/ShopForm.prefab", "Game/UI/UIForms/TipMessageForm.prefab",
-                                  "Game/Entities/Effect/P_GetReward_Coin.prefab",
-                                  "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
+        for (const char* asset :
+             {"Game/UI/UIForms/ShopForm.prefab", "Game/UI/UIForms/TipMessageForm.prefab",
+              "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
             AddSourceAsset(asset);
         m_Fields = LogicFields("Game/UI/UIForms/ShopForm.prefab", NewShopForm::TypeName);
         m_ToastFields = LogicFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
-        for (const auto& [key, value] :
-             {std::pair{"Level_Level", "Level {[Int]}"}, {"Level_LV", "Lv.{[Int]}"}, {"Shop_Income", "Income x{[Int]}"},
-              {"Shop_Tips_Earning", "Income x{[0:Int]} for {[1:Int]} min!"},
-              {"Shop_Tips_SuperBurger", "Super burgers: {[Int]} per round!"}, {"Shop_Tips_Vip", "VIPs order {[Int]}"},
-              {"Shop_Tips_Lobby", "Lobby manager on duty"}, {"Shop_Tips_Duty", "Night manager on duty"},
-              {"Tips_NotEnoughDiamonds", "Not enough diamonds"}})
+        for (const auto& [key, value] : {std::pair{"Level_Level", "Level {[Int]}"},
+                                         {"Level_LV", "Lv.{[Int]}"},
+                                         {"Shop_Income", "Income x{[Int]}"},
+                                         {"Shop_Tips_Earning", "Income x{[0:Int]} for {[1:Int]} min!"},
+                                         {"Shop_Tips_SuperBurger", "Super burgers: {[Int]} per round!"},
+                                         {"Shop_Tips_Vip", "VIPs order {[Int]}"},
+                                         {"Shop_Tips_Lobby", "Lobby manager on duty"},
+                                         {"Shop_Tips_Duty", "Night manager on duty"},
+                                         {"Tips_NotEnoughDiamonds", "Not enough diamonds"}})
             Services.Localization.AddRawString(key, value);
 
         LoadTable("Param", {"1\tShop_BuyCoins_Less\t10,20,30", "2\tShop_BuyCoins_More\t40,80,120",
@@ -119,7 +122,8 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
     // A text below an item's object, by its path from the item.
-    std::string TextBelow(const UGuiForm* form, const std::string& field, const std::string& path, int index = 0) const {
+    std::string TextBelow(const UGuiForm* form, const std::string& field, const std::string& path,
+                          int index = 0) const {
         engine::Transform* found = Field(form, field, index)->GetTransform()->Find(path);
         return found ? found->GetGameObject()->GetComponent<engine::Text>()->GetText() : "<no " + path + ">";
     }
@@ -148,7 +152,8 @@ protected:
     std::vector<std::string> Analytics(std::string_view eventName) const {
         std::vector<std::string> sent;
         for (const auto& call : Host.Calls())
-            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName) sent.push_back(call.Arguments.at(1));
+            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName)
+                sent.push_back(call.Arguments.at(1));
         return sent;
     }
     int VideoRequests() const {
@@ -184,7 +189,9 @@ private:
         return nlohmann::json::object();
     }
 
-    void OnCommon(void*, const framework::GameEventArgs& e) { Fired.push_back(static_cast<const CommonEvent&>(e).EventType); }
+    void OnCommon(void*, const framework::GameEventArgs& e) {
+        Fired.push_back(static_cast<const CommonEvent&>(e).EventType);
+    }
     void OnAchievement(void*, const framework::GameEventArgs& e) {
         const auto& achievement = static_cast<const AchievementSystemEvent&>(e);
         if (achievement.Type != AchievementEventType::EarningAdded) return;

@@ -25,13 +25,23 @@ protected:
         Services.Harness.SetNow(now);
         SaveData.SetGotFreeDiamondTimes(timesToday);
     }
-    std::string Clock(const UGuiForm* shop) const { return TextBelow(shop, "FreeDiamondItem", "PanelGet/ProgressBar/TxtProgress"); }
+    std::string Clock(const UGuiForm* shop) const {
+        return TextBelow(shop, "FreeDiamondItem", "PanelGet/ProgressBar/TxtProgress");
+    }
     float Bar(const UGuiForm* shop) const {
-        return Field(shop, "FreeDiamondItem")->GetTransform()->Find("PanelGet/ProgressBar")->GetGameObject()
-            ->GetComponent<engine::Slider>()->Value();
+        return Field(shop, "FreeDiamondItem")
+            ->GetTransform()
+            ->Find("PanelGet/ProgressBar")
+            ->GetGameObject()
+            ->GetComponent<engine::Slider>()
+            ->Value();
     }
     bool BarShown(const UGuiForm* shop) const {
-        return Field(shop, "FreeDiamondItem")->GetTransform()->Find("PanelGet/ProgressBar")->GetGameObject()->ActiveSelf();
+        return Field(shop, "FreeDiamondItem")
+            ->GetTransform()
+            ->Find("PanelGet/ProgressBar")
+            ->GetGameObject()
+            ->ActiveSelf();
     }
 };
 
@@ -40,7 +50,8 @@ TEST_F(ShopItemsTest, AFirstTimePlayerCanWatchAtOnce) {
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Usable(shop, "FreeDiamondItem"));
     EXPECT_FALSE(BarShown(shop));
-    EXPECT_TRUE(Shown(shop, "FreeDiamondItem") && Field(shop, "FreeDiamondItem")->GetTransform()->Find("PanelGet")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Shown(shop, "FreeDiamondItem") &&
+                Field(shop, "FreeDiamondItem")->GetTransform()->Find("PanelGet")->GetGameObject()->ActiveSelf());
     EXPECT_EQ(TextBelow(shop, "FreeDiamondItem", "TxtDiamonds"), "50");
 }
 
@@ -108,7 +119,10 @@ TEST_F(ShopItemsTest, ALevelItemAtTheTopShowsTheCurrentLevelWithItsPicture) {
     ASSERT_NE(shop, nullptr);
     Press(shop, "BtnShop");
     Step(2);
-    const auto* higher = Field(shop, "VipCustomerItem")->GetTransform()->Find("ImgHigher")->GetGameObject()
+    const auto* higher = Field(shop, "VipCustomerItem")
+                             ->GetTransform()
+                             ->Find("ImgHigher")
+                             ->GetGameObject()
                              ->GetComponent<engine::Image>();
     ASSERT_NE(higher->GetSprite(), nullptr);
     EXPECT_EQ(higher->GetSprite()->Name(), "U_Vip_Level_2");

@@ -32,8 +32,10 @@ protected:
         Services.Localization.AddRawString("Level_Level", "Level {[Int]}");
         AddForm("ShopForm", StatusForm::TypeName,
                 std::string(R"([{"name": "Close", "components": [{"type": "engine.Image"}, {"type": "engine.Button"}]},
-                    {"name": "Coins", "components": [{"type": "engine.Text"}], "children": [)") + kIcon + R"(]},
-                    {"name": "Diamonds", "components": [{"type": "engine.Text"}], "children": [)" + kIcon + R"(]},
+                    {"name": "Coins", "components": [{"type": "engine.Text"}], "children": [)") +
+                    kIcon + R"(]},
+                    {"name": "Diamonds", "components": [{"type": "engine.Text"}], "children": [)" +
+                    kIcon + R"(]},
                     {"name": "Level", "components": [{"type": "engine.Text"}]},
                     {"name": "Item", "transform": {"position": [300, 900, 0]}}])",
                 R"({"CloseButton": {"ref": "Close"}, "CoinText": {"ref": "Coins"}, "DiamondText": {"ref": "Diamonds"},
@@ -55,7 +57,8 @@ protected:
     }
 
     void OnCommonEvent(void* sender, const framework::GameEventArgs& e) {
-        if (static_cast<const CommonEvent&>(e).EventType == CommonEventType::DiamondChanged) DiamondChangedBy.push_back(sender);
+        if (static_cast<const CommonEvent&>(e).EventType == CommonEventType::DiamondChanged)
+            DiamondChangedBy.push_back(sender);
     }
 
     // Opens the dialog and runs the frames in which its effect templates arrive.
@@ -75,7 +78,9 @@ protected:
         return seen;
     }
 
-    static bool Plays(engine::GameObject* effect) { return effect->GetComponent<engine::ParticleSystem>()->IsPlaying(); }
+    static bool Plays(engine::GameObject* effect) {
+        return effect->GetComponent<engine::ParticleSystem>()->IsPlaying();
+    }
     static int PlayingEffects(const StatusForm::EffectSlots& slots) {
         int playing = 0;
         for (const auto& effect : slots) playing += effect && Plays(effect.Get()) ? 1 : 0;

@@ -68,23 +68,28 @@ protected:
         AddSourceAsset(atlas);
         auto parsed = engine::SpriteAtlas::Parse(Source(atlas), "UI", atlas);
         if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
-        for (const char* asset : {"Game/UI/UIForms/SwitchScene.prefab", "Game/UI/UIItems/Item_Button_Scene.prefab",
-                                  "Game/UI/UIForms/TipMessageForm.prefab", "Game/Entities/Effect/P_GetReward_Coin.prefab",
-                                  "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
+        for (const char* asset :
+             {"Game/UI/UIForms/SwitchScene.prefab", "Game/UI/UIItems/Item_Button_Scene.prefab",
+              "Game/UI/UIForms/TipMessageForm.prefab", "Game/Entities/Effect/P_GetReward_Coin.prefab",
+              "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
             AddSourceAsset(asset);
         m_CardFields = LogicFields("Game/UI/UIItems/Item_Button_Scene.prefab", SwitchSceneItem::TypeName);
         m_ToastFields = LogicFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
-        for (const auto& [key, value] : {std::pair{"Level_Level", "Level {[Int]}"}, {"Status", "Progress"},
+        for (const auto& [key, value] : {std::pair{"Level_Level", "Level {[Int]}"},
+                                         {"Status", "Progress"},
                                          {"Tips_NotEnoughCoins", "Not enough coins"},
-                                         {"Tips_NotEnoughDiamonds", "Not enough diamonds"}, {"Name_1", "Diner"},
-                                         {"Name_2", "Grill"}, {"Name_3", "Farm"}})
+                                         {"Tips_NotEnoughDiamonds", "Not enough diamonds"},
+                                         {"Name_1", "Diner"},
+                                         {"Name_2", "Grill"},
+                                         {"Name_3", "Farm"}})
             Services.Localization.AddRawString(key, value);
 
         // Scene 2: coins (5000) from level 10; diamonds from level 7 (300, 200, 100 at levels 7, 8, 9), three
         // videos from level 8. Scene 3 needs level 30.
-        LoadTable("Scene", {"1\t0\t0\tP1\tF1\t12\tName_1\t0\t0\t0\t0\t0\tS_Card_1\t#F6B042\t#A0521D",
-                            "2\t10\t5000\tP2\tF2\t22\tName_2\t7\t300,200,100\t8\t3\t0\tS_Card_2\t#4FB3E8\t#1F5F8B",
-                            "3\t30\t90000\tP3\tF3\t23\tName_3\t25\t50,40,30,20,10\t28\t4\t0\tS_Card_3\t#8CC152\tnot a colour"});
+        LoadTable("Scene",
+                  {"1\t0\t0\tP1\tF1\t12\tName_1\t0\t0\t0\t0\t0\tS_Card_1\t#F6B042\t#A0521D",
+                   "2\t10\t5000\tP2\tF2\t22\tName_2\t7\t300,200,100\t8\t3\t0\tS_Card_2\t#4FB3E8\t#1F5F8B",
+                   "3\t30\t90000\tP3\tF3\t23\tName_3\t25\t50,40,30,20,10\t28\t4\t0\tS_Card_3\t#8CC152\tnot a colour"});
         LoadTable("Map", {"1\t1\t1\tMap_SuperBurger_1\t1", "2\t1\t2\tMap_Vip_1\t2", "3\t1\t2\tMap_Vip_2\t3",
                           "4\t1\t3\tMap_Boss_1\t4", "5\t2\t1\tMap_SuperBurger_2\t2"});
         // Scene 1: a copper box of 20 diamonds, a silver box of coins (paid nothing), a golden box of 150.
@@ -139,7 +144,9 @@ protected:
         if (found == nullptr) ADD_FAILURE() << "the card has no " << field;
         return found ? found->GetGameObject() : nullptr;
     }
-    bool Shown(const SwitchSceneItem* card, const std::string& field) const { return Part(card, field)->ActiveInHierarchy(); }
+    bool Shown(const SwitchSceneItem* card, const std::string& field) const {
+        return Part(card, field)->ActiveInHierarchy();
+    }
     std::string TextOf(const SwitchSceneItem* card, const std::string& field) const {
         return Part(card, field)->GetComponentInChildren<engine::Text>(true)->GetText();
     }
@@ -164,13 +171,15 @@ protected:
         UGuiForm* toast = UIExtension::GetUIForm(UI, kToast);
         if (toast == nullptr) return {};
         const auto* label = toast->GetTransform()->Find(m_ToastFields["TextTip"]["ref"].get<std::string>());
-        return label->GetGameObject()->ActiveInHierarchy() ? label->GetGameObject()->GetComponent<engine::Text>()->GetText()
-                                                          : std::string("<amount>");
+        return label->GetGameObject()->ActiveInHierarchy()
+                   ? label->GetGameObject()->GetComponent<engine::Text>()->GetText()
+                   : std::string("<amount>");
     }
     std::vector<std::string> Analytics(std::string_view eventName) const {
         std::vector<std::string> sent;
         for (const auto& call : Host.Calls())
-            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName) sent.push_back(call.Arguments.at(1));
+            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName)
+                sent.push_back(call.Arguments.at(1));
         return sent;
     }
     int VideoRequests() const {
@@ -258,7 +267,8 @@ TEST_F(SceneFormTest, EachCardShowsItsSceneAndTheUnlocksThePlayerLevelOffers) {
             EXPECT_EQ(TextOf(second, "AdUnlockCont"), "0/3");
         }
         // The card's own colour and picture; a locked card does not take the tap.
-        EXPECT_EQ(Part(second, "ImgShading")->GetComponent<engine::Image>()->GetColor(), *engine::Color::FromHtml("#4FB3E8"));
+        EXPECT_EQ(Part(second, "ImgShading")->GetComponent<engine::Image>()->GetColor(),
+                  *engine::Color::FromHtml("#4FB3E8"));
         EXPECT_EQ(Part(second, "ImgScene")->GetComponent<engine::Image>()->GetSprite()->Name(), "S_Card_2");
         EXPECT_FALSE(ButtonOf(second, "ItemButton")->IsInteractable());
         form->Close();

@@ -22,14 +22,15 @@ class TipMessageFormTest : public FormTest {
 protected:
     TipMessageFormTest() {
         Services.Localization.AddRawString("Tips_NotEnoughDiamonds", "Not enough diamonds");
-        AddForm("TipMessageForm", TipMessageForm::TypeName,
-                R"([{"name": "Tip", "components": [{"type": "engine.Text", "fields": {"text": "old tip"}}]},
+        AddForm(
+            "TipMessageForm", TipMessageForm::TypeName,
+            R"([{"name": "Tip", "components": [{"type": "engine.Text", "fields": {"text": "old tip"}}]},
                     {"name": "Amount", "components": [{"type": "engine.Text", "fields": {"text": "old amount"}}],
                      "children": [{"name": "Coin", "components": [{"type": "engine.Image"}]},
                                   {"name": "Diamond", "components": [{"type": "engine.Image"}]}]}])",
-                R"({"TextTip": {"ref": "Tip"}, "TextResource": {"ref": "Amount"}, "ImgDiamond": {"ref": "Amount/Diamond"},
+            R"({"TextTip": {"ref": "Tip"}, "TextResource": {"ref": "Amount"}, "ImgDiamond": {"ref": "Amount/Diamond"},
                     "ImgCoin": {"ref": "Amount/Coin"}})",
-                R"({"type": "engine.Tween", "fields": {"id": "Tips_In", "property": "Scale", "from": [0.5, 0.5, 1],
+            R"({"type": "engine.Tween", "fields": {"id": "Tips_In", "property": "Scale", "from": [0.5, 0.5, 1],
                     "to": [1, 1, 1], "duration": 1}}, )");
     }
 
@@ -43,7 +44,9 @@ protected:
     static std::shared_ptr<ObjectPair> Amount(std::any first, std::any second) {
         return std::make_shared<ObjectPair>(std::move(first), std::move(second));
     }
-    int OpenToasts() const { return static_cast<int>(UI.GetUIForms("Assets/Game/UI/UIForms/TipMessageForm.prefab").size()); }
+    int OpenToasts() const {
+        return static_cast<int>(UI.GetUIForms("Assets/Game/UI/UIForms/TipMessageForm.prefab").size());
+    }
 };
 
 TEST_F(TipMessageFormTest, AKeyShowsItsMessageAndAnAmountShowsItsIconAndPlusText) {

@@ -33,9 +33,10 @@ protected:
 
 TEST_F(UGuiFormTest, TheFirstOpenSetsUpTheRootAndLocalizesEveryLabel) {
     Services.Localization.AddRawString("Hello", "Bonjour");
-    AddForm("GameForm", CountingForm::TypeName,
-            R"([{"name": "Hidden", "active": false, "components": [{"type": "engine.Text", "fields": {"text": "Hello"}}]}])",
-            "{}", R"({"type": "engine.Canvas", "fields": {"sortingOrder": 7}}, )");
+    AddForm(
+        "GameForm", CountingForm::TypeName,
+        R"([{"name": "Hidden", "active": false, "components": [{"type": "engine.Text", "fields": {"text": "Hello"}}]}])",
+        "{}", R"({"type": "engine.Canvas", "fields": {"sortingOrder": 7}}, )");
     auto* bare = Open(DialogForm);
     auto* sorted = Open(MainForm);
     ASSERT_NE(bare, nullptr);
