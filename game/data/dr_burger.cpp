@@ -55,6 +55,25 @@ int DRBurger::BurgerStar() const {
     return 0;
 }
 
+int DRBurger::StarIndexAt(int level) const {
+    const std::vector<const DRMaterail*> inner = GetInnerMaterials();
+    for (std::size_t i = inner.size(); i > 0; --i)
+        if (inner[i - 1]->Level() <= level) return static_cast<int>(i - 1);
+    return 0;
+}
+
+const DRBurgerPrefab* DRBurger::PictureAt(int level) const {
+    const auto* table = Table<DRBurgerPrefab>();
+    if (table == nullptr) return nullptr;
+    std::vector<const DRBurgerPrefab*> rows =
+        table->GetDataRows([&](const DRBurgerPrefab& row) { return row.BurgerId() == m_Id; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const DRBurgerPrefab* a, const DRBurgerPrefab* b) { return a->Level() > b->Level(); });
+    for (const DRBurgerPrefab* row : rows)
+        if (row->Level() <= level) return row;
+    return nullptr;
+}
+
 std::vector<const DRMaterail*> DRBurger::GetInnerMaterials() const {
     std::vector<const DRMaterail*> inner;
     const auto* table = Table<DRMaterail>();

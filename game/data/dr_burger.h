@@ -14,6 +14,7 @@
 namespace Quillory {
 
 class DRMaterail;
+class DRBurgerPrefab;
 
 class DRBurger : public framework::DataRowBase {
 public:
@@ -50,6 +51,12 @@ public:
     int BurgerStar() const;
     // The materials other than the top bun, in MaterailIds order; ids without a row are logged and left out.
     std::vector<const DRMaterail*> GetInnerMaterials() const;
+    // The star sprite index at that level: the position, counted from 0, of the last inner material whose
+    // Level it reaches; 0 when none does.
+    int StarIndexAt(int level) const;
+    // The burger's picture at that level: of its BurgerPrefab rows by descending Level (table order among
+    // equals), the first whose Level the level reaches; none when no row does.
+    const DRBurgerPrefab* PictureAt(int level) const;
     // The station burgers of a scene: its rows that are not super burgers, by ascending Id; station i makes
     // the i-th.
     static std::vector<const DRBurger*> StationBurgers(int sceneId);

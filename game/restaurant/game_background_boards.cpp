@@ -133,28 +133,6 @@ void RestartThen(engine::Tween* tween, std::function<void()> next) {
     tween->Restart();
 }
 
-// The star sprite index: the highest position of an inner material the level reaches, 0 when none does.
-int StarIndex(const DRBurger& burger, int level) {
-    const std::vector<const DRMaterail*> inner = burger.GetInnerMaterials();
-    for (std::size_t j = inner.size(); j > 0; --j)
-        if (inner[j - 1]->Level() <= level) return static_cast<int>(j - 1);
-    return 0;
-}
-
-// The picture of the burger at that level: of its rows by descending Level (table order among equals),
-// the first whose Level the level reaches.
-const DRBurgerPrefab* BoardPicture(const DRBurger& burger, int level) {
-    const auto* table = Table<DRBurgerPrefab>();
-    if (table == nullptr) return nullptr;
-    std::vector<const DRBurgerPrefab*> rows =
-        table->GetDataRows([&](const DRBurgerPrefab& row) { return row.BurgerId() == burger.Id(); });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const DRBurgerPrefab* a, const DRBurgerPrefab* b) { return a->Level() > b->Level(); });
-    for (const DRBurgerPrefab* row : rows)
-        if (row->Level() <= level) return row;
-    return nullptr;
-}
-
 engine::ParticleSystem* Effect(const engine::Ref<engine::GameObject>& entry) {
     return entry ? entry->GetComponent<engine::ParticleSystem>() : nullptr;
 }
@@ -288,7 +266,7 @@ void GameBackground::UpdateBoardBurgerAtIndex(int index) {
     const DRBurger& burger = *m_StationBurgers[index];
     const int level = SaveData().GetBurgerLevel(burger.Id());
 
-    const int star = StarIndex(burger, level);
+    const int star = burger.StarIndexAt(level);
     const auto starName = LevelStarImageNames.find(star);
     if (starName == LevelStarImageNames.end()) {
         framework::Log::Warning("Burger {0} has more stars than board star sprites.", burger.Id());
@@ -302,7 +280,7 @@ void GameBackground::UpdateBoardBurgerAtIndex(int index) {
 
     SetBoardText(station, index, ScenePaths::LevelText, "LV" + std::to_string(level));
 
-    const DRBurgerPrefab* picture = BoardPicture(burger, level);
+    const DRBurgerPrefab* picture = burger.PictureAt(level);
     if (picture == nullptr) return;
     const auto shown = boardBurgerList.find(index);
     if (shown != boardBurgerList.end() && shown->second.First() == picture->Id()) return;

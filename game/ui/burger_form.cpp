@@ -86,27 +86,6 @@ engine::Text* ButtonLabel(const engine::Button* button) {
     return button ? ChildComponent<engine::Text>(button->GetGameObject(), Paths::ButtonLabel) : nullptr;
 }
 
-// The star index at a level: the last material the level reaches, 0 when it reaches none.
-int StarIndex(const std::vector<const DRMaterail*>& mats, int level) {
-    for (std::size_t i = mats.size(); i > 0; --i)
-        if (mats[i - 1]->Level() <= level) return static_cast<int>(i - 1);
-    return 0;
-}
-
-// The picture of the burger at that level: of its rows by descending Level (table order among equals),
-// the first whose Level the level reaches.
-const DRBurgerPrefab* PictureAt(const DRBurger& burger, int level) {
-    const auto* table = Table<DRBurgerPrefab>();
-    if (table == nullptr) return nullptr;
-    std::vector<const DRBurgerPrefab*> rows =
-        table->GetDataRows([&](const DRBurgerPrefab& row) { return row.BurgerId() == burger.Id(); });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const DRBurgerPrefab* a, const DRBurgerPrefab* b) { return a->Level() > b->Level(); });
-    for (const DRBurgerPrefab* row : rows)
-        if (row->Level() <= level) return row;
-    return nullptr;
-}
-
 // Entry `level - 1` of one of the burger's level lists; null, logged, when the list has none there.
 const BigInteger* LevelEntry(const DRBurger& burger, const std::vector<BigInteger>& list, const char* column,
                              int level) {
@@ -328,11 +307,11 @@ void BurgerForm::UpdateUI(bool isInit, bool buttonClicked) {
     PersistentDataComponent& saveData = *GameEntry::PersistentData();
     const int level = saveData.GetBurgerLevel(burger.Id());
     const std::vector<const DRMaterail*> mats = burger.GetInnerMaterials();
-    const int star = StarIndex(mats, level);
+    const int star = burger.StarIndexAt(level);
 
     // Picture.
     if ((isInit || buttonClicked) && burgerUnlocked)
-        if (const DRBurgerPrefab* picture = PictureAt(burger, level); picture && picture->Id() != prevDynBurgerPrefabId)
+        if (const DRBurgerPrefab* picture = burger.PictureAt(level); picture && picture->Id() != prevDynBurgerPrefabId)
             LoadBurgerImage(*picture, buttonClicked, isInit);
 
     // Star.
@@ -533,7 +512,7 @@ engine::Routine BurgerForm::ChangeStarImageCo(int level) {
     co_await engine::WaitSeconds(StarChangeSeconds);
     if (mBurger == nullptr) co_return;
     if (level >= mBurger->MaxLevel()) SetShown(LevelNextStarImage.Get(), false);
-    const int star = StarIndex(mBurger->GetInnerMaterials(), level);
+    const int star = mBurger->StarIndexAt(level);
     if (engine::Image* current = LevelCurrStarImage.Get())
         if (auto sprite = StarSprite(true, star)) current->SetSprite(std::move(sprite));
     for (engine::Image* image : {LevelNextStarImage.Get(), LevelCurrStarImage.Get()})
