@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "framework/asset_decoders.h"
 #include "framework/base_component.h"
@@ -87,6 +88,17 @@ struct CoreServices {
         Harness.App().SetFrameworkUpdate({});
         Registry.Shutdown();
         GameEntry::InitBuiltinComponents(framework::FrameworkRegistry{});
+    }
+
+    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...", and runs the
+    // two frames its load takes.
+    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
+        std::string text = "#\t" + name + "\n";
+        for (const std::string& row : rows) text += "\t" + row + "\n";
+        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
+        Assets->Add(asset, text);
+        DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
+        Harness.Step(2);
     }
 
     testsupport::HeadlessHarness Harness;

@@ -111,16 +111,6 @@ protected:
                std::to_string(diamondLevel) + "\t300,200,100\t" + std::to_string(adLevel) + "\t3\t0\tBg\t#FFF\t#FFF";
     }
 
-    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     // A file of the game's own assets ("Game/...") under its run-time name ("Assets/Game/...").
     void AddSourceAsset(const std::string& path) {
         std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path, std::ios::binary);
@@ -164,6 +154,8 @@ protected:
         return count;
     }
 
+    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
+    void LoadTable(const std::string& name, const std::vector<std::string>& rows) { Services.LoadTable(name, rows); }
     void Step(int frames = 1) { Services.Harness.Step(frames); }
     const framework::LogCapture& Log() const { return Services.Harness.Log(); }
 

@@ -89,16 +89,6 @@ protected:
                "\t" + (final ? "True" : "False") + "\t431\t0\t\t" + rewards + "\t60\t" + name + clips;
     }
 
-    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     // The object a template field of the dialog refers to (entry `index` of an array field).
     engine::GameObject* Field(const UGuiForm* form, const std::string& name, int index = -1) const {
         std::string asset = form->Name();

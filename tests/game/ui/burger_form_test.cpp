@@ -117,15 +117,6 @@ protected:
         engine::SpriteAtlasManager::Clear();
     }
 
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     // Opens the dialog for a station's burger at a level with coins, and runs its opening.
     BurgerForm& OpenAt(int station, int level, const BigInteger& coins) {
         const DRBurger* burger = DRBurger::StationBurgers(1).at(static_cast<std::size_t>(station));

@@ -131,6 +131,8 @@ protected:
         return count;
     }
 
+    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
+    void LoadTable(const std::string& name, const std::vector<std::string>& rows) { Services.LoadTable(name, rows); }
     void Step(int frames = 1) { Services.Harness.Step(frames); }
     const framework::LogCapture& Log() const { return Services.Harness.Log(); }
 

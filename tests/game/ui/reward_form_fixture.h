@@ -54,16 +54,6 @@ protected:
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &RewardFormTest::OnCommonEvent});
     }
 
-    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     // The object that the dialog's template field refers to.
     engine::GameObject* Field(const UGuiForm* form, const std::string& name) const {
         const char* asset = dynamic_cast<const LevelUpForm*>(form) ? "LevelUpForm" : "OfflineEarning";

@@ -89,16 +89,6 @@ protected:
         engine::SpriteAtlasManager::Clear();
     }
 
-    // Loads the table `name` ("Quillory.DR" + name) from its rows, each "Id\tcolumn\tcolumn...".
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     // Opens the shop and runs the frames in which its effect templates arrive.
     NewShopForm* OpenShop() {
         auto* shop = Open<NewShopForm>(ShopDialog);

@@ -117,15 +117,6 @@ protected:
         engine::SpriteAtlasManager::Clear();
     }
 
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     // Opens the dialog and runs the frames in which its cards arrive and start.
     SwtichSceneForm* OpenDialog() {
         auto* form = Open<SwtichSceneForm>(kSceneDialog);
