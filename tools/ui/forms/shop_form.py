@@ -8,7 +8,8 @@ Each item is an object of the list with its own button (the whole card) and its 
 import os
 
 from widgets import (DARK, FORMS, GOLD, H, TOP_H, W, WHITE, Ref, Samples, band, box, button, centre, dialog_shadow,
-                     dialog_title, form_components, image, node, progress_bar, resolve, stretch, text, tween)
+                     dialog_title, form_components, image, node, progress_bar, resolve, status_bar, stretch, text,
+                     tween)
 
 SCREEN = (W, H)
 FRAME = (1048, 1740)
@@ -233,33 +234,6 @@ def tab(name, x, key):
     ])
     n["components"].append(button(n))
     return n
-
-
-def counter(name, x, w, label_name, icon_sprite, samples, refs):
-    """A balance on a dark pill, its icon (with "Coin_Zoom", which a gain restarts) the label's child."""
-    ic = node("Image_Icon", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [88, 88],
-                             "anchoredPosition": [-40, 0]}, [
-        image(icon_sprite, raycast=False),
-        tween("Coin_Zoom", "Scale", [1, 1, 1], 0.3, frm=[1.35, 1.35, 1], ease="OutBack"),
-    ])
-    label = text(label_name, box(50, 0, w - 62, 72, (w, 72)), 36, literal="0", samples=samples, children=[ic])
-    refs[label_name] = Ref(label)
-    return node(name, box(x, 39, w, 72, (W, TOP_H)), [image("U_Pill", raycast=False)], [label])
-
-
-def status_bar(refs):
-    level = text("LevelTitleText", box(108, 34, 262, 60, (W, TOP_H)), 38, align="MiddleLeft",
-                 samples=Samples(key="Level_Level", values=[[("{[Int]}", "12")], [("{[Int]}", "200")]]))
-    close = node("CloseButton", box(960, 27, 96, 96, (W, TOP_H)), [image("U_Icon_Close")])
-    close["components"].append(button(close))
-    refs.update({"LevelTitleText": Ref(level), "CloseButton": Ref(close)})
-    return node("Panel_Status", band("top", TOP_H), [image("U_Top_Panel")], [
-        node("Image_Star", box(16, 30, 88, 88, (W, TOP_H)), [image("U_Icon_Star", raycast=False)]),
-        level,
-        counter("Panel_Coin", 402, 290, "CoinText", "U_Icon_Coin_1", Samples("500", "999.99ab"), refs),
-        counter("Panel_Diamond", 740, 190, "DiamondText", "U_Icon_Diamond_1", Samples("20", "99999"), refs),
-        close,
-    ])
 
 
 def shop_form():
