@@ -7,9 +7,8 @@ Each item is an object of the list with its own button (the whole card) and its 
 (Quillory.ShopFreeDiamondItem, ShopEarningItem, ShopLevelUpItem, ShopCoinItem); the form's fields name them."""
 import os
 
-from widgets import (DARK, FORMS, GOLD, H, TOP_H, W, WHITE, Ref, Samples, band, box, button, centre, dialog_shadow,
-                     dialog_title, form_components, image, node, progress_bar, resolve, status_bar, stretch, text,
-                     tween)
+from widgets import (DARK, FORMS, GOLD, H, W, Ref, Samples, box, button, dialog_shadow, dialog_title, form_components,
+                     image, node, progress_bar, resolve, status_bar, stretch, text, tween)
 
 SCREEN = (W, H)
 FRAME = (1048, 1740)
