@@ -11,11 +11,15 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "backends/headless/stand_in_host.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui_registration.h"
 #include "framework/entity_component.h"
@@ -118,6 +122,26 @@ protected:
         std::stringstream bytes;
         bytes << file.rdbuf();
         Services.Assets->Add("Assets/" + path, bytes.str());
+    }
+
+    // The fields of the component of that type in one of the game's own templates ("Game/UI/...").
+    static nlohmann::json TemplateFields(const std::string& path, std::string_view typeName) {
+        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
+        std::stringstream text;
+        text << file.rdbuf();
+        const nlohmann::json document = nlohmann::json::parse(text.str());
+        for (const auto& component : document["components"])
+            if (component["type"] == typeName) return component["fields"];
+        ADD_FAILURE() << path << " has no " << typeName;
+        return {};
+    }
+
+    // The object a template field (one of FIELDS) refers to below the form.
+    static engine::GameObject* FieldObject(const engine::Component& form, const nlohmann::json& fields,
+                                           const std::string& name) {
+        engine::Transform* t = form.GetTransform()->Find(fields.at(name).at("ref").get<std::string>());
+        EXPECT_NE(t, nullptr) << name;
+        return t ? t->GetGameObject() : nullptr;
     }
 
     // Enters the main phase (after a splash scene when one is given) and runs the frames of its shows.

@@ -4,8 +4,6 @@
 // the guide steps a low-level challenge passes, the clock's text and the collection entrance.
 #include "game/ui/game_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,12 +48,7 @@ protected:
         AddSourceAsset("Game/UI/UIForms/BossForm.prefab");
         AddSourceAsset("Game/UI/UIItems/UIBoss1_Small1.prefab");
         Services.Localization.AddRawString("Scene_Name_Stage1", "Corner Diner");
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/GameForm.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == GameForm::TypeName) m_Fields = component["fields"];
+        m_Fields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &GameFormBossTest::OnCommonEvent});
     }
     ~GameFormBossTest() override {
@@ -75,11 +68,7 @@ protected:
         return *m_Form;
     }
 
-    GameObject* Field(const std::string& name) const {
-        engine::Transform* t = m_Form->GetTransform()->Find(m_Fields.at(name).at("ref").get<std::string>());
-        EXPECT_NE(t, nullptr) << name;
-        return t ? t->GetGameObject() : nullptr;
-    }
+    GameObject* Field(const std::string& name) const { return FieldObject(*m_Form, m_Fields, name); }
     std::string Text(const std::string& field) const { return Field(field)->GetComponent<engine::Text>()->GetText(); }
     float SliderValue(const std::string& field) const { return Field(field)->GetComponent<engine::Slider>()->Value(); }
     bool Shown(const std::string& field) const { return Field(field)->ActiveInHierarchy(); }

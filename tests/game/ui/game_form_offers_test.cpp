@@ -5,8 +5,6 @@
 // of a watched video.
 #include "game/ui/game_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,12 +55,7 @@ protected:
         LoadTable("Burger", {"101\t0\t1\tBurger\t100\t10\t1\t1\t10\t10\t0"});
         // 3 times the coins for 30 minutes.
         LoadTable("Earning", {std::to_string(BoostId) + "\t3\t30\t30\tI"});
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/GameForm.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == GameForm::TypeName) m_Fields = component["fields"];
+        m_Fields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &GameFormOffersTest::OnCommonEvent});
     }
 
@@ -92,11 +85,7 @@ protected:
         return *m_Form;
     }
 
-    GameObject* Field(const std::string& name) const {
-        engine::Transform* t = m_Form->GetTransform()->Find(m_Fields.at(name).at("ref").get<std::string>());
-        EXPECT_NE(t, nullptr) << name;
-        return t ? t->GetGameObject() : nullptr;
-    }
+    GameObject* Field(const std::string& name) const { return FieldObject(*m_Form, m_Fields, name); }
     bool Shown(const std::string& field) const { return Field(field)->ActiveSelf(); }
     std::string Text(const std::string& field) const { return Field(field)->GetComponent<engine::Text>()->GetText(); }
     float SliderValue(const std::string& field) const { return Field(field)->GetComponent<engine::Slider>()->Value(); }

@@ -4,8 +4,6 @@
 // open, the coin count-up, the tip badges, the gift's diamonds and the dialogs the buttons open.
 #include "game/ui/game_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,12 +47,7 @@ protected:
                   {"1\t1\t1\t800\t1.07\t12\t0.5", "2\t1\t2\t1500\t2.5\t20\t1", "3\t2\t1\t5000\t1.1\t11\t0.5"});
         LoadTable("CustomerUpgrade",
                   {"1\t1\t1\t1000\t4.6\t3\t0.5", "2\t1\t2\t2000\t12.75\t5\t1", "3\t2\t1\t5000\t5\t4\t0.5"});
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/GameForm.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == GameForm::TypeName) m_Fields = component["fields"];
+        m_Fields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
     }
 
     // The player levels' targets, "Id\tTarget" each (loaded once per test).
@@ -79,11 +72,7 @@ protected:
     }
 
     // The object a template field of the screen refers to.
-    GameObject* Field(const std::string& name) const {
-        engine::Transform* t = m_Form->GetTransform()->Find(m_Fields.at(name).at("ref").get<std::string>());
-        EXPECT_NE(t, nullptr) << name;
-        return t ? t->GetGameObject() : nullptr;
-    }
+    GameObject* Field(const std::string& name) const { return FieldObject(*m_Form, m_Fields, name); }
     std::string Text(const std::string& field) const { return Field(field)->GetComponent<engine::Text>()->GetText(); }
     float SliderValue(const std::string& field) const { return Field(field)->GetComponent<engine::Slider>()->Value(); }
     engine::Button* Button(const std::string& field) const { return Field(field)->GetComponent<engine::Button>(); }
