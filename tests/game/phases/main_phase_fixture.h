@@ -6,10 +6,8 @@
 // real GameBackground without a restaurant.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +37,7 @@
 #include "game/restaurant/game_background.h"
 #include "game/ui/ui_registration.h"
 #include "tests/game/core/core_services.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 
@@ -117,23 +116,7 @@ protected:
 
     // A file of the game's own assets ("Game/...") under its run-time name ("Assets/Game/...").
     void AddSourceAsset(const std::string& path) {
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path, std::ios::binary);
-        ASSERT_TRUE(file) << path;
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        Services.Assets->Add("Assets/" + path, bytes.str());
-    }
-
-    // The fields of the component of that type in one of the game's own templates ("Game/UI/...").
-    static nlohmann::json TemplateFields(const std::string& path, std::string_view typeName) {
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == typeName) return component["fields"];
-        ADD_FAILURE() << path << " has no " << typeName;
-        return {};
+        Services.Assets->Add("Assets/" + path, testsupport::SourceAsset(path));
     }
 
     // The object a template field (one of FIELDS) refers to below the form.

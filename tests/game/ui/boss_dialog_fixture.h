@@ -7,9 +7,7 @@
 #pragma once
 
 #include <any>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "game/core/common_event.h"
 #include "game/restaurant/boss.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 
@@ -40,13 +39,7 @@ protected:
         for (const char* form : {"BossForm", "PauseForm", "BossShowForm", "CollectionForm", "LoadingForm"}) {
             const std::string path = std::string("Game/UI/UIForms/") + form + ".prefab";
             AddSourceAsset(path);
-            std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-            std::stringstream bytes;
-            bytes << file.rdbuf();
-            const nlohmann::json document = nlohmann::json::parse(bytes.str());
-            for (const auto& component : document["components"])
-                if (component["type"].get<std::string>().rfind("Quillory.", 0) == 0)
-                    m_Fields[form] = component["fields"];
+            m_Fields[form] = testsupport::TemplateFields(path, std::string("Quillory.") + form);
         }
         for (int scene = 1; scene <= 8; ++scene) {
             const std::string prefix = "Game/UI/UIItems/UIBoss" + std::to_string(scene);

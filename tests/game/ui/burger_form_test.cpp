@@ -5,8 +5,6 @@
 // closing.
 #include "game/ui/burger_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +34,7 @@
 #include "game/ui/burger_form_paths.h"
 #include "game/ui/guide_instance.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
@@ -62,11 +61,7 @@ protected:
         for (const char* atlas : {"UI", "Burger"}) {
             const std::string path = std::string("Game/SpriteAtlas/") + atlas + ".spriteatlas";
             AddSourceAsset(path);
-            std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-            std::stringstream text;
-            text << file.rdbuf();
-            auto parsed = engine::SpriteAtlas::Parse(text.str(), atlas, path);
-            if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
+            testsupport::RegisterSourceAtlas(atlas);
         }
         AddSourceAsset("Game/UI/UIForms/BurgerForm.prefab");
         AddSourceAsset("Game/UI/UIItems/Item_Materail.prefab");
@@ -97,12 +92,7 @@ protected:
         LoadTable("BurgerPrefab",
                   {"1\t101\t1\tUIBurger_101_1", "2\t101\t6\tUIBurger_101_2", "3\t102\t1\tUIBurger_102_1"});
 
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/BurgerForm.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == BurgerForm::TypeName) m_Fields = component["fields"];
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/BurgerForm.prefab", BurgerForm::TypeName);
 
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &BurgerFormTest::OnEvent});
         Services.Event.Subscribe(BurgerUpgradeEvent::EventId(), {this, &BurgerFormTest::OnEvent});

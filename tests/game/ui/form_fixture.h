@@ -6,9 +6,7 @@
 #pragma once
 
 #include <any>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,6 +24,7 @@
 #include "game/ui/ugui_form.h"
 #include "game/ui/ui_registration.h"
 #include "tests/game/core/core_services.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 
@@ -92,11 +91,7 @@ protected:
 
     // A file of the game's own assets ("Game/...") under its run-time name ("Assets/Game/...").
     void AddSourceAsset(const std::string& path) {
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path, std::ios::binary);
-        ASSERT_TRUE(file) << path;
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        Services.Assets->Add("Assets/" + path, bytes.str());
+        Services.Assets->Add("Assets/" + path, testsupport::SourceAsset(path));
     }
 
     // A form template of the logic type, with a label "Label" (text "Hello") and a nested canvas "Inner"

@@ -48,7 +48,7 @@ protected:
         AddSourceAsset("Game/UI/UIForms/BossForm.prefab");
         AddSourceAsset("Game/UI/UIItems/UIBoss1_Small1.prefab");
         Services.Localization.AddRawString("Scene_Name_Stage1", "Corner Diner");
-        m_Fields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &GameFormBossTest::OnCommonEvent});
     }
     ~GameFormBossTest() override {

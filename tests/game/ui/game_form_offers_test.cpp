@@ -55,7 +55,7 @@ protected:
         LoadTable("Burger", {"101\t0\t1\tBurger\t100\t10\t1\t1\t10\t10\t0"});
         // 3 times the coins for 30 minutes.
         LoadTable("Earning", {std::to_string(BoostId) + "\t3\t30\t30\tI"});
-        m_Fields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &GameFormOffersTest::OnCommonEvent});
     }
 

@@ -47,7 +47,7 @@ protected:
                   {"1\t1\t1\t800\t1.07\t12\t0.5", "2\t1\t2\t1500\t2.5\t20\t1", "3\t2\t1\t5000\t1.1\t11\t0.5"});
         LoadTable("CustomerUpgrade",
                   {"1\t1\t1\t1000\t4.6\t3\t0.5", "2\t1\t2\t2000\t12.75\t5\t1", "3\t2\t1\t5000\t5\t4\t0.5"});
-        m_Fields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
     }
 
     // The player levels' targets, "Id\tTarget" each (loaded once per test).

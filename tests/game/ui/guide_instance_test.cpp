@@ -7,9 +7,7 @@
 #include "game/ui/guide_instance.h"
 
 #include <any>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +35,7 @@
 #include "game/ui/ugui_form.h"
 #include "tests/game/phases/main_phase_fixture.h"
 #include "tests/game/restaurant/game_background_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory {
 namespace {
@@ -496,10 +495,8 @@ protected:
         UI.AddUIGroup("Main", 0);
         AddAsset("Assets/Game/UI/UIForms/Main.prefab",
                  R"({"name": "Main", "components": [{"type": "Quillory.Tests.GuideDialog"}]})");
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/Entities/Effect/Guide_Hand.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        AddAsset("Assets/Game/Entities/Effect/Guide_Hand.prefab", text.str());
+        AddAsset("Assets/Game/Entities/Effect/Guide_Hand.prefab",
+                 testsupport::SourceAsset("Game/Entities/Effect/Guide_Hand.prefab"));
         m_Scene = &ShowScene();
         m_FormId = UI.OpenUIForm("Assets/Game/UI/UIForms/Main.prefab", "Main", 0);
         Step(3);

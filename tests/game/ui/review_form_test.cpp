@@ -3,8 +3,6 @@
 // the dialog closed) and a close without rating.
 #include "game/ui/review_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "engine/ui_button.h"
 #include "game/host/mobile_sdk_component.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
@@ -29,12 +28,7 @@ protected:
         GameEntry::InitCustomComponents(CustomRegistry);
         Sdk.InitAndroidSDK();
         AddSourceAsset("Game/UI/UIForms/ReviewForm.prefab");
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/ReviewForm.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == ReviewForm::TypeName) m_Fields = component["fields"];
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/ReviewForm.prefab", ReviewForm::TypeName);
     }
 
     engine::Button* ButtonOf(const UGuiForm* form, const std::string& name) const {

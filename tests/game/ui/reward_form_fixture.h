@@ -5,9 +5,7 @@
 #pragma once
 
 #include <any>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +21,9 @@
 #include "game/core/common_event.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/level_up_form.h"
+#include "game/ui/offline_form.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 
@@ -41,15 +41,11 @@ protected:
         GameEntry::InitCustomComponents(CustomRegistry);
         Sdk.InitAndroidSDK();
         Services.Localization.AddRawString("Level_LV", "Lv.{[Int]}");
-        for (const char* asset : {"LevelUpForm", "OfflineEarning"}) {
+        for (const auto& [asset, type] :
+             {std::pair{"LevelUpForm", LevelUpForm::TypeName}, std::pair{"OfflineEarning", OfflineForm::TypeName}}) {
             const std::string path = std::string("Game/UI/UIForms/") + asset + ".prefab";
             AddSourceAsset(path);
-            std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-            std::stringstream bytes;
-            bytes << file.rdbuf();
-            const nlohmann::json document = nlohmann::json::parse(bytes.str());
-            for (const auto& component : document["components"])
-                if (component.contains("fields")) m_Fields[asset] = component["fields"];
+            m_Fields[asset] = testsupport::TemplateFields(path, type);
         }
         Services.Event.Subscribe(CommonEvent::EventId(), {this, &RewardFormTest::OnCommonEvent});
     }

@@ -3,8 +3,6 @@
 // reloads the strings, saves the choice and relabels the open dialog, and a reload that fails.
 #include "game/ui/setting_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "game/core/localization/xml_localization_helper.h"
 #include "game/ui/lang_item.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
@@ -38,12 +37,7 @@ protected:
         AddSourceAsset("Game/UI/UIItems/Item_Language.prefab");
         for (const char* language : {"English", "ChineseSimplified", "French"})
             AddSourceAsset(std::string("Game/Localization/") + language + "/Dictionaries/Default.xml");
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/Game/UI/UIForms/SettingForm.prefab");
-        std::stringstream text;
-        text << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const auto& component : document["components"])
-            if (component["type"] == SettingForm::TypeName) m_Fields = component["fields"];
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/SettingForm.prefab", SettingForm::TypeName);
 
         Services.Localization.SetLocalizationHelper(&m_Helper);
         Services.Localization.SetLanguage(Language::English);

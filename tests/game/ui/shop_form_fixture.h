@@ -5,8 +5,6 @@
 #pragma once
 
 #include <any>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "game/ui/new_shop_form.h"
 #include "game/ui/ui_extension.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 
@@ -45,14 +44,13 @@ protected:
         Sdk.InitAndroidSDK();
         const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
         AddSourceAsset(atlas);
-        auto parsed = engine::SpriteAtlas::Parse(Source(atlas), "UI", atlas);
-        if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
+        testsupport::RegisterSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/ShopForm.prefab", "Game/UI/UIForms/TipMessageForm.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
             AddSourceAsset(asset);
-        m_Fields = LogicFields("Game/UI/UIForms/ShopForm.prefab", NewShopForm::TypeName);
-        m_ToastFields = LogicFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/ShopForm.prefab", NewShopForm::TypeName);
+        m_ToastFields = testsupport::TemplateFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
         for (const auto& [key, value] : {std::pair{"Level_Level", "Level {[Int]}"},
                                          {"Level_LV", "Lv.{[Int]}"},
                                          {"Shop_Income", "Income x{[Int]}"},
@@ -165,20 +163,6 @@ protected:
     int GuideShopOpened = 0;
 
 private:
-    std::string Source(const std::string& path) const {
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    nlohmann::json LogicFields(const std::string& path, std::string_view type) const {
-        const nlohmann::json document = nlohmann::json::parse(Source(path));
-        for (const auto& component : document["components"])
-            if (component["type"] == type) return component["fields"];
-        ADD_FAILURE() << path << " has no " << type;
-        return nlohmann::json::object();
-    }
-
     void OnCommon(void*, const framework::GameEventArgs& e) {
         Fired.push_back(static_cast<const CommonEvent&>(e).EventType);
     }

@@ -4,9 +4,7 @@
 // switch, and what the opening tells the game.
 #include "game/ui/swtich_scene_form.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +32,7 @@
 #include "game/ui/scene_item.h"
 #include "game/ui/ui_extension.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
@@ -44,21 +43,6 @@ using Type = SceneItemEvent::SceneItemEventType;
 constexpr int kSceneDialog = 6;  // "SwitchScene"
 constexpr int kToast = 4;        // "TipMessageForm"
 
-std::string Source(const std::string& path) {
-    std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-nlohmann::json LogicFields(const std::string& path, std::string_view type) {
-    const nlohmann::json document = nlohmann::json::parse(Source(path));
-    for (const auto& component : document["components"])
-        if (component["type"] == type) return component["fields"];
-    ADD_FAILURE() << path << " has no " << type;
-    return nlohmann::json::object();
-}
-
 class SceneFormTest : public FormTest {
 protected:
     SceneFormTest() {
@@ -66,15 +50,15 @@ protected:
         Sdk.InitAndroidSDK();
         const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
         AddSourceAsset(atlas);
-        auto parsed = engine::SpriteAtlas::Parse(Source(atlas), "UI", atlas);
-        if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
+        testsupport::RegisterSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/SwitchScene.prefab", "Game/UI/UIItems/Item_Button_Scene.prefab",
               "Game/UI/UIForms/TipMessageForm.prefab", "Game/Entities/Effect/P_GetReward_Coin.prefab",
               "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
             AddSourceAsset(asset);
-        m_CardFields = LogicFields("Game/UI/UIItems/Item_Button_Scene.prefab", SwitchSceneItem::TypeName);
-        m_ToastFields = LogicFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
+        m_CardFields =
+            testsupport::TemplateFields("Game/UI/UIItems/Item_Button_Scene.prefab", SwitchSceneItem::TypeName);
+        m_ToastFields = testsupport::TemplateFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
         for (const auto& [key, value] : {std::pair{"Level_Level", "Level {[Int]}"},
                                          {"Status", "Progress"},
                                          {"Tips_NotEnoughCoins", "Not enough coins"},
