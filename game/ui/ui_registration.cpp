@@ -3,6 +3,8 @@
 
 #include "engine/animation_methods.h"
 #include "engine/type_registry.h"
+#include "game/ui/achievement_form.h"
+#include "game/ui/achievement_item.h"
 #include "game/ui/boss_form.h"
 #include "game/ui/boss_show_form.h"
 #include "game/ui/burger_form.h"
@@ -55,6 +57,8 @@ void RegisterUITypes() {
     engine::RegisterComponent<LoadingForm>(LoadingForm::TypeName);
     engine::RegisterComponent<::SwitchPanels>(::SwitchPanels::TypeName);
     engine::RegisterComponent<CollectionForm>(CollectionForm::TypeName);
+    engine::RegisterComponent<AchievementForm>(AchievementForm::TypeName);
+    engine::RegisterComponent<AchievementItem>(AchievementItem::TypeName);
 }
 
 }  // namespace Quillory
