@@ -266,7 +266,7 @@ Shop_CoinsSmall|Bag of Coins|一袋金币|一袋金幣|Sac de pièces|Münzbeute
 Shop_CoinsLarge|Chest of Coins|一箱金币|一箱金幣|Coffre de pièces|Münztruhe|コイン箱|Baú de Moedas
 Achieve_Tab_Burger|Burgers|汉堡|漢堡|Burgers|Burger|バーガー|Burgers
 Achieve_Tab_Income|Income|收入|收入|Revenus|Einnahmen|収入|Renda
-Achieve_Tab_Challenge|Challenges|挑战|挑戰|Défis|Challenges|チャレンジ|Desafios
+Achieve_Tab_Challenge|Challenges|挑战|挑戰|Défis|Duelle|チャレンジ|Desafios
 Task_Completed|All tasks done. Great job!|任务全部完成，干得好！|任務全部完成，做得好！|Toutes les missions sont faites. Bravo !|Alle Aufgaben erledigt. Super!|全タスク完了！お見事！|Todas as tarefas feitas. Mandou bem!
 Scene_Current|Here now|当前|當前|Ici|Hier|現在地|Aqui
 Scene_Locked|Locked|未解锁|未解鎖|Verrouillé|Gesperrt|未解放|Bloqueado
