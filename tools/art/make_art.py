@@ -132,6 +132,7 @@ def main():
     # The dialogs' own pictures: one module per dialog in form_art/, each with ATLAS and make().
     for module in sorted(m.name for m in pkgutil.iter_modules(form_art.__path__)):
         art = importlib.import_module("form_art." + module)
+        Doc.number_by(module + "_")
         put(art.ATLAS, art.make())
 
     # Every name already in an atlas or in a table stays, in that order; drawn extras follow.

@@ -67,7 +67,15 @@ def group(content, tx=0, ty=0, s=1.0, rot=0, rcx=0, rcy=0):
 class Doc:
     """One SVG image: defs (gradients) and body, written out with its pixel size."""
 
+    # Gradient ids are unique across every picture drawn under one prefix (a picture may take in another's
+    # body); a dialog's art module draws under a prefix of its own, so adding one renumbers no other picture.
+    _prefix = "d"
     _docs = 0
+
+    @staticmethod
+    def number_by(prefix):
+        """Numbers the pictures drawn from now on under that prefix, from 1."""
+        Doc._prefix, Doc._docs = prefix, 0
 
     def __init__(self, w, h):
         self.w, self.h = w, h
@@ -75,7 +83,7 @@ class Doc:
         self.body = []
         self._n = 0
         Doc._docs += 1
-        self._tag = "d%d" % Doc._docs
+        self._tag = "%s%d" % (Doc._prefix, Doc._docs)
 
     def grad(self, top, bottom, horizontal=False):
         """A linear gradient over each shape's box; returns the fill reference."""

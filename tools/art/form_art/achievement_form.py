@@ -70,19 +70,9 @@ def done_panel(w, h):
 
 
 def make():
-    # This module is drawn before the other dialogs' modules: its pictures take gradient ids of their own and
-    # leave the shared counter where it was, so the others' pictures do not change.
-    first = Doc._docs
-    out = [("U_Achieve_Tab", tab(*TAB)), ("U_Achieve_Tab_Inner", tab_inner(*TAB_INNER)),
-           ("U_Achieve_Card", card(*CARD)), ("U_Achieve_Slot", slot(*SLOT)),
-           ("U_Achieve_Reward", reward_pill(*REWARD)), ("U_Achieve_Locked", locked_panel(*PANEL)),
-           ("U_Achieve_Claimable", claim_panel(*PANEL)), ("U_Achieve_Done", done_panel(*PANEL)),
-           ("U_Achieve_Claim", button("#5fd35a", *CLAIM)),
-           ("U_Achieve_Claim_Grey", button(lighten("#a8a098", 0.1), *CLAIM))]
-    Doc._docs = first
-    for i, (_, d) in enumerate(out):
-        old = d._tag
-        d._tag = "ach%d" % (i + 1)
-        d.defs = [x.replace('id="%sg' % old, 'id="%sg' % d._tag) for x in d.defs]
-        d.body = [x.replace("url(#%sg" % old, "url(#%sg" % d._tag) for x in d.body]
-    return [(n, d, (0.5, 0.5)) for n, d in out]
+    return [(n, d, (0.5, 0.5)) for n, d in (
+        ("U_Achieve_Tab", tab(*TAB)), ("U_Achieve_Tab_Inner", tab_inner(*TAB_INNER)), ("U_Achieve_Card", card(*CARD)),
+        ("U_Achieve_Slot", slot(*SLOT)), ("U_Achieve_Reward", reward_pill(*REWARD)),
+        ("U_Achieve_Locked", locked_panel(*PANEL)), ("U_Achieve_Claimable", claim_panel(*PANEL)),
+        ("U_Achieve_Done", done_panel(*PANEL)), ("U_Achieve_Claim", button("#5fd35a", *CLAIM)),
+        ("U_Achieve_Claim_Grey", button(lighten("#a8a098", 0.1), *CLAIM)))]
