@@ -4,8 +4,6 @@
 #include "game/ui/achievement_form.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/sprite.h"
-#include "engine/sprite_atlas.h"
 #include "engine/sprite_atlas_manager.h"
 #include "engine/transform.h"
 #include "engine/ui_button.h"
@@ -33,6 +30,7 @@
 #include "game/ui/ui_extension.h"
 #include "tests/game/phases/main_phase_fixture.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
@@ -40,21 +38,6 @@ namespace {
 using Type = AchievementType;
 
 constexpr int kAchievementDialog = 14;  // "AchievementForm"
-
-std::string Source(const std::string& path) {
-    std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-nlohmann::json LogicFields(const std::string& path, std::string_view type) {
-    const nlohmann::json document = nlohmann::json::parse(Source(path));
-    for (const auto& component : document["components"])
-        if (component["type"] == type) return component["fields"];
-    ADD_FAILURE() << path << " has no " << type;
-    return nlohmann::json::object();
-}
 
 // A row of the table "Acheive" (columns in the table's order); its tab and index come from the id.
 std::string Row(int id, const std::string& targets, const std::string& rewards, int rewardType = 2, int targetType = 1,
@@ -75,14 +58,13 @@ protected:
         Sdk.InitAndroidSDK();
         const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
         AddSourceAsset(atlas);
-        auto parsed = engine::SpriteAtlas::Parse(Source(atlas), "UI", atlas);
-        if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
+        testsupport::RegisterSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/AchievementForm.prefab", "Game/UI/UIItems/Item_Achieve.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
             AddSourceAsset(asset);
-        m_FormFields = LogicFields("Game/UI/UIForms/AchievementForm.prefab", AchievementForm::TypeName);
-        m_RowFields = LogicFields("Game/UI/UIItems/Item_Achieve.prefab", AchievementItem::TypeName);
+        m_FormFields = testsupport::TemplateFields("Game/UI/UIForms/AchievementForm.prefab", AchievementForm::TypeName);
+        m_RowFields = testsupport::TemplateFields("Game/UI/UIItems/Item_Achieve.prefab", AchievementItem::TypeName);
         for (const auto& [key, value] : {std::pair{"Level_Level", "Level {[Int]}"},
                                          {"Achieve_Complete", "Completed!"},
                                          {"Desc_Burgers", "Serve burgers"}})
@@ -369,14 +351,13 @@ protected:
     AchievementFromMainScreenTest() {
         const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
         AddSourceAsset(atlas);
-        auto parsed = engine::SpriteAtlas::Parse(Source(atlas), "UI", atlas);
-        if (parsed.atlas) engine::SpriteAtlasManager::Register(parsed.atlas);
+        testsupport::RegisterSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/AchievementForm.prefab", "Game/UI/UIItems/Item_Achieve.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
             AddSourceAsset(asset);
-        m_ScreenFields = TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
-        m_RowFields = TemplateFields("Game/UI/UIItems/Item_Achieve.prefab", AchievementItem::TypeName);
+        m_ScreenFields = testsupport::TemplateFields("Game/UI/UIForms/GameForm.prefab", GameForm::TypeName);
+        m_RowFields = testsupport::TemplateFields("Game/UI/UIItems/Item_Achieve.prefab", AchievementItem::TypeName);
         LoadTable("PlayerLevel", {"1\t100\t0\t0\t10", "5\t1200\t0\t0\t10", "6\t1500\t0\t0\t10"});
         LoadTable("Acheive", {Row(101, "10,100", "5,10")});
     }
