@@ -32,6 +32,7 @@
 #include "game/data/sound_extension.h"
 #include "game/data/table_lookup.h"
 #include "game/data/ui_form_opener.h"
+#include "game/host/host_events.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/restaurant/game_background.h"
 #include "game/ui/game_form.h"
@@ -82,7 +83,8 @@ void ProcedureMain::OnLeave(ProcedureOwner& owner, bool isShutdown) {
 
 framework::EventSubscriptions ProcedureMain::EventHandlers() {
     return {{CommonEvent::EventId(), {this, &ProcedureMain::OnCommonEvent}},
-            {BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut}}};
+            {BurgerCheckOutEvent::EventId(), {this, &ProcedureMain::OnBurgerCheckOut}},
+            {ProductBoughtArgs::EventId(), {this, &ProcedureMain::OnProductBought}}};
 }
 
 void ProcedureMain::ShowBackground(bool startChallenge) {

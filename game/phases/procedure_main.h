@@ -80,6 +80,9 @@ private:
     void OnBurgerCheckOut(void* sender, const framework::GameEventArgs& e);
     // Calls the handler that CommonEventRoutes names for the event's type; other values are ignored.
     void OnCommonEvent(void* sender, const framework::GameEventArgs& e);
+    // A new-player gift bought through the host: recorded, reported and announced (GiftBoughtEvent) here for
+    // the whole phase, so an answer that comes after its dialog closed still counts (procedure_main_gift.cpp).
+    void OnProductBought(void* sender, const framework::GameEventArgs& e);
 
     // The handlers of CommonEventRoutes.
     void OnBackgroundReady(void* sender, const CommonEvent& e);
