@@ -52,10 +52,11 @@ void StandInHost::CallMethod(const std::string& method, const std::vector<std::s
         const std::string productId = arguments.empty() ? std::string() : arguments[0];
         if (m_AnswerProvider)
             m_AnswerProvider->ConfirmPurchase(productId, WhileAlive([this, productId](bool confirmed) {
-                                                  AnswerPurchase(productId, confirmed, "cancelled by the player");
+                                                  AnswerPurchase(productId, confirmed, "cancelled by the player", 0);
                                               }));
         else if (m_PurchaseAnswer != PurchaseAnswer::Silent)
-            AnswerPurchase(productId, m_PurchaseAnswer == PurchaseAnswer::Succeed, "declined by the stand-in host");
+            AnswerPurchase(productId, m_PurchaseAnswer == PurchaseAnswer::Succeed, "declined by the stand-in host",
+                           m_PurchaseSeconds);
     } else if (method == "SendCustomEvent") {
         AppendAnalytics(arguments);
     } else if (method == "SetLocalizedPushMessageText") {
@@ -71,9 +72,10 @@ void StandInHost::AnswerVideo(bool completed, double delaySeconds) {
         Send("OnVideoFailed", "closed early", delaySeconds);
 }
 
-void StandInHost::AnswerPurchase(const std::string& productId, bool succeeded, const char* refusal) {
+void StandInHost::AnswerPurchase(const std::string& productId, bool succeeded, const char* refusal,
+                                 double delaySeconds) {
     if (!succeeded) {
-        Send("OnBoughtFailed", refusal);
+        Send("OnBoughtFailed", refusal, delaySeconds);
         return;
     }
     ++m_PurchaseCount;
@@ -85,7 +87,7 @@ void StandInHost::AnswerPurchase(const std::string& productId, bool succeeded, c
     record["purchaseState"] = 0;
     record["developerPayload"] = "";
     record["purchaseToken"] = "standin-token-" + std::to_string(m_PurchaseCount);
-    Send("OnProductBought", record.dump());
+    Send("OnProductBought", record.dump(), delaySeconds);
 }
 
 std::function<void(bool)> StandInHost::WhileAlive(std::function<void(bool)> action) {

@@ -1,9 +1,9 @@
 // A stand-in for the mobile host activity on the desktop: it records every call in order, answers by a
 // script or by defaults (a rewarded video completes after a short game-time delay, a purchase succeeds with a
-// well-formed record) or, with an answer provider (the window's panels), as the provider decides; appends
-// analytics events as JSON lines to a file in the data folder, keeps and logs the push texts, and can send
-// any callback, malformed ones included. Callbacks are delivered in the frame's pre-frame step once their
-// delay has passed and a receiver is set.
+// well-formed record after a shorter one) or, with an answer provider (the window's panels), as the provider decides;
+// appends analytics events as JSON lines to a file in the data folder, keeps and logs the push texts, and can send any
+// callback, malformed ones included. Callbacks are delivered in the frame's pre-frame step once their delay has passed
+// and a receiver is set.
 //
 // The absence: the moment the game goes away is kept in the data folder; when it comes back (or starts
 // again) the host reports the whole seconds it was away through "BackgroundBonus", with "PauseGame" and
@@ -37,6 +37,7 @@ public:
     static constexpr const char* AnalyticsFileName = "analytics.jsonl";
     static constexpr const char* AwaySinceFileName = "host_away_since.txt";
     static constexpr double DefaultVideoSeconds = 3.0;
+    static constexpr double DefaultPurchaseSeconds = 2.0;
 
     // Installs itself as the platform's player class. An empty data folder keeps nothing on disk.
     StandInHost(engine::Application& application, std::filesystem::path dataDir);
@@ -57,6 +58,8 @@ public:
     // Unscaled game seconds from the request to the answer.
     void SetVideoSeconds(double seconds) { m_VideoSeconds = seconds; }
     void SetPurchaseAnswer(PurchaseAnswer answer) { m_PurchaseAnswer = answer; }
+    // Unscaled game seconds from a scripted purchase request to its answer.
+    void SetPurchaseSeconds(double seconds) { m_PurchaseSeconds = seconds; }
     // Videos (interstitials too) and purchases are then decided by the provider, which must outlive its
     // pending decisions or the host; null: the script above.
     void SetAnswerProvider(IHostAnswerProvider* provider) { m_AnswerProvider = provider; }
@@ -82,8 +85,8 @@ private:
 
     void Deliver();
     void AnswerVideo(bool completed, double delaySeconds);
-    // A purchase record on success, else the refusal.
-    void AnswerPurchase(const std::string& productId, bool succeeded, const char* refusal);
+    // A purchase record on success, else the refusal, after that many seconds.
+    void AnswerPurchase(const std::string& productId, bool succeeded, const char* refusal, double delaySeconds);
     // Calls the action later only while this host lives.
     std::function<void(bool)> WhileAlive(std::function<void(bool)> action);
     void AppendAnalytics(const std::vector<std::string>& arguments);
@@ -100,6 +103,7 @@ private:
     VideoAnswer m_VideoAnswer = VideoAnswer::Complete;
     PurchaseAnswer m_PurchaseAnswer = PurchaseAnswer::Succeed;
     double m_VideoSeconds = DefaultVideoSeconds;
+    double m_PurchaseSeconds = DefaultPurchaseSeconds;
     int m_PurchaseCount = 0;
     std::optional<engine::DateTime> m_AwaySince;
     IHostAnswerProvider* m_AnswerProvider = nullptr;

@@ -144,13 +144,15 @@ TEST_F(MobileSDKComponentTest, AFailedVideoShowsTheToastAndAnswersThePendingRequ
 TEST_F(MobileSDKComponentTest, APurchaseSucceedsWithTheRecordOrFailsWithTheHostsMessage) {
     Sdk->BuyProduct("plenko.vask.freshgift.1");
     Harness.Step(2);
+    EXPECT_TRUE(Recorder.Bought.empty()) << "the stand-in host answers after its delay";
+    Harness.StepSeconds(backends::StandInHost::DefaultPurchaseSeconds + 0.1);
     ASSERT_EQ(Recorder.Bought.size(), 1u);
     EXPECT_TRUE(Recorder.Bought[0].first);
     EXPECT_EQ(nlohmann::json::parse(Recorder.Bought[0].second).at("productId"), "plenko.vask.freshgift.1");
 
     Host->SetPurchaseAnswer(backends::StandInHost::PurchaseAnswer::Fail);
     Sdk->BuyProduct("plenko.vask.freshgift.2");
-    Harness.Step(2);
+    Harness.StepSeconds(backends::StandInHost::DefaultPurchaseSeconds + 0.1);
     ASSERT_EQ(Recorder.Bought.size(), 2u);
     EXPECT_EQ(Recorder.Bought[1], std::make_pair(false, std::string("declined by the stand-in host")));
     EXPECT_FALSE(Harness.Log().Contains("standin-token")) << "the purchase token is never logged";
