@@ -13,6 +13,7 @@
 #include "game/ui/lang_item.h"
 #include "game/ui/level_up_form.h"
 #include "game/ui/loading_form.h"
+#include "game/ui/new_gift_form.h"
 #include "game/ui/new_shop_form.h"
 #include "game/ui/offline_form.h"
 #include "game/ui/par_move.h"
@@ -59,6 +60,7 @@ void RegisterUITypes() {
     engine::RegisterComponent<CollectionForm>(CollectionForm::TypeName);
     engine::RegisterComponent<AchievementForm>(AchievementForm::TypeName);
     engine::RegisterComponent<AchievementItem>(AchievementItem::TypeName);
+    engine::RegisterComponent<FreshGift>(FreshGift::TypeName);
 }
 
 }  // namespace Quillory
