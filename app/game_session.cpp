@@ -25,6 +25,7 @@
 #include "game/core/game_entry.h"
 #include "game/data/data_row_registry.h"
 #include "game/data/persistent_data_component.h"
+#include "game/data/ui_form_opener.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/phases/game_registration.h"
 #include "game/phases/procedure_launch.h"
@@ -133,6 +134,23 @@ void GameSession::Report(RunReport& report) const {
     for (const framework::UIForm* form : open)
         forms.push_back(std::filesystem::path(form->UIFormAssetName()).stem().string());
     report.SetTexts("forms", forms);
+}
+
+bool GameSession::OpenForm(const std::string& form, std::string& error) {
+    if (form != "NewGiftForm") {
+        error = "not a form the script can open";
+        return false;
+    }
+    if (CurrentPhase() != "ProcedureMain") {
+        error = "the game is not in its main phase yet";
+        return false;
+    }
+    if (!Quillory::UIExtension::OpenUIForm(*m_Registry.GetComponent<framework::UIComponent>(),
+                                           Quillory::UIFormId::NewGiftForm)) {
+        error = "the form did not open";
+        return false;
+    }
+    return true;
 }
 
 std::string GameSession::CurrentPhase() const {

@@ -165,8 +165,14 @@ std::variant<std::vector<ScriptAction>, ScriptError> ParseInputScript(std::strin
             action.action = AwayAction{seconds};
         } else if (name == "shot") {
             action.action = ShotAction{reader.Rest("a file for the PNG")};
+        } else if (name == "open") {
+            const std::string form = reader.Rest("the form");
+            if (!form.empty() && form != "NewGiftForm")
+                reader.Fail(Quote(form) + " is not a form the script can open (only NewGiftForm)");
+            action.action = OpenAction{form};
         } else {
-            return ScriptError{number, "unknown action " + Quote(name) + " (tap, press, drag, back, away or shot)"};
+            return ScriptError{number,
+                               "unknown action " + Quote(name) + " (tap, press, drag, back, away, shot or open)"};
         }
         if (reader.Error()) return ScriptError{number, std::string(name) + ": " + *reader.Error()};
         actions.push_back(std::move(action));

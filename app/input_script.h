@@ -1,9 +1,10 @@
 // The input script of `quillory --input FILE`: one action a line, "<game seconds> <action>", in rising time
 // order. Actions: "tap X Y" (canvas pixels of the 1080 x 1920 design, y from the top), "press PATH" (the
 // centre of the first active, interactable control whose path of names ends with PATH), "drag X1 Y1 X2 Y2
-// SECONDS", "back" (the back key for one frame), "away SECONDS" (time away from the game) and "shot FILE"
-// (the frame shown, as a PNG). PATH and FILE are the rest of the line. Lines starting with # and blank lines
-// are skipped. Parsing is pure; the whole script is checked before the run starts.
+// SECONDS", "back" (the back key for one frame), "away SECONDS" (time away from the game), "shot FILE"
+// (the frame shown, as a PNG) and "open FORM" (opens a dialog that no code of the game opens; only
+// "NewGiftForm", the new-player gift, is one). PATH and FILE are the rest of the line. Lines starting with # and blank
+// lines are skipped. Parsing is pure; the whole script is checked before the run starts.
 #pragma once
 
 #include <string>
@@ -33,11 +34,14 @@ struct AwayAction {
 struct ShotAction {
     std::string file;
 };
+struct OpenAction {
+    std::string form;  // the form's asset name
+};
 
 struct ScriptAction {
     int line = 0;     // in the file, from 1
     double time = 0;  // game seconds
-    std::variant<TapAction, PressAction, DragAction, BackAction, AwayAction, ShotAction> action;
+    std::variant<TapAction, PressAction, DragAction, BackAction, AwayAction, ShotAction, OpenAction> action;
 };
 
 struct ScriptError {

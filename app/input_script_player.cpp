@@ -74,6 +74,10 @@ void InputScriptPlayer::Start(const ScriptAction& action, double now) {
         m_Away = away;
     } else if (std::holds_alternative<ShotAction>(action.action)) {
         m_Shots.emplace_back(&action, now);
+    } else if (const auto* open = std::get_if<OpenAction>(&action.action)) {
+        std::string problem;
+        if (!m_Services.openForm || !m_Services.openForm(open->form, problem))
+            ErrorLine(action, now) << "open " << engine::Quote(open->form) << ": " << problem << "\n";
     }
 }
 

@@ -12,7 +12,9 @@
 //     window is hidden; the lines after it wait for the return. No frames run during the absence, as a
 //     phone's game is suspended while away, so the game seconds of the run do not include it;
 //   - shot: the frame shown is written as a PNG in that frame's render step; a failure writes an error line
-//     and the run goes on.
+//     and the run goes on;
+//   - open: the game opens the form; when it can not (not in the main phase yet), an error line, and the run
+//     goes on.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +39,8 @@ public:
         std::function<double()> seconds;
         // Writes the world as it stands to the PNG file; false with the cause.
         std::function<bool(const std::string& file, std::string& error)> writeShot;
+        // Opens the form of that asset name; false with the cause.
+        std::function<bool(const std::string& form, std::string& error)> openForm;
         // The local clock is the headless simulated one, else the machine's (shifted after an absence).
         bool simulatedClock = false;
     };

@@ -157,7 +157,12 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     engine::IInputSource* const backendInput = engine::Input::Source();
     if (!options.input.empty()) {
         player.emplace(application, std::move(script), host,
-                       InputScriptPlayer::Services{seconds, writeShot, headless && !options.realtime}, err);
+                       InputScriptPlayer::Services{seconds, writeShot,
+                                                   [&session](const std::string& form, std::string& problem) {
+                                                       return session->OpenForm(form, problem);
+                                                   },
+                                                   headless && !options.realtime},
+                       err);
         input.emplace(backendInput, *player);
         engine::Input::SetSource(&*input);
     }

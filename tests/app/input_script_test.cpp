@@ -15,6 +15,7 @@ namespace {
 using app::AwayAction;
 using app::BackAction;
 using app::DragAction;
+using app::OpenAction;
 using app::ParseInputScript;
 using app::PressAction;
 using app::ScriptAction;
@@ -44,8 +45,9 @@ TEST(InputScriptTest, EveryActionWithItsValues) {
         "4 away 7200\n"
         "5 shot out/main screen.png\n"
         "   # an indented comment\n"
-        "6 drag 1 1 1 1 0");
-    ASSERT_EQ(actions.size(), 9u);
+        "6 drag 1 1 1 1 0\n"
+        "7 open NewGiftForm");
+    ASSERT_EQ(actions.size(), 10u);
     EXPECT_EQ(actions[0].line, 3);
     EXPECT_EQ(actions[0].time, 0);
     EXPECT_EQ(std::get<TapAction>(actions[0].action).point, Vector2(0, 1920));
@@ -64,6 +66,7 @@ TEST(InputScriptTest, EveryActionWithItsValues) {
     EXPECT_EQ(std::get<ShotAction>(actions[7].action).file, "out/main screen.png");
     EXPECT_EQ(actions[7].line, 10);
     EXPECT_EQ(std::get<DragAction>(actions[8].action).seconds, 0);
+    EXPECT_EQ(std::get<OpenAction>(actions[9].action).form, "NewGiftForm");
     EXPECT_TRUE(Parsed("").empty());
     EXPECT_TRUE(Parsed("# nothing\n\n").empty());
 }
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 away", 1, "away: needs the seconds"},
                     BadLine{"1 away soon", 1, "the seconds 'soon' is not a number"},
                     BadLine{"1 away 2147483648", 1, "at most 2147483647 seconds"},
-                    BadLine{"1 shot", 1, "shot: needs a file"}));
+                    BadLine{"1 shot", 1, "shot: needs a file"}, BadLine{"1 open", 1, "open: needs the form"},
+                    BadLine{"1 open ShopForm", 1, "'ShopForm' is not a form the script can open"}));
 
 TEST(InputScriptTest, TheFileReaderNamesTheFileAndTheLine) {
     const std::filesystem::path file =
@@ -117,8 +121,9 @@ TEST(InputScriptTest, TheFileReaderNamesTheFileAndTheLine) {
     std::ofstream(file) << "1 back\n2 wave\n";
     auto bad = app::LoadInputScript(file.string());
     ASSERT_TRUE(std::holds_alternative<std::string>(bad));
-    EXPECT_EQ(std::get<std::string>(bad),
-              "--input '" + file.string() + "' line 2: unknown action 'wave' (tap, press, drag, back, away or shot)");
+    EXPECT_EQ(
+        std::get<std::string>(bad),
+        "--input '" + file.string() + "' line 2: unknown action 'wave' (tap, press, drag, back, away, shot or open)");
     std::ofstream(file) << "1 back\n";
     auto good = app::LoadInputScript(file.string());
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptAction>>(good));
