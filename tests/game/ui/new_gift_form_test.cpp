@@ -67,15 +67,6 @@ protected:
         Services.Event.Unsubscribe(GiftBoughtEvent::EventId(), {this, &NewGiftFormTest::OnGift});
     }
 
-    void LoadTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text = "#\t" + name + "\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        const std::string asset = "Assets/Game/DataTables/" + name + ".txt";
-        Services.Assets->Add(asset, text);
-        Services.DataTable.LoadDataTable("Quillory.DR" + name, name, "", asset, 0);
-        Step(2);
-    }
-
     engine::GameObject* Field(const UGuiForm* form, const std::string& name) const {
         engine::Transform* found = form->GetTransform()->Find(m_Fields[name]["ref"].get<std::string>());
         if (found == nullptr) ADD_FAILURE() << "no field " << name;
