@@ -4,8 +4,6 @@
 // answer handled once the dialog has closed). The dialog grants nothing itself.
 #include "game/ui/new_gift_form.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,23 +21,13 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/ui_extension.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
 
 constexpr int kGiftDialog = 13;  // "NewGiftForm"
 constexpr int kToast = 4;        // "TipMessageForm"
-
-nlohmann::json LogicFields(const std::string& path, std::string_view type) {
-    std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str());
-    for (const auto& component : document["components"])
-        if (component["type"] == type) return component["fields"];
-    ADD_FAILURE() << path << " has no " << type;
-    return nlohmann::json::object();
-}
 
 std::string Record(const std::string& productId) {
     return nlohmann::json{{"orderId", "O.1"},   {"packageName", "p"},     {"productId", productId}, {"purchaseTime", 1},
@@ -55,8 +43,8 @@ protected:
         Host.SetPurchaseAnswer(backends::StandInHost::PurchaseAnswer::Silent);
         AddSourceAsset("Game/UI/UIForms/NewGiftForm.prefab");
         AddSourceAsset("Game/UI/UIForms/TipMessageForm.prefab");
-        m_Fields = LogicFields("Game/UI/UIForms/NewGiftForm.prefab", FreshGift::TypeName);
-        m_ToastFields = LogicFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
+        m_Fields = testsupport::TemplateFields("Game/UI/UIForms/NewGiftForm.prefab", FreshGift::TypeName);
+        m_ToastFields = testsupport::TemplateFields("Game/UI/UIForms/TipMessageForm.prefab", "Quillory.TipMessageForm");
         LoadTable("Param", {"25\tGift_NewPlayer_Diamonds\t300", "26\tGift_Diamonds_Only\t120"});
         LoadTable("IAP", {"1\tplenko.vask.freshgift.1\t2.99", "2\tplenko.vask.freshgift.2\t0.5",
                           "3\tplenko.vask.freshgift.3\t3.99"});
