@@ -57,15 +57,8 @@ protected:
         Services.Event.Subscribe(SendToGuideSystemEvent::EventId(), {this, &AdEarningFormTest::OnGuide});
     }
 
-    void LoadParams(const std::vector<std::string>& rows) {
-        std::string text = "#\tParam\n";
-        for (const std::string& row : rows) text += "\t" + row + "\n";
-        Services.Assets->Add("Assets/Game/DataTables/Param.txt", text);
-        Services.DataTable.LoadDataTable("Quillory.DRParam", "Param", "", "Assets/Game/DataTables/Param.txt", 0);
-        Step(2);
-    }
     void LoadShippedParams() {
-        LoadParams({"20\tAdvertisement_Multiple_Add\t1800", "21\tAdvertisement_Multiple_Max\t7200"});
+        LoadTable("Param", {"20\tAdvertisement_Multiple_Add\t1800", "21\tAdvertisement_Multiple_Max\t7200"});
     }
 
     // The video boost of that many seconds, set that many seconds ago.
@@ -317,7 +310,7 @@ TEST_F(AdEarningFormTest, TheGuideIsToldOfTheOpeningOnceTheShadeIsInAndOfTheClos
 }
 
 TEST_F(AdEarningFormTest, WithoutTheParametersTheButtonDoesNothing) {
-    LoadParams({"20\tAdvertisement_Multiple_Add\t1800"});
+    LoadTable("Param", {"20\tAdvertisement_Multiple_Add\t1800"});
     AdEarningForm* form = OpenDialog();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Log().Contains("ERROR Parameter 'Advertisement_Multiple_Max' is missing from the table Param."));
