@@ -4,9 +4,7 @@
 // open and close events, and missing parameters.
 #include "game/ui/ad_earning_form.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/guide_instance.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
 namespace {
@@ -44,12 +43,7 @@ protected:
         Services.Harness.SetNow(engine::DateTime(2025, 1, 5, 13, 0, 0));  // saved moments keep whole seconds
         Services.Localization.AddRawString("Income_Des", "Each video adds {[Int]} s of double income.");
         AddSourceAsset(Asset);
-        std::ifstream file(std::string(QUILLORY_SOURCE_ASSETS) + "/" + Asset);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        const nlohmann::json document = nlohmann::json::parse(bytes.str());
-        for (const auto& component : document["components"])
-            if (component.contains("fields")) m_Fields = component["fields"];
+        m_Fields = testsupport::TemplateFields(Asset, AdEarningForm::TypeName);
         SaveData.SetPlayerLevel(7);
         GuideInstance::Instance().SetGuideState(GuideStepEnum::PlayerToAd, true);
         Services.Event.Subscribe(AdEarningEvent::EventId(), {this, &AdEarningFormTest::OnAdEarning});
