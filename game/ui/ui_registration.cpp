@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 #include "game/ui/achievement_form.h"
 #include "game/ui/achievement_item.h"
+#include "game/ui/ad_earning_form.h"
 #include "game/ui/boss_form.h"
 #include "game/ui/boss_show_form.h"
 #include "game/ui/burger_form.h"
@@ -61,6 +62,7 @@ void RegisterUITypes() {
     engine::RegisterComponent<AchievementForm>(AchievementForm::TypeName);
     engine::RegisterComponent<AchievementItem>(AchievementItem::TypeName);
     engine::RegisterComponent<FreshGift>(FreshGift::TypeName);
+    engine::RegisterComponent<AdEarningForm>(AdEarningForm::TypeName);
 }
 
 }  // namespace Quillory

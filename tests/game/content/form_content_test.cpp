@@ -182,6 +182,7 @@ const fs::path kSceneCard = kGame / "UI" / "UIItems" / "Item_Button_Scene.prefab
 const fs::path kSettingForm = kGame / "UI" / "UIForms" / "SettingForm.prefab";
 const fs::path kLanguageItem = kGame / "UI" / "UIItems" / "Item_Language.prefab";
 const fs::path kReviewForm = kGame / "UI" / "UIForms" / "ReviewForm.prefab";
+const fs::path kAdEarningForm = kGame / "UI" / "UIForms" / "AdEarningForm.prefab";
 
 TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
     GameObject* root = Instantiate(kGameForm);
@@ -264,7 +265,7 @@ TEST_F(FormContent, ButtonsLookDisabledLabelsHaveTheirKeysInEveryLanguageAndSpri
     const auto dictionaries = Dictionaries();
     ASSERT_EQ(dictionaries.size(), 7u);
     for (const fs::path& file : {kGameForm, kToast, kBurgerForm, kMatItem, kLevelUp, kOffline, kShopForm, kSceneForm,
-                                 kSceneCard, kSettingForm, kLanguageItem, kReviewForm}) {
+                                 kSceneCard, kSettingForm, kLanguageItem, kReviewForm, kAdEarningForm}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);
