@@ -24,7 +24,9 @@
 #include "game/core/build_data_component.h"
 #include "game/core/game_entry.h"
 #include "game/data/data_row_registry.h"
+#include "game/data/dr_assets.h"
 #include "game/data/persistent_data_component.h"
+#include "game/data/table_lookup.h"
 #include "game/data/ui_form_opener.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/phases/game_registration.h"
@@ -137,16 +139,18 @@ void GameSession::Report(RunReport& report) const {
 }
 
 bool GameSession::OpenForm(const std::string& form, std::string& error) {
-    if (form != "NewGiftForm") {
-        error = "not a form the script can open";
-        return false;
-    }
     if (CurrentPhase() != "ProcedureMain") {
         error = "the game is not in its main phase yet";
         return false;
     }
-    if (!Quillory::UIExtension::OpenUIForm(*m_Registry.GetComponent<framework::UIComponent>(),
-                                           Quillory::UIFormId::NewGiftForm)) {
+    const auto* table = Quillory::Table<Quillory::DRUIForm>();
+    const Quillory::DRUIForm* row =
+        table ? table->GetDataRow([&](const Quillory::DRUIForm& r) { return r.AssetName() == form; }) : nullptr;
+    if (row == nullptr) {
+        error = "the table UIForm has no form of that name";
+        return false;
+    }
+    if (!Quillory::UIExtension::OpenUIForm(*m_Registry.GetComponent<framework::UIComponent>(), row->Id())) {
         error = "the form did not open";
         return false;
     }

@@ -28,8 +28,8 @@ public:
     framework::FrameworkRegistry& Registry() { return m_Registry; }
     // The current phase's class name ("ProcedureMain"); empty before the first framework update.
     std::string CurrentPhase() const;
-    // Opens a dialog that no code of the game opens ("NewGiftForm"), once the main phase runs; false with the
-    // cause.
+    // Opens the form of that asset name in the UI form table ("NewGiftForm", which no control opens), once the
+    // main phase runs; false with the cause.
     bool OpenForm(const std::string& form, std::string& error);
     // The game's keys of the run's JSON line: the phase, the saved coins, score, diamonds and level, the
     // checkouts of this run and the open UI forms.

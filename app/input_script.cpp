@@ -166,10 +166,7 @@ std::variant<std::vector<ScriptAction>, ScriptError> ParseInputScript(std::strin
         } else if (name == "shot") {
             action.action = ShotAction{reader.Rest("a file for the PNG")};
         } else if (name == "open") {
-            const std::string form = reader.Rest("the form");
-            if (!form.empty() && form != "NewGiftForm")
-                reader.Fail(Quote(form) + " is not a form the script can open (only NewGiftForm)");
-            action.action = OpenAction{form};
+            action.action = OpenAction{reader.Rest("the form")};
         } else {
             return ScriptError{number,
                                "unknown action " + Quote(name) + " (tap, press, drag, back, away, shot or open)"};

@@ -2,9 +2,9 @@
 // order. Actions: "tap X Y" (canvas pixels of the 1080 x 1920 design, y from the top), "press PATH" (the
 // centre of the first active, interactable control whose path of names ends with PATH), "drag X1 Y1 X2 Y2
 // SECONDS", "back" (the back key for one frame), "away SECONDS" (time away from the game), "shot FILE"
-// (the frame shown, as a PNG) and "open FORM" (opens a dialog that no code of the game opens; only
-// "NewGiftForm", the new-player gift, is one). PATH and FILE are the rest of the line. Lines starting with # and blank
-// lines are skipped. Parsing is pure; the whole script is checked before the run starts.
+// (the frame shown, as a PNG) and "open FORM" (opens the form of that asset name in the UI form table, for the
+// dialogs no control opens, such as "NewGiftForm"). PATH, FILE and FORM are the rest of the line. Lines starting
+// with # and blank lines are skipped. Parsing is pure; the whole script is checked before the run starts.
 #pragma once
 
 #include <string>

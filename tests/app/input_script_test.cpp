@@ -112,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 away", 1, "away: needs the seconds"},
                     BadLine{"1 away soon", 1, "the seconds 'soon' is not a number"},
                     BadLine{"1 away 2147483648", 1, "at most 2147483647 seconds"},
-                    BadLine{"1 shot", 1, "shot: needs a file"}, BadLine{"1 open", 1, "open: needs the form"},
-                    BadLine{"1 open ShopForm", 1, "'ShopForm' is not a form the script can open"}));
+                    BadLine{"1 shot", 1, "shot: needs a file"}, BadLine{"1 open", 1, "open: needs the form"}));
 
 TEST(InputScriptTest, TheFileReaderNamesTheFileAndTheLine) {
     const std::filesystem::path file =
