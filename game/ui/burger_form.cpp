@@ -14,9 +14,7 @@
 
 #include "engine/game_object.h"
 #include "engine/prefab.h"
-#include "engine/rect_transform.h"
 #include "engine/sprite_atlas_manager.h"
-#include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
 #include "engine/ui_button.h"
@@ -43,6 +41,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/burger_form_paths.h"
 #include "game/ui/guide_instance.h"
+#include "game/ui/ui_burger_picture.h"
 
 namespace Quillory {
 
@@ -105,21 +104,6 @@ std::optional<float> MakingTime(const DRBurger& burger, int level) {
 }
 
 std::string Seconds(float seconds) { return fmt::format("{:.1f}s", seconds); }
-
-// The picture templates are sprite trees for the world-space boards; under a screen-space canvas every
-// sprite becomes a UI image of the same sprite, size and place (the template's units are canvas pixels).
-void ShowSpritesAsImages(engine::GameObject* picture) {
-    for (engine::SpriteRenderer* part : picture->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        part->SetEnabled(false);
-        if (part->GetSprite() == nullptr) continue;
-        engine::GameObject* object = part->GetGameObject();
-        auto* image = object->AddComponent<engine::Image>();
-        image->SetSprite(part->GetSprite());
-        image->SetColor(part->GetColor());
-        image->SetRaycastTarget(false);
-        engine::RectTransform::Of(object)->SetSizeDelta(part->Size());
-    }
-}
 
 }  // namespace
 

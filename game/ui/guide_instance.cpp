@@ -33,6 +33,7 @@
 #include "game/restaurant/work_station.h"
 #include "game/ui/game_form.h"
 #include "game/ui/main_game_controller.h"
+#include "game/ui/task_item_event.h"
 #include "game/ui/ugui_form.h"
 
 namespace Quillory {
@@ -117,11 +118,12 @@ void GuideInstance::Start(IMainGameController* procedure) {
 
     framework::EventPool* events = GameEntry::Event();
     if (events == nullptr) return;
-    const std::array<std::pair<int, framework::EventHandler>, 4> handlers = {{
+    const std::array<std::pair<int, framework::EventHandler>, 5> handlers = {{
         {AdEarningEvent::EventId(), {this, &GuideInstance::OnAdEarning}},
         {BurgerCheckOutEvent::EventId(), {this, &GuideInstance::OnBurgerCheckOut}},
         {BurgerUpgradeEvent::EventId(), {this, &GuideInstance::OnBurgerUpgrade}},
         {SendToGuideSystemEvent::EventId(), {this, &GuideInstance::OnSendToGuideSystem}},
+        {TaskItemEvent::EventId(), {this, &GuideInstance::OnTaskItem}},
     }};
     for (const auto& [id, handler] : handlers)
         if (!events->Check(id, handler)) events->Subscribe(id, handler);
@@ -347,6 +349,12 @@ void GuideInstance::OnAdEarning(void*, const framework::GameEventArgs&) {
     if (HasPassGuide(GuideStepEnum::PlayerToAd)) return;
     PassGuide(GuideStepEnum::PlayerToAd);
     PassGuide(GuideStepEnum::PlayerToAd_Done);
+}
+
+void GuideInstance::OnTaskItem(void*, const framework::GameEventArgs&) {
+    if (HasPassGuide(GuideStepEnum::PlayerToTask)) return;
+    PassGuide(GuideStepEnum::PlayerToTask);
+    PassGuide(GuideStepEnum::PlayerToTask_Done);
 }
 
 void GuideInstance::OnSendToGuideSystem(void*, const framework::GameEventArgs& args) {

@@ -9,9 +9,6 @@
 // most one. A hand asked for and removed (or its step completed) before it has loaded is not made. A hand on
 // a form's button keeps to the button (the navigation row moves its entries as they show); a hand on a
 // work station stays where the station was when the hand was asked for.
-//
-// Not built yet: the task dialog. Its finished row's event (TaskItemEvent, which completes PlayerToTask and
-// PlayerToTask_Done) is not subscribed until that dialog brings the record.
 #pragma once
 
 #include <functional>
@@ -108,6 +105,7 @@ private:
     void OnBurgerCheckOut(void* sender, const framework::GameEventArgs& e);
     void OnBurgerUpgrade(void* sender, const framework::GameEventArgs& e);
     void OnSendToGuideSystem(void* sender, const framework::GameEventArgs& e);
+    void OnTaskItem(void* sender, const framework::GameEventArgs& e);
 
     std::map<GuideStepEnum, engine::Ref<engine::GameObject>> _GuideHands;
     // Bumped by every removal of a step's hand: a load asked for before it is dropped.

@@ -28,6 +28,8 @@
 #include "game/ui/shop_level_up_item.h"
 #include "game/ui/switch_panels.h"
 #include "game/ui/swtich_scene_form.h"
+#include "game/ui/task_form.h"
+#include "game/ui/task_list_item.h"
 #include "game/ui/tip_message_form.h"
 #include "game/ui/ugui_group_helper.h"
 
@@ -63,6 +65,8 @@ void RegisterUITypes() {
     engine::RegisterComponent<AchievementItem>(AchievementItem::TypeName);
     engine::RegisterComponent<FreshGift>(FreshGift::TypeName);
     engine::RegisterComponent<AdEarningForm>(AdEarningForm::TypeName);
+    engine::RegisterComponent<TaskForm>(TaskForm::TypeName);
+    engine::RegisterComponent<TaskListItem>(TaskListItem::TypeName);
 }
 
 }  // namespace Quillory

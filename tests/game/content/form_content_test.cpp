@@ -183,6 +183,8 @@ const fs::path kSettingForm = kGame / "UI" / "UIForms" / "SettingForm.prefab";
 const fs::path kLanguageItem = kGame / "UI" / "UIItems" / "Item_Language.prefab";
 const fs::path kReviewForm = kGame / "UI" / "UIForms" / "ReviewForm.prefab";
 const fs::path kAdEarningForm = kGame / "UI" / "UIForms" / "AdEarningForm.prefab";
+const fs::path kTaskForm = kGame / "UI" / "UIForms" / "TaskForm.prefab";
+const fs::path kTaskItem = kGame / "UI" / "UIItems" / "Item_Task.prefab";
 
 TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
     GameObject* root = Instantiate(kGameForm);
@@ -264,8 +266,9 @@ TEST_F(FormContent, TheMainScreenHoldsEveryObjectAndTweenItsCodeLooksUp) {
 TEST_F(FormContent, ButtonsLookDisabledLabelsHaveTheirKeysInEveryLanguageAndSpritesAreInTheAtlases) {
     const auto dictionaries = Dictionaries();
     ASSERT_EQ(dictionaries.size(), 7u);
-    for (const fs::path& file : {kGameForm, kToast, kBurgerForm, kMatItem, kLevelUp, kOffline, kShopForm, kSceneForm,
-                                 kSceneCard, kSettingForm, kLanguageItem, kReviewForm, kAdEarningForm}) {
+    for (const fs::path& file :
+         {kGameForm, kToast, kBurgerForm, kMatItem, kLevelUp, kOffline, kShopForm, kSceneForm, kSceneCard, kSettingForm,
+          kLanguageItem, kReviewForm, kAdEarningForm, kTaskForm, kTaskItem}) {
         SCOPED_TRACE(file.filename().string());
         GameObject* root = Instantiate(file);
         ASSERT_NE(root, nullptr);

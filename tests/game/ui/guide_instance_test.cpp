@@ -32,6 +32,7 @@
 #include "game/ui/game_form.h"
 #include "game/ui/game_form_paths.h"
 #include "game/ui/main_game_controller.h"
+#include "game/ui/task_item_event.h"
 #include "game/ui/ugui_form.h"
 #include "tests/game/phases/main_phase_fixture.h"
 #include "tests/game/restaurant/game_background_fixture.h"
@@ -270,16 +271,18 @@ TEST_F(GuideTest, TheFormsAndEventsCompleteTheirStepsAndAnUnknownTypeIsRefused) 
     }
     BurgerUpgraded();
     FireRecord(framework::ReferencePool::Acquire<AdEarningEvent>());
+    FireRecord(framework::ReferencePool::Acquire<TaskItemEvent>());
+    FireRecord(framework::ReferencePool::Acquire<TaskItemEvent>());
     BurgerUpgraded();
-    EXPECT_EQ(Analytics(), (std::vector<int>{7, 8, 9, 10, 2, 22, 6, 66}));
-    EXPECT_EQ(StepsDone, 8);
+    EXPECT_EQ(Analytics(), (std::vector<int>{7, 8, 9, 10, 2, 22, 6, 66, 5, 55}));
+    EXPECT_EQ(StepsDone, 10);
 
     for (int type : {11, 12, -1}) {
         SendToGuide(static_cast<GuideEventType>(type));
         EXPECT_TRUE(Log().Contains("ERROR SendToGuideSystemEvent of type " + std::to_string(type) +
                                    " is out of range (0 to 10); it is ignored."));
     }
-    EXPECT_EQ(StepsDone, 8);
+    EXPECT_EQ(StepsDone, 10);
 }
 
 TEST_F(GuideTest, TheMainScreensHandsFollowTheLevelAndKeepToTheirButtons) {
