@@ -30,6 +30,7 @@
 #include "game/data/guide_events.h"
 #include "game/data/table_lookup.h"
 #include "game/ui/achievement_item.h"
+#include "game/ui/ui_extension.h"
 
 namespace Quillory {
 
@@ -38,25 +39,6 @@ namespace {
 constexpr std::string_view ShadowIn = "Shadow_In";
 constexpr std::string_view FrameIn = "Frame_In";
 constexpr std::string_view kTabFields[AchievementForm::TabCount] = {"BurgerButton", "IncomeButton", "ChallengeButton"};
-
-// The tab buttons' colours: the button's image, its child "Image_Color" and its text.
-struct TabColours {
-    engine::Color Button;
-    engine::Color Inner;
-    engine::Color Label;
-};
-const TabColours kShownTab{engine::Color32{241, 106, 28, 255}, engine::Color32{255, 183, 27, 255},
-                           engine::Color::White()};
-const TabColours kOtherTab{engine::Color32{0xa9, 0x64, 0x21, 255}, engine::Color32{0xdd, 0x9f, 0x3e, 255},
-                           engine::Color32{0xFF, 0xD0, 0x87, 255}};
-
-void Colour(engine::Button* tab, const TabColours& colours) {
-    if (tab == nullptr) return;
-    if (auto* image = tab->GetComponent<engine::Image>()) image->SetColor(colours.Button);
-    if (engine::Transform* inner = tab->GetTransform()->Find(AchievementForm::TabColorImage))
-        if (auto* image = inner->GetGameObject()->GetComponent<engine::Image>()) image->SetColor(colours.Inner);
-    if (auto* label = tab->GetComponentInChildren<engine::Text>(true)) label->SetColor(colours.Label);
-}
 
 engine::RectTransform* RectOf(engine::Image* icon) {
     return icon ? engine::RectTransform::Of(icon->GetGameObject()) : nullptr;
@@ -165,7 +147,7 @@ void AchievementForm::_InitUI() {
 
 void AchievementForm::ColourTabs() {
     for (int tab = 1; tab <= TabCount; ++tab)
-        Colour(_MenuButtons[static_cast<std::size_t>(tab - 1)].Get(), tab == _MenuIndex ? kShownTab : kOtherTab);
+        UIExtension::ColourTab(_MenuButtons[static_cast<std::size_t>(tab - 1)].Get(), tab == _MenuIndex);
 }
 
 void AchievementForm::_RefreshButtonTips() {

@@ -40,7 +40,6 @@ class AchievementForm : public StatusFormBase {
 public:
     static constexpr const char* TypeName = "Quillory.AchievementForm";
     static constexpr std::string_view ItemTemplate = "Item_Achieve";
-    static constexpr std::string_view TabColorImage = "Image_Color";
     static constexpr std::string_view TabTipsImage = "Image_Tips";
     static constexpr int TabCount = 3;
 

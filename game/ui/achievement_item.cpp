@@ -23,7 +23,6 @@
 #include "game/core/big_integer.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
-#include "game/core/item_resource_helper.h"
 #include "game/core/localization/localize_format_helper.h"
 #include "game/data/achievement_events.h"
 #include "game/data/achievement_instance.h"
@@ -32,6 +31,7 @@
 #include "game/data/sound_extension.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/achievement_form.h"
+#include "game/ui/ui_extension.h"
 
 namespace Quillory {
 
@@ -42,20 +42,6 @@ constexpr std::string_view DiamondIcon = "U_Icon_Diamond_1";
 
 void SetShown(engine::GameObject* part, bool shown) {
     if (part != nullptr) part->SetActive(shown);
-}
-
-// Puts the UI atlas's sprite into the image when it arrives, if the image still exists.
-void LoadSprite(const engine::Ref<engine::Image>& image, const std::string& spriteName) {
-    if (!image || spriteName.empty()) return;
-    ItemResourceHelper::SharedInstance().LoadSpriteFromUI(spriteName, [image, spriteName](auto sprite) {
-        engine::Image* target = image.Get();
-        if (target == nullptr) return;
-        if (sprite == nullptr) {
-            framework::Log::Warning("Achievement row: the UI atlas has no sprite '{0}'.", spriteName);
-            return;
-        }
-        target->SetSprite(std::move(sprite));
-    });
 }
 
 template <class T>
@@ -91,7 +77,7 @@ void AchievementItem::_RefreshAllUI(bool isInit, bool isButtonClick) {
     const bool claimable = achievements.GetAchievementHasNewLevel(_AchievementType);
 
     if (isInit) {
-        LoadSprite(AchievementImage, row->AchievementIcon());
+        UIExtension::LoadUISprite(AchievementImage, row->AchievementIcon(), "Achievement row");
         AchievemenText->SetText(LocalizeFormatHelper::GetLocalizedString(row->AchievementDes()));
     }
     if (claimed < targets.size()) {
@@ -113,7 +99,7 @@ void AchievementItem::_RefreshAllUI(bool isInit, bool isButtonClick) {
         SetShown(AchievementMaxTransform.Get(), true);
         SetShown(AchievementLockTransform.Get(), false);
         ShowClaimable(false);
-        LoadSprite(AchievementMaxImage, row->AchievementCompleteIcon());
+        UIExtension::LoadUISprite(AchievementMaxImage, row->AchievementCompleteIcon(), "Achievement row");
         AchievementSlider->SetValue(1.0f);
         AchievementSliderText->SetText(LocalizeFormatHelper::GetLocalizedString("Achieve_Complete"));
     }
@@ -135,8 +121,8 @@ void AchievementItem::ShowLevel(std::size_t level) {
                                        std::pair{AchievementUnLockImage, AchievementRewardUnLockText}}) {
         label->SetText(rewardText);
         if (auto* icon = label->GetComponentInChildren<engine::Image>(true))
-            LoadSprite(engine::Ref<engine::Image>(icon), currency);
-        if (trophy != nullptr) LoadSprite(image, *trophy);
+            UIExtension::LoadUISprite(engine::Ref<engine::Image>(icon), currency, "Achievement row");
+        if (trophy != nullptr) UIExtension::LoadUISprite(image, *trophy, "Achievement row");
     }
 }
 

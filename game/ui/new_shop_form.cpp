@@ -30,6 +30,7 @@
 #include "game/ui/shop_earning_item.h"
 #include "game/ui/shop_free_diamond_item.h"
 #include "game/ui/shop_level_up_item.h"
+#include "game/ui/ui_extension.h"
 
 namespace Quillory {
 
@@ -55,25 +56,6 @@ constexpr std::string_view kFields[] = {"PanelSelected",
                                         "VipCustomerItem",
                                         "LessCoinItem",
                                         "MoreCoinItem"};
-
-// The tab buttons' colours: the button's image, its child "Image_Color" and its text.
-struct TabColours {
-    engine::Color Button;
-    engine::Color Inner;
-    engine::Color Label;
-};
-const TabColours kSelectedTab{engine::Color32{241, 106, 28, 255}, engine::Color32{255, 183, 27, 255},
-                              engine::Color::White()};
-const TabColours kOtherTab{engine::Color32{0xa9, 0x64, 0x21, 255}, engine::Color32{0xdd, 0x9f, 0x3e, 255},
-                           engine::Color32{0xFF, 0xD0, 0x87, 255}};
-
-void Colour(engine::Button* tab, const TabColours& colours) {
-    if (tab == nullptr) return;
-    if (auto* image = tab->GetComponent<engine::Image>()) image->SetColor(colours.Button);
-    if (engine::Transform* inner = tab->GetTransform()->Find(NewShopForm::TabColorImage))
-        if (auto* image = inner->GetGameObject()->GetComponent<engine::Image>()) image->SetColor(colours.Inner);
-    if (auto* label = tab->GetComponentInChildren<engine::Text>(true)) label->SetColor(colours.Label);
-}
 
 void SetShown(engine::Component* component, bool shown) {
     if (component != nullptr) component->GetGameObject()->SetActive(shown);
@@ -207,8 +189,8 @@ void NewShopForm::OnBtnShopClicked() {
 }
 
 void NewShopForm::ColourTabs(bool selectedTab) {
-    Colour(BtnSelected.Get(), selectedTab ? kSelectedTab : kOtherTab);
-    Colour(BtnShop.Get(), selectedTab ? kOtherTab : kSelectedTab);
+    UIExtension::ColourTab(BtnSelected.Get(), selectedTab);
+    UIExtension::ColourTab(BtnShop.Get(), !selectedTab);
 }
 
 bool NewShopForm::TryPay(const std::string& goods, int price) {

@@ -62,7 +62,6 @@ public:
     static constexpr const char* TypeName = "Quillory.NewShopForm";
     static constexpr std::string_view ShadowInTween = "Shadow_In";
     static constexpr std::string_view FrameInTween = "Frame_In";
-    static constexpr std::string_view TabColorImage = "Image_Color";
 
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;

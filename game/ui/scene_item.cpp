@@ -26,7 +26,6 @@
 #include "game/core/big_integer.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
-#include "game/core/item_resource_helper.h"
 #include "game/core/localization/localize_format_helper.h"
 #include "game/core/pair.h"
 #include "game/data/dr_scene.h"
@@ -36,6 +35,7 @@
 #include "game/data/table_lookup.h"
 #include "game/data/ui_form_opener.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/ui/ui_extension.h"
 
 namespace Quillory {
 
@@ -114,20 +114,6 @@ void Tint(const engine::Ref<engine::Image>& image, const std::string& html, int 
                                 column, html);
 }
 
-// Puts the UI atlas's sprite into the image when it arrives, if the image still exists.
-void LoadSprite(const engine::Ref<engine::Image>& image, const std::string& spriteName) {
-    if (!image || spriteName.empty()) return;
-    ItemResourceHelper::SharedInstance().LoadSpriteFromUI(spriteName, [image, spriteName](auto sprite) {
-        engine::Image* target = image.Get();
-        if (target == nullptr) return;
-        if (sprite == nullptr) {
-            framework::Log::Warning("Scene card: the UI atlas has no sprite '{0}'.", spriteName);
-            return;
-        }
-        target->SetSprite(std::move(sprite));
-    });
-}
-
 }  // namespace
 
 // ---- filling ----
@@ -145,7 +131,7 @@ void SwitchSceneItem::SetData(int sceneId) {
     Tint(ImgShading, mScene->ShadingColor(), sceneId, "ShadingColor");
     Tint(ImgLabelL, mScene->LabelColor(), sceneId, "LabelColor");
     Tint(ImgLabelR, mScene->LabelColor(), sceneId, "LabelColor");
-    LoadSprite(ImgScene, mScene->BackgroundImage());
+    UIExtension::LoadUISprite(ImgScene, mScene->BackgroundImage(), "Scene card");
     SetText(SceneNameText, LocalizeFormatHelper::GetLocalizedString(mScene->Name()));
     SetShown(ImgCurMark, sceneId == Save().GetCurrentLevel());
 
@@ -297,7 +283,7 @@ void SwitchSceneItem::LoadPanelPictures() {
         } else if (save.GetPrevBossId(sceneId) >= marker->RefId()) {
             picture = first ? BossImage1 : BossImage;
         }
-        LoadSprite(picture, marker->Icon());
+        UIExtension::LoadUISprite(picture, marker->Icon(), "Scene card");
     }
 }
 

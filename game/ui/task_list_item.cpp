@@ -35,6 +35,7 @@
 #include "game/data/table_lookup.h"
 #include "game/ui/task_item_event.h"
 #include "game/ui/ui_burger_picture.h"
+#include "game/ui/ui_extension.h"
 
 namespace Quillory {
 
@@ -62,20 +63,6 @@ std::string Localized(const std::string& key) { return LocalizeFormatHelper::Get
 
 void SetShown(engine::Component* part, bool shown) {
     if (part != nullptr) part->GetGameObject()->SetActive(shown);
-}
-
-// Puts the UI atlas's sprite into the image when it arrives, if the image still exists.
-void LoadSprite(const engine::Ref<engine::Image>& image, const std::string& spriteName) {
-    if (!image || spriteName.empty()) return;
-    ItemResourceHelper::SharedInstance().LoadSpriteFromUI(spriteName, [image, spriteName](auto sprite) {
-        engine::Image* target = image.Get();
-        if (target == nullptr) return;
-        if (sprite == nullptr) {
-            framework::Log::Warning("Task row: the UI atlas has no sprite '{0}'.", spriteName);
-            return;
-        }
-        target->SetSprite(std::move(sprite));
-    });
 }
 
 void SetAlpha(engine::Image* image, float alpha) {
@@ -122,7 +109,8 @@ void TaskListItem::SetData(const DRTask& task) {
     m_Claimed = false;
     RewardText->SetText(task.RewardAmount().CustomString());
     SetShown(ImgScene.Get(), false);
-    LoadSprite(ImgReward, task.RewardType() == TaskRewardType::Coin ? CoinSprite : DiamondSprite);
+    UIExtension::LoadUISprite(ImgReward, task.RewardType() == TaskRewardType::Coin ? CoinSprite : DiamondSprite,
+                              "Task row");
 
     const ChainLabel label = LabelOf(task.TaskType());
     if (const std::optional<engine::Color> tint = engine::Color::FromHtml(label.Colour)) ImgType->SetColor(*tint);
@@ -131,13 +119,13 @@ void TaskListItem::SetData(const DRTask& task) {
     // The burger model of an earlier fill goes; a burger task brings its own.
     DestroyBurgerModel();
     SetAlpha(ImgIcon.Get(), 1.0f);
-    LoadSprite(ImgIcon, task.TaskIcon());
+    UIExtension::LoadUISprite(ImgIcon, task.TaskIcon(), "Task row");
     const std::string desc = Localized(task.TaskDesc());
     switch (task.TaskType()) {
     case TaskType::FunctionLevelTask:
         if (task.SceneIcon().size() > 1) {
             SetShown(ImgScene.Get(), true);
-            LoadSprite(ImgScene, task.SceneIcon());
+            UIExtension::LoadUISprite(ImgScene, task.SceneIcon(), "Task row");
         }
         TextDesc->SetText(LocalizeFormatHelper::FormatValue(desc, RowName<DRScene>(task.SceneId(), "Scene", task.Id()),
                                                             task.TaskTagValue()));

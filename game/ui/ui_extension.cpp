@@ -7,12 +7,16 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 #include "engine/tween.h"
+#include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_slider.h"
+#include "engine/ui_text.h"
 #include "framework/log.h"
 #include "framework/ui_component.h"
 #include "game/core/asset_utility.h"
+#include "game/core/item_resource_helper.h"
 #include "game/data/dr_assets.h"
 #include "game/data/table_lookup.h"
 #include "game/ui/ugui_form.h"
@@ -95,5 +99,44 @@ void PlayDiamondAnimation(engine::Image* image, std::string_view animId) { Resta
 void OpenDialog(framework::UIComponent& /*ui*/, const DialogParams& /*dialogParams*/) {}
 
 void OpenNativeDialog(const DialogParams& /*dialogParams*/) { throw std::logic_error("OpenNativeDialog"); }
+
+void LoadUISprite(const engine::Ref<engine::Image>& image, const std::string& spriteName, std::string_view owner) {
+    if (!image || spriteName.empty()) return;
+    ItemResourceHelper::SharedInstance().LoadSpriteFromUI(
+        spriteName, [image, spriteName, owner = std::string(owner)](auto sprite) {
+            engine::Image* target = image.Get();
+            if (target == nullptr) return;
+            if (sprite == nullptr) {
+                framework::Log::Warning("{0}: the UI atlas has no sprite '{1}'.", owner, spriteName);
+                return;
+            }
+            target->SetSprite(std::move(sprite));
+        });
+}
+
+namespace {
+
+// A tab button's colours: the button's image, its child "Image_Color" and its text.
+struct TabColours {
+    engine::Color Button;
+    engine::Color Inner;
+    engine::Color Label;
+};
+const TabColours kShownTab{engine::Color32{241, 106, 28, 255}, engine::Color32{255, 183, 27, 255},
+                           engine::Color::White()};
+const TabColours kOtherTab{engine::Color32{0xa9, 0x64, 0x21, 255}, engine::Color32{0xdd, 0x9f, 0x3e, 255},
+                           engine::Color32{0xFF, 0xD0, 0x87, 255}};
+constexpr std::string_view kTabColorImage = "Image_Color";
+
+}  // namespace
+
+void ColourTab(engine::Button* tab, bool shown) {
+    if (tab == nullptr) return;
+    const TabColours& colours = shown ? kShownTab : kOtherTab;
+    if (auto* image = tab->GetComponent<engine::Image>()) image->SetColor(colours.Button);
+    if (engine::Transform* inner = tab->GetTransform()->Find(kTabColorImage))
+        if (auto* image = inner->GetGameObject()->GetComponent<engine::Image>()) image->SetColor(colours.Inner);
+    if (auto* label = tab->GetComponentInChildren<engine::Text>(true)) label->SetColor(colours.Label);
+}
 
 }  // namespace Quillory::UIExtension

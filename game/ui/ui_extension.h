@@ -1,6 +1,7 @@
 // The form helpers beside the opener (game/data/ui_form_opener.h, the same namespace): closing a form,
 // finding an open form by UIFormId through the form table, the fades of canvas groups and sliders that run
-// as routines, the restart of an icon's tween, and the generic dialog the game declares but never shows.
+// as routines, the restart of an icon's tween, the generic dialog the game declares but never shows, and
+// what the dialogs' rows and tabs share (a UI sprite loaded into an image, a tab button's colours).
 #pragma once
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "game/ui/dialog_params.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class Image;
 class Slider;
@@ -50,6 +52,13 @@ engine::Routine SmoothValue(engine::Ref<engine::Slider> slider, float value, flo
 // Restart the tween of that id on the image's own object (the two are the same).
 void PlayCoinAnimation(engine::Image* image, std::string_view animId);
 void PlayDiamondAnimation(engine::Image* image, std::string_view animId);
+
+// Puts the UI atlas's sprite of that name into the image when it arrives, if the image still exists; a sprite
+// the atlas lacks is logged for its owner ("Task row"). An empty name or no image changes nothing.
+void LoadUISprite(const engine::Ref<engine::Image>& image, const std::string& spriteName, std::string_view owner);
+
+// Colours a dialog's tab button (its image, its child "Image_Color" and its label) as the shown tab or another.
+void ColourTab(engine::Button* tab, bool shown);
 
 // The generic dialog is not built: OpenDialog does nothing, OpenNativeDialog throws std::logic_error
 // "OpenNativeDialog".
