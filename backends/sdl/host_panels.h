@@ -3,7 +3,7 @@
 // completes after AdSeconds of real time, or fails when its close button is tapped first; a purchase shows a
 // confirmation panel whose "Buy" confirms and "Cancel" cancels. Requests made while a panel is up wait
 // their turn, so each gets exactly one answer. Positions are design-canvas pixels from the top-left (the
-// window renderer's logical size, as SDL reports mouse positions).
+// window maps mouse positions and scales the drawing).
 #pragma once
 
 #include <deque>

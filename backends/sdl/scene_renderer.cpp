@@ -20,7 +20,6 @@
 #include "engine/world.h"
 
 namespace backends {
-
 namespace {
 
 constexpr SDL_Color kBackground{46, 42, 40, 255};
@@ -38,15 +37,23 @@ SDL_Color ToSdl(const engine::Color& color) {
 
 float Fraction(float v) { return v - std::floor(v); }
 
+// The sprite rectangle is the whole image.
+bool IsWhole(const engine::Rect& rect, const TextureCache::Entry& image) {
+    constexpr float kHalfPixel = 0.5f;
+    return std::fabs(rect.x) < kHalfPixel && std::fabs(rect.y) < kHalfPixel &&
+           std::fabs(rect.width - static_cast<float>(image.width)) < kHalfPixel &&
+           std::fabs(rect.height - static_cast<float>(image.height)) < kHalfPixel;
+}
+
 float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// World units to target pixels (y down).
 // Below a canvas whose root draws over the screen: positions are screen pixels.
 bool IsScreenSpace(const engine::Canvas* canvas) {
     return canvas != nullptr && canvas->RootCanvas()->GetRenderMode() == engine::RenderMode::ScreenSpaceOverlay;
 }
 
-SDL_FPoint WorldToTarget(const engine::Vector3& world) {
+// World units to canvas pixels (y down).
+SDL_FPoint WorldToCanvas(const engine::Vector3& world) {
     engine::Vector3 screen;
     if (const engine::Camera* camera = engine::Camera::Main()) {
         screen = camera->WorldToScreenPoint(world);
@@ -58,20 +65,8 @@ SDL_FPoint WorldToTarget(const engine::Vector3& world) {
     return {screen.x, engine::Screen::Height() - screen.y};
 }
 
-// The target box of a UI rectangle.
-SDL_FRect TargetBox(const engine::RectTransform& rect, bool screenSpace) {
-    engine::Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    SDL_FPoint low{kFar, kFar};
-    SDL_FPoint high{-kFar, -kFar};
-    for (const engine::Vector3& corner : corners) {
-        const SDL_FPoint p =
-            screenSpace ? SDL_FPoint{corner.x, engine::Screen::Height() - corner.y} : WorldToTarget(corner);
-        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
+// Screen pixels (y up) to canvas pixels (y down).
+SDL_FPoint ScreenToCanvas(const engine::Vector3& screen) { return {screen.x, engine::Screen::Height() - screen.y}; }
 
 std::optional<SDL_FRect> Intersect(const std::optional<SDL_FRect>& a, const SDL_FRect& b) {
     if (!a) return b;
@@ -94,6 +89,7 @@ bool Overlaps(const SDL_FRect& box, const SceneRenderer::Quad& quad) {
     return x1 > box.x && x0 < box.x + box.w && y1 > box.y && y0 < box.y + box.h;
 }
 
+// The pixels whose centres a box covers.
 SDL_Rect ToPixels(const SDL_FRect& box) {
     const int x0 = static_cast<int>(std::lround(box.x));
     const int y0 = static_cast<int>(std::lround(box.y));
@@ -102,11 +98,100 @@ SDL_Rect ToPixels(const SDL_FRect& box) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+SDL_FRect ToFloat(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect result{};
+    if (!SDL_IntersectRect(&a, &b, &result)) return {};
+    return result;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// What is left of a rectangle once the covers that reach across it take bands off its sides (a cover in its
+// middle leaves it whole).
+SDL_Rect Uncovered(SDL_Rect r, const std::vector<SDL_Rect>& covers) {
+    for (bool changed = true; changed && r.w > 0 && r.h > 0;) {
+        changed = false;
+        for (const SDL_Rect& c : covers) {
+            const int right = r.x + r.w;
+            const int bottom = r.y + r.h;
+            const bool across = c.x <= r.x && c.x + c.w >= right;
+            const bool down = c.y <= r.y && c.y + c.h >= bottom;
+            if (across && c.y <= r.y && c.y + c.h > r.y) {
+                r.h = bottom - (c.y + c.h);
+                r.y = c.y + c.h;
+            } else if (across && c.y + c.h >= bottom && c.y < bottom) {
+                r.h = c.y - r.y;
+            } else if (down && c.x <= r.x && c.x + c.w > r.x) {
+                r.w = right - (c.x + c.w);
+                r.x = c.x + c.w;
+            } else if (down && c.x + c.w >= right && c.x < right) {
+                r.w = c.x - r.x;
+            } else {
+                continue;
+            }
+            changed = true;
+            if (r.w <= 0 || r.h <= 0) return {};
+        }
+    }
+    return r;
+}
+
+// Opaque areas kept for the cover test, the largest ones.
+constexpr std::size_t kMaxCovers = 16;
+
+void AddCover(std::vector<SDL_Rect>& covers, const SDL_Rect& cover) {
+    for (const SDL_Rect& c : covers)
+        if (Contains(c, cover)) return;
+    std::erase_if(covers, [&](const SDL_Rect& c) { return Contains(cover, c); });
+    if (covers.size() < kMaxCovers) {
+        covers.push_back(cover);
+        return;
+    }
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    auto smallest = std::min_element(covers.begin(), covers.end(),
+                                     [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
+    if (area(*smallest) < area(cover)) *smallest = cover;
+}
+
 }  // namespace
 
 SDL_FPoint SceneRenderer::Quad::At(float s, float t) const {
     return {bottomLeft.x + s * (bottomRight.x - bottomLeft.x) + t * (topLeft.x - bottomLeft.x),
             bottomLeft.y + s * (bottomRight.y - bottomLeft.y) + t * (topLeft.y - bottomLeft.y)};
+}
+
+SceneRenderer::Placement SceneRenderer::PlaceCanvas(int targetWidth, int targetHeight) {
+    const int canvasWidth = engine::Screen::Width();
+    const int canvasHeight = engine::Screen::Height();
+    if (canvasWidth <= 0 || canvasHeight <= 0 || targetWidth <= 0 || targetHeight <= 0)
+        return {{0, 0, std::max(targetWidth, 0), std::max(targetHeight, 0)}, 1.0f};
+    const float scale = std::min(static_cast<float>(targetWidth) / static_cast<float>(canvasWidth),
+                                 static_cast<float>(targetHeight) / static_cast<float>(canvasHeight));
+    const int width = std::clamp(static_cast<int>(std::lround(canvasWidth * scale)), 1, targetWidth);
+    const int height = std::clamp(static_cast<int>(std::lround(canvasHeight * scale)), 1, targetHeight);
+    return {{(targetWidth - width) / 2, (targetHeight - height) / 2, width, height}, scale};
+}
+
+SDL_FPoint SceneRenderer::WorldToTarget(const engine::Vector3& world) const { return ToTarget(WorldToCanvas(world)); }
+
+SDL_FRect SceneRenderer::TargetBox(const engine::RectTransform& rect, bool screenSpace) const {
+    engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    SDL_FPoint low{kFar, kFar};
+    SDL_FPoint high{-kFar, -kFar};
+    for (const engine::Vector3& corner : corners) {
+        const SDL_FPoint p = screenSpace ? ToTarget(ScreenToCanvas(corner)) : WorldToTarget(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 struct SceneRenderer::Scene {
@@ -169,6 +254,15 @@ void SceneRenderer::Collect(const engine::GameObject* object, Scene& scene, std:
 }
 
 void SceneRenderer::Draw(const engine::World& world) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        width = engine::Screen::Width();
+        height = engine::Screen::Height();
+    }
+    m_Placement = PlaceCanvas(width, height);
+    m_Textures.SetScale(m_Placement.scale);
+
     Scene scene;
     for (const engine::GameObject* root : world.Roots()) Collect(root, scene, std::nullopt);
 
@@ -190,14 +284,14 @@ void SceneRenderer::Draw(const engine::World& world) {
         return std::tie(a.screenSpace, a.order, a.index) < std::tie(b.screenSpace, b.order, b.index);
     });
 
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_Renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderClear(m_Renderer);
+    m_Pieces.clear();
+    m_Clips.clear();
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Clip = -1;
     for (const auto& item : scene.sprites) DrawSprite(*item.renderer);
     for (const engine::TextMesh* text : scene.texts) DrawTextMesh(*text);
     for (const engine::ParticleSystem* system : scene.particles) DrawParticles(*system, false);
-    bool clipping = false;
-    SDL_Rect clipRect{};
     for (const auto& item : scene.graphics) {
         engine::RectTransform* rect = engine::RectTransform::Find(item.graphic->GetGameObject());
         if (rect == nullptr) continue;
@@ -206,30 +300,113 @@ void SceneRenderer::Draw(const engine::World& world) {
         Quad quad;
         SDL_FPoint* points[4] = {&quad.bottomLeft, &quad.topLeft, &quad.topRight, &quad.bottomRight};
         for (int i = 0; i < 4; ++i)
-            *points[i] = item.screenSpace ? SDL_FPoint{corners[i].x, engine::Screen::Height() - corners[i].y}
-                                          : WorldToTarget(corners[i]);
+            *points[i] = item.screenSpace ? ToTarget(ScreenToCanvas(corners[i])) : WorldToTarget(corners[i]);
         engine::Color color = item.graphic->GetColor();
         color.a = item.graphic->EffectiveAlpha();
         if (const auto tint = scene.tints.find(item.graphic); tint != scene.tints.end()) color = color * tint->second;
         if (color.a <= 0.0f) continue;
+        m_Clip = -1;
         if (item.clip) {
             const SDL_Rect pixels = ToPixels(*item.clip);
             if (pixels.w <= 0 || pixels.h <= 0 || !Overlaps(*item.clip, quad)) continue;
-            if (!clipping || !SDL_RectEquals(&pixels, &clipRect)) SDL_RenderSetClipRect(m_Renderer, &pixels);
-            clipping = true;
-            clipRect = pixels;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(m_Renderer, nullptr);
-            clipping = false;
+            if (m_Clips.empty() || !SDL_RectEquals(&pixels, &m_Clips.back())) m_Clips.push_back(pixels);
+            m_Clip = static_cast<int>(m_Clips.size()) - 1;
         }
         if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
             DrawImage(*image, quad, ToSdl(color));
         else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
             DrawText(*text, quad, ToSdl(color));
     }
-    if (clipping) SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_Clip = -1;
     for (const engine::ParticleSystem* system : scene.screenParticles) DrawParticles(*system, true);
+    Submit();
     m_Text.EndFrame();
+    m_Textures.EndFrame();
+}
+
+SDL_Rect SceneRenderer::VisibleBounds(const Piece& piece) const {
+    SDL_Rect bounds = Overlap(piece.bounds, {0, 0, m_Placement.area.w, m_Placement.area.h});
+    if (piece.clip >= 0) bounds = Overlap(bounds, m_Clips[static_cast<std::size_t>(piece.clip)]);
+    return bounds;
+}
+
+void SceneRenderer::Submit() {
+    // Front to back: what shows of each piece, given the opaque areas in front of it.
+    m_Covers.clear();
+    for (auto it = m_Pieces.rbegin(); it != m_Pieces.rend(); ++it) {
+        Piece& piece = *it;
+        const SDL_Rect visible = VisibleBounds(piece);
+        const SDL_Rect shows = Uncovered(visible, m_Covers);
+        if (shows.w <= 0 || shows.h <= 0) {
+            piece.hidden = true;
+            continue;
+        }
+        // A box, or a copy pixel for pixel, is cut to what shows of it: the source moves with the target.
+        const SDL_Rect target = ToPixels(piece.target);
+        const bool exact = piece.texture == nullptr || (target.w == piece.source.w && target.h == piece.source.h);
+        if (piece.vertexCount == 0 && piece.angle == 0 && exact && !SDL_RectEquals(&shows, &target)) {
+            const int left = shows.x - target.x;
+            const int right = target.x + target.w - (shows.x + shows.w);
+            const int top = shows.y - target.y;
+            const int bottom = target.y + target.h - (shows.y + shows.h);
+            piece.source.x += (piece.flip & SDL_FLIP_HORIZONTAL) != 0 ? right : left;
+            piece.source.y += (piece.flip & SDL_FLIP_VERTICAL) != 0 ? bottom : top;
+            piece.source.w = shows.w;
+            piece.source.h = shows.h;
+            piece.target = ToFloat(shows);
+        }
+        if (const SDL_Rect cover = Overlap(piece.cover, visible); cover.w > 0 && cover.h > 0) AddCover(m_Covers, cover);
+    }
+
+    SDL_RenderSetScale(m_Renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(m_Renderer, nullptr);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &width, &height);
+    const SDL_Rect canvas{0, 0, m_Placement.area.w, m_Placement.area.h};
+    const bool filled =
+        m_Placement.area.w == width && m_Placement.area.h == height &&
+        std::any_of(m_Covers.begin(), m_Covers.end(), [&](const SDL_Rect& cover) { return Contains(cover, canvas); });
+    if (!filled) {
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        SDL_RenderClear(m_Renderer);
+    }
+    SDL_RenderSetViewport(m_Renderer, &m_Placement.area);
+
+    int clip = -1;
+    m_PiecesDrawn = 0;
+    for (const Piece& piece : m_Pieces) {
+        if (piece.hidden) continue;
+        ++m_PiecesDrawn;
+        if (piece.clip != clip) {
+            clip = piece.clip;
+            SDL_RenderSetClipRect(m_Renderer, clip >= 0 ? &m_Clips[static_cast<std::size_t>(clip)] : nullptr);
+        }
+        const SDL_BlendMode blend = piece.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const SDL_Color& c = piece.color;
+        if (piece.vertexCount > 0) {
+            if (piece.texture != nullptr) SDL_SetTextureBlendMode(piece.texture, blend);
+            SDL_RenderGeometry(m_Renderer, piece.texture, &m_Vertices[static_cast<std::size_t>(piece.firstVertex)],
+                               piece.vertexCount, &m_Indices[static_cast<std::size_t>(piece.firstIndex)],
+                               piece.indexCount);
+        } else if (piece.texture == nullptr) {
+            SDL_SetRenderDrawBlendMode(m_Renderer, blend);
+            SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(m_Renderer, &piece.target);
+        } else {
+            SDL_SetTextureBlendMode(piece.texture, blend);
+            SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(piece.texture, c.a);
+            if (piece.flip == SDL_FLIP_NONE && piece.angle == 0)
+                SDL_RenderCopyF(m_Renderer, piece.texture, &piece.source, &piece.target);
+            else
+                SDL_RenderCopyExF(m_Renderer, piece.texture, &piece.source, &piece.target, piece.angle, nullptr,
+                                  piece.flip);
+        }
+    }
+    if (clip >= 0) SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
 void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer) {
@@ -245,7 +422,7 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer) {
 
     const TextureCache::Entry& texture = m_Textures.Get(sprite->TextureFile());
     if (texture.texture == nullptr) {
-        DrawPiece(nullptr, quad, 0, 1, 0, 1, 0, 0, 0, 0, ToSdl(kPlaceholder * renderer.GetColor()));
+        AddPiece({}, quad, 0, 1, 0, 1, 0, 0, 0, 0, ToSdl(kPlaceholder * renderer.GetColor()));
         return;
     }
     const engine::Rect& rect = sprite->GetRect();
@@ -280,11 +457,11 @@ void SceneRenderer::DrawSprite(const engine::SpriteRenderer& renderer) {
     const int nAcross = spans(fs, across);
     const int nUp = spans(ft, up);
     const SDL_Color color = ToSdl(renderer.GetColor());
+    const Picture picture{texture.texture, &texture, IsWhole(rect, texture) ? &sprite->TextureFile() : nullptr};
     for (int i = 0; i < nAcross; ++i)
         for (int j = 0; j < nUp; ++j)
-            DrawPiece(texture.texture, quad, across[i].q0, across[i].q1, up[j].q0, up[j].q1,
-                      u0 + across[i].a0 * (u1 - u0), u0 + across[i].a1 * (u1 - u0), v0 + up[j].a0 * (v1 - v0),
-                      v0 + up[j].a1 * (v1 - v0), color);
+            AddPiece(picture, quad, across[i].q0, across[i].q1, up[j].q0, up[j].q1, u0 + across[i].a0 * (u1 - u0),
+                     u0 + across[i].a1 * (u1 - u0), v0 + up[j].a0 * (v1 - v0), v0 + up[j].a1 * (v1 - v0), color);
 }
 
 void SceneRenderer::DrawTextMesh(const engine::TextMesh& text) {
@@ -303,12 +480,12 @@ void SceneRenderer::DrawTextMesh(const engine::TextMesh& text) {
                     {centre.x + halfW, centre.y + halfH},
                     {centre.x + halfW, centre.y - halfH},
                     {centre.x - halfW, centre.y - halfH}};
-    DrawPiece(label.texture, quad, 0, 1, 0, 1, 0, 1, 1, 0, ToSdl(text.GetColor()));
+    AddPiece({label.texture}, quad, 0, 1, 0, 1, 0, 1, 1, 0, ToSdl(text.GetColor()));
 }
 
 void SceneRenderer::DrawParticles(const engine::ParticleSystem& system, bool screenSpace) {
-    auto toTarget = [screenSpace](const engine::Vector3& point) {
-        return screenSpace ? SDL_FPoint{point.x, engine::Screen::Height() - point.y} : WorldToTarget(point);
+    auto toTarget = [this, screenSpace](const engine::Vector3& point) {
+        return screenSpace ? ToTarget(ScreenToCanvas(point)) : WorldToTarget(point);
     };
     m_ParticleBuffer.resize(static_cast<std::size_t>(system.ParticleCount()));
     const int count = system.GetParticles(m_ParticleBuffer);
@@ -321,12 +498,12 @@ void SceneRenderer::DrawParticles(const engine::ParticleSystem& system, bool scr
         const Quad quad{
             toTarget(world + engine::Vector3{-half, -half, 0}), toTarget(world + engine::Vector3{half, -half, 0}),
             toTarget(world + engine::Vector3{half, half, 0}), toTarget(world + engine::Vector3{-half, half, 0})};
-        DrawPiece(nullptr, quad, 0, 1, 0, 1, 0, 0, 0, 0, ToSdl(particle.color));
+        AddPiece({}, quad, 0, 1, 0, 1, 0, 0, 0, 0, ToSdl(particle.color));
     }
 }
 
 void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_Color color) {
-    SDL_Texture* texture = nullptr;
+    Picture picture;
     float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (const std::shared_ptr<const engine::Sprite>& sprite = image.GetSprite()) {
         const TextureCache::Entry& entry = m_Textures.Get(sprite->TextureFile());
@@ -334,7 +511,7 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
             const engine::Rect& rect = sprite->GetRect();
             const float w = static_cast<float>(entry.width);
             const float h = static_cast<float>(entry.height);
-            texture = entry.texture;
+            picture = {entry.texture, &entry, IsWhole(rect, entry) ? &sprite->TextureFile() : nullptr};
             u0 = rect.x / w;
             u1 = (rect.x + rect.width) / w;
             v0 = (h - rect.y) / h;
@@ -349,20 +526,33 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
     const float fill = image.Type() == engine::ImageType::Filled ? image.FillAmount() : 1.0f;
     if (fill <= 0.0f) return;
     if (fill >= 1.0f) {
-        DrawPiece(texture, quad, 0, 1, 0, 1, u0, u1, v0, v1, color);
+        AddPiece(picture, quad, 0, 1, 0, 1, u0, u1, v0, v1, color);
         return;
     }
     switch (image.GetFillMethod()) {
     case engine::FillMethod::Horizontal:
-        DrawPiece(texture, quad, 0, fill, 0, 1, u0, u0 + fill * (u1 - u0), v0, v1, color);
+        AddPiece(picture, quad, 0, fill, 0, 1, u0, u0 + fill * (u1 - u0), v0, v1, color);
         return;
     case engine::FillMethod::Vertical:
-        DrawPiece(texture, quad, 0, 1, 0, fill, u0, u1, v0, v0 + fill * (v1 - v0), color);
+        AddPiece(picture, quad, 0, 1, 0, fill, u0, u1, v0, v0 + fill * (v1 - v0), color);
         return;
     case engine::FillMethod::Radial360: break;
     }
-    // Radial: a fan around the centre, clockwise from the top, through the rectangle's corners (at 45, 135,
-    // 225 and 315 degrees in the unit square) so every edge stays straight.
+    // Radial: clockwise from the top. Each whole quarter turn is a quarter of the rectangle (its edges meet
+    // the rectangle's corners at 45, 135, 225 and 315 degrees); the rest is a fan from the centre through
+    // the corner it passes, so every edge stays straight.
+    struct Quarter {
+        float s0, s1, t0, t1;
+    };
+    static constexpr Quarter kQuarters[4] = {
+        {0.5f, 1, 0.5f, 1}, {0.5f, 1, 0, 0.5f}, {0, 0.5f, 0, 0.5f}, {0, 0.5f, 0.5f, 1}};
+    const float end = fill * 360.0f;
+    const int whole = std::min(3, static_cast<int>(end / 90.0f));
+    for (int k = 0; k < whole; ++k) {
+        const Quarter& q = kQuarters[k];
+        AddPiece(picture, quad, q.s0, q.s1, q.t0, q.t1, u0 + q.s0 * (u1 - u0), u0 + q.s1 * (u1 - u0),
+                 v0 + q.t0 * (v1 - v0), v0 + q.t1 * (v1 - v0), color);
+    }
     auto vertex = [&](float s, float t) {
         return SDL_Vertex{quad.At(s, t), color, {u0 + s * (u1 - u0), v0 + t * (v1 - v0)}};
     };
@@ -373,16 +563,16 @@ void SceneRenderer::DrawImage(const engine::Image& image, const Quad& quad, SDL_
         const float reach = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
         return vertex(0.5f + dx * reach, 0.5f + dy * reach);
     };
-    const float end = fill * 360.0f;
-    m_Vertices.clear();
-    m_Indices.clear();
+    const float start = whole * 90.0f;
+    const int firstVertex = static_cast<int>(m_Vertices.size());
+    const int firstIndex = static_cast<int>(m_Indices.size());
     m_Vertices.push_back(vertex(0.5f, 0.5f));
-    m_Vertices.push_back(boundary(0.0f));
-    for (float corner = 45.0f; corner < end; corner += 90.0f) m_Vertices.push_back(boundary(corner));
+    m_Vertices.push_back(boundary(start));
+    if (end > start + 45.0f) m_Vertices.push_back(boundary(start + 45.0f));
     m_Vertices.push_back(boundary(end));
-    for (int i = 1; i + 1 < static_cast<int>(m_Vertices.size()); ++i) m_Indices.insert(m_Indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
-                       static_cast<int>(m_Indices.size()));
+    for (int i = 1; i + 1 < static_cast<int>(m_Vertices.size()) - firstVertex; ++i)
+        m_Indices.insert(m_Indices.end(), {0, i, i + 1});
+    AddTriangles(picture.texture, color, firstVertex, firstIndex);
 }
 
 void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Color color) {
@@ -405,49 +595,147 @@ void SceneRenderer::DrawText(const engine::Text& text, const Quad& quad, SDL_Col
     const float th = label.height / heightPixels;
     const float s0 = column == 0 ? 0.0f : column == 1 ? 0.5f - sw / 2 : 1.0f - sw;
     const float t0 = row == 2 ? 0.0f : row == 1 ? 0.5f - th / 2 : 1.0f - th;
-    DrawPiece(label.texture, quad, s0, s0 + sw, t0, t0 + th, 0, 1, 1, 0, color);
+    AddPiece({label.texture}, quad, s0, s0 + sw, t0, t0 + th, 0, 1, 1, 0, color);
 }
 
-void SceneRenderer::DrawPiece(SDL_Texture* texture, const Quad& quad, float s0, float s1, float t0, float t1, float u0,
-                              float u1, float v0, float v1, SDL_Color color) {
+void SceneRenderer::AddPiece(const Picture& picture, const Quad& quad, float s0, float s1, float t0, float t1, float u0,
+                             float u1, float v0, float v1, SDL_Color color) {
     const SDL_FPoint a = quad.At(s0, t0);  // bottom-left of the piece
     const SDL_FPoint b = quad.At(s1, t0);
     const SDL_FPoint c = quad.At(s1, t1);
     const SDL_FPoint d = quad.At(s0, t1);
+    const SDL_FPoint across{b.x - a.x, b.y - a.y};
+    const SDL_FPoint up{d.x - a.x, d.y - a.y};
+    const float width = std::hypot(across.x, across.y);
+    const float height = std::hypot(up.x, up.y);
     constexpr float kEpsilon = 0.01f;
-    if (std::fabs(a.y - b.y) < kEpsilon && std::fabs(a.x - d.x) < kEpsilon) {
-        // Not rotated: a rectangle copy, much faster than triangles in the software renderer.
-        const SDL_FRect target{std::min(a.x, b.x), std::min(a.y, d.y), std::fabs(b.x - a.x), std::fabs(a.y - d.y)};
-        if (texture == nullptr) {
-            SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(m_Renderer, &target);
-            return;
-        }
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const SDL_Rect source{static_cast<int>(std::lround(std::min(u0, u1) * w)),
-                              static_cast<int>(std::lround(std::min(v0, v1) * h)),
-                              static_cast<int>(std::lround(std::fabs(u1 - u0) * w)),
-                              static_cast<int>(std::lround(std::fabs(v1 - v0) * h))};
-        // Mirrored when the texture runs backwards across the piece or the piece runs backwards on screen.
-        const bool flipX = (u1 < u0) != (b.x < a.x);
-        const bool flipY = (v1 > v0) != (d.y > a.y);
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyExF(
-            m_Renderer, texture, &source, &target, 0.0, nullptr,
-            static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0)));
+    const bool upright = std::fabs(across.y) < kEpsilon && std::fabs(up.x) < kEpsilon;
+    const bool square = std::fabs(across.x * up.x + across.y * up.y) <= kEpsilon * width * height;
+    if ((!upright && (!square || picture.texture == nullptr)) || width < kEpsilon || height < kEpsilon) {
+        // Slanted, or a rotated plain box: two triangles.
+        const int firstVertex = static_cast<int>(m_Vertices.size());
+        const int firstIndex = static_cast<int>(m_Indices.size());
+        m_Vertices.insert(m_Vertices.end(),
+                          {{a, color, {u0, v0}}, {b, color, {u1, v0}}, {c, color, {u1, v1}}, {d, color, {u0, v1}}});
+        m_Indices.insert(m_Indices.end(), {0, 1, 2, 0, 2, 3});
+        AddTriangles(picture.texture, color, firstVertex, firstIndex);
         return;
     }
-    const SDL_Vertex vertices[4] = {
-        {a, color, {u0, v0}},
-        {b, color, {u1, v0}},
-        {c, color, {u1, v1}},
-        {d, color, {u0, v1}},
-    };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_Renderer, texture, vertices, 4, kIndices, 6);
+    // A rectangle copy, rotated about its centre if need be: much faster than triangles in the software
+    // renderer, on whole pixels.
+    Piece piece;
+    piece.texture = picture.texture;
+    piece.color = color;
+    piece.clip = m_Clip;
+    SDL_Rect target = upright ? ToPixels({std::min(a.x, b.x), std::min(a.y, d.y), std::fabs(across.x), std::fabs(up.y)})
+                              : ToPixels({(a.x + c.x - width) / 2, (a.y + c.y - height) / 2, width, height});
+    if (target.w <= 0 || target.h <= 0) return;
+    const TextureCache::Entry* image = picture.image;
+    if (picture.texture != nullptr) {
+        // Mirrored when the texture runs backwards across the piece, or the piece runs backwards on screen
+        // (up the screen is t's way, y down).
+        bool flipX = u1 < u0;
+        bool flipY = v1 > v0;
+        if (upright) {
+            flipX = flipX != (b.x < a.x);
+            flipY = flipY != (d.y > a.y);
+        } else {
+            piece.angle = std::atan2(across.y, across.x) * engine::Mathf::Rad2Deg;
+            // Unmirrored, t runs across's way turned a quarter anticlockwise on screen.
+            flipY = flipY != (across.x * up.y - across.y * up.x > 0);
+        }
+        piece.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+        // An image drawn at another size than its texture's, mirrored or tinted: from a texture made so, once
+        // there is one.
+        bool mirrored = false;
+        if (picture.wholeImage != nullptr) {
+            int wholeWidth = static_cast<int>(std::lround(Distance(quad.bottomLeft, quad.bottomRight)));
+            int wholeHeight = static_cast<int>(std::lround(Distance(quad.bottomLeft, quad.topLeft)));
+            if (std::abs(wholeWidth - w) <= 1 && std::abs(wholeHeight - h) <= 1) {
+                wholeWidth = w;
+                wholeHeight = h;
+            }
+            const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+            if (wholeWidth != w || wholeHeight != h || piece.flip != SDL_FLIP_NONE || tinted) {
+                if (const TextureCache::Entry* variant =
+                        m_Textures.GetVariant(*picture.wholeImage, wholeWidth, wholeHeight, piece.flip, color)) {
+                    piece.texture = variant->texture;
+                    piece.color = color = {255, 255, 255, 255};
+                    image = variant;
+                    w = variant->pixelWidth;
+                    h = variant->pixelHeight;
+                    mirrored = true;
+                }
+            }
+        }
+        piece.source = {static_cast<int>(std::lround(std::min(u0, u1) * w)),
+                        static_cast<int>(std::lround(std::min(v0, v1) * h)),
+                        static_cast<int>(std::lround(std::fabs(u1 - u0) * w)),
+                        static_cast<int>(std::lround(std::fabs(v1 - v0) * h))};
+        if (piece.source.w <= 0 || piece.source.h <= 0) return;
+        if (mirrored) {
+            if ((piece.flip & SDL_FLIP_HORIZONTAL) != 0) piece.source.x = w - piece.source.x - piece.source.w;
+            if ((piece.flip & SDL_FLIP_VERTICAL) != 0) piece.source.y = h - piece.source.y - piece.source.h;
+            piece.flip = SDL_FLIP_NONE;
+        }
+        // A pixel more or less than the texture's own size is rounding: copied pixel for pixel.
+        if (std::abs(target.w - piece.source.w) <= 1) target.w = piece.source.w;
+        if (std::abs(target.h - piece.source.h) <= 1) target.h = piece.source.h;
+    }
+    piece.target = ToFloat(target);
+    if (!upright) {
+        const int left = static_cast<int>(std::floor(std::min({a.x, b.x, c.x, d.x})));
+        const int top = static_cast<int>(std::floor(std::min({a.y, b.y, c.y, d.y})));
+        piece.bounds = {left, top, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x, d.x}))) - left,
+                        static_cast<int>(std::ceil(std::max({a.y, b.y, c.y, d.y}))) - top};
+        m_Pieces.push_back(piece);
+        return;
+    }
+    piece.bounds = target;
+    piece.opaque = (piece.texture == nullptr || (image != nullptr && image->opaque)) && color.a == 255;
+    if (piece.opaque) piece.cover = target;
+    if (image != nullptr && !piece.opaque && piece.flip == SDL_FLIP_NONE && target.w == piece.source.w &&
+        target.h == piece.source.h) {
+        // Copied pixel for pixel: the see-through margins are left out, and the opaque middle hides what is
+        // below it.
+        const SDL_Rect shown = Overlap(piece.source, image->content);
+        if (shown.w <= 0 || shown.h <= 0) return;
+        const SDL_Point offset{target.x - piece.source.x, target.y - piece.source.y};
+        piece.source = shown;
+        piece.bounds = {shown.x + offset.x, shown.y + offset.y, shown.w, shown.h};
+        piece.target = ToFloat(piece.bounds);
+        if (color.a == 255) {
+            const SDL_Rect solid = Overlap(shown, image->solid);
+            piece.cover = {solid.x + offset.x, solid.y + offset.y, solid.w, solid.h};
+        }
+    }
+    m_Pieces.push_back(piece);
+}
+
+void SceneRenderer::AddTriangles(SDL_Texture* texture, SDL_Color color, int firstVertex, int firstIndex) {
+    Piece piece;
+    piece.texture = texture;
+    piece.color = color;
+    piece.clip = m_Clip;
+    piece.firstVertex = firstVertex;
+    piece.vertexCount = static_cast<int>(m_Vertices.size()) - firstVertex;
+    piece.firstIndex = firstIndex;
+    piece.indexCount = static_cast<int>(m_Indices.size()) - firstIndex;
+    float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+    for (int i = firstVertex; i < static_cast<int>(m_Vertices.size()); ++i) {
+        const SDL_FPoint& p = m_Vertices[static_cast<std::size_t>(i)].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const int left = static_cast<int>(std::floor(x0));
+    const int top = static_cast<int>(std::floor(y0));
+    piece.bounds = {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+    m_Pieces.push_back(piece);
 }
 
 }  // namespace backends

@@ -3,8 +3,8 @@
 // release within one frame still give a frame with the touch begun and then a frame with it ended, as a
 // tap. The wheel's turns since the last poll (SDL's precise amounts, in notches, turned back when the system
 // reverses the wheel) are the frame's wheel delta. Escape is the back key. Event positions are in
-// design-canvas pixels from the top-left (the window renderer's logical size); the snapshot flips them to the
-// engine's bottom-left origin.
+// design-canvas pixels from the top-left (the window maps them so); the snapshot flips them to the engine's
+// bottom-left origin.
 #pragma once
 
 #include <SDL.h>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -52,8 +53,6 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     SDL_RendererInfo info;
     m_VSync = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     FollowVSyncSetting();
-    // Draws in design-canvas pixels; SDL scales them to the window and maps mouse positions back.
-    SDL_RenderSetLogicalSize(m_Renderer, engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     m_Scene = std::make_unique<SceneRenderer>(m_Renderer, assets);
     m_Panels = std::make_unique<HostPanels>(m_Renderer);
     // Making the renderer may hide and show the window again; that is no absence.
@@ -70,7 +69,11 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     });
     m_RenderHook = m_Application.AddHook(engine::FrameStep::Render, [this] {
         m_Scene->Draw(m_Application.GetWorld());
+        // The panels draw in canvas pixels, over the canvas's place in the window.
+        const float scale = m_Scene->LastPlacement().scale;
+        SDL_RenderSetScale(m_Renderer, scale, scale);
         m_Panels->Draw();
+        SDL_RenderSetScale(m_Renderer, 1.0f, 1.0f);
         FollowVSyncSetting();
         SDL_RenderPresent(m_Renderer);
     });
@@ -99,9 +102,41 @@ void SdlWindowBackend::FollowVSyncSetting() {
             wanted ? "on" : "off", SDL_GetError());
 }
 
+void SdlWindowBackend::ToCanvas(SDL_Event& event) const {
+    int* x = nullptr;
+    int* y = nullptr;
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        if (event.button.windowID != SDL_GetWindowID(m_Window)) return;
+        x = &event.button.x;
+        y = &event.button.y;
+    } else if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.windowID != SDL_GetWindowID(m_Window)) return;
+        x = &event.motion.x;
+        y = &event.motion.y;
+    } else {
+        return;
+    }
+    // Window points to the renderer's pixels (more of them on a high-density display), then to the canvas.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    if (SDL_GetRendererOutputSize(m_Renderer, &pixelWidth, &pixelHeight) != 0 || windowWidth <= 0 || windowHeight <= 0)
+        return;
+    const SceneRenderer::Placement place = SceneRenderer::PlaceCanvas(pixelWidth, pixelHeight);
+    auto map = [&](int point, int pixels, int points, int origin) {
+        const float pixel = static_cast<float>(point) * static_cast<float>(pixels) / static_cast<float>(points);
+        return static_cast<int>(std::floor((pixel - static_cast<float>(origin)) / place.scale));
+    };
+    *x = map(*x, pixelWidth, windowWidth, place.area.x);
+    *y = map(*y, pixelHeight, windowHeight, place.area.y);
+}
+
 void SdlWindowBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        ToCanvas(event);
         if (event.type == SDL_QUIT)
             m_Application.Quit();
         else if (event.type == SDL_WINDOWEVENT)

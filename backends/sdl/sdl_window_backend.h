@@ -1,5 +1,7 @@
 // SdlWindowBackend: the game in a portrait window. The design canvas (engine::Screen, 1080 x 1920) is scaled
-// to fit the window (540 x 960 by default, smaller when the display is), keeping its aspect. Frames run in
+// to fit the window (540 x 960 by default, smaller when the display is), keeping its aspect and centred; the
+// scene renderer draws at that scale (again at a new one when the window is resized), and mouse positions
+// in the window are mapped back to canvas pixels before the input and the host panels see them. Frames run in
 // real time, paced to the application's target frame rate, each given the real time since the previous one.
 // Each frame's pre-frame step reads the window's events (mouse and Escape through SdlInput, mouse taps to the
 // host panels instead while one is up; closing the window asks the application to quit), counts the panels
@@ -51,6 +53,8 @@ public:
 
 private:
     void FollowVSyncSetting();
+    // A mouse event of the window: its position from window points to canvas pixels.
+    void ToCanvas(SDL_Event& event) const;
     void PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
 

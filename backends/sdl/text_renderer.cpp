@@ -63,6 +63,17 @@ bool Exists(const char* file) {
     return std::filesystem::exists(file, error);
 }
 
+// The bold cuts are looked for once: every label asks.
+bool HasSansBold() {
+    static const bool exists = Exists(kSansBold);
+    return exists;
+}
+
+bool HasCjkBold() {
+    static const bool exists = Exists(kCjkBold);
+    return exists;
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
@@ -88,7 +99,7 @@ FontFace TextRenderer::ResolveFace(std::string_view fontName, std::string_view t
         hangul = hangul || IsHangul(cp);
     });
     const bool bold = NamesBold(fontName);
-    if (!cjk) return {bold && Exists(kSansBold) ? kSansBold : kSans, 0};
+    if (!cjk) return {bold && HasSansBold() ? kSansBold : kSans, 0};
     int index = kCjkSimplified;
     if (language == Language::Japanese || kana)
         index = kCjkJapanese;
@@ -96,7 +107,7 @@ FontFace TextRenderer::ResolveFace(std::string_view fontName, std::string_view t
         index = kCjkKorean;
     else if (language == Language::ChineseTraditional)
         index = kCjkTraditional;
-    return {bold && Exists(kCjkBold) ? kCjkBold : kCjk, index};
+    return {bold && HasCjkBold() ? kCjkBold : kCjk, index};
 }
 
 TTF_Font* TextRenderer::Font(const FontFace& face, int pixelSize) {

@@ -1,12 +1,14 @@
 // The scene renderer drawing off-screen under the dummy video driver: sprites in sorting order, UI on top, a
-// label, an image filled to one half, a missing image, a list cut to its masked viewport, and the font faces
-// chosen for texts.
+// label, an image filled to one half, a missing image, a list cut to its masked viewport, the canvas scaled to
+// a smaller target and its images rasterized again when the scale changes, what opaque pieces hide (wholly,
+// a band of it, only inside a mask), and the font faces chosen for texts.
 #include "backends/sdl/scene_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 
 #include "backends/sdl/offscreen_target.h"
 #include "backends/sdl/screenshot.h"
+#include "backends/sdl/texture_cache.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -303,6 +306,104 @@ TEST_F(SdlSceneRendererTest, AMaskedViewportCutsItsListInAScreenshot) {
     EXPECT_EQ(open.At(335, 960), red);
     EXPECT_EQ(open.At(540, 460), (Rgb{0, 255, 0}));
     EXPECT_GT(open.WhiteCount(0, 340, 760, 1160), 0);
+}
+
+TEST_F(SdlSceneRendererTest, ASmallerTargetShowsTheCanvasScaledAndCentredWithItsImagesAtThatScale) {
+    GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    MakeSprite("Red.png", 0, "Default", 0);  // 200 x 200 canvas pixels at the centre
+    const framework::FolderAssetSource assets(m_Folder);
+    // Wider than the canvas's aspect: the canvas is 540 x 960 in the middle, with bars on both sides.
+    backends::OffscreenTarget target(640, 960);
+    backends::SceneRenderer scene(target.Renderer(), assets);
+    const Png shot(Shoot(scene, target));
+    ASSERT_TRUE(shot.Loaded());
+    const backends::SceneRenderer::Placement& place = scene.LastPlacement();
+    EXPECT_EQ(place.scale, 0.5f);
+    EXPECT_TRUE((place.area.x == 50 && place.area.y == 0 && place.area.w == 540 && place.area.h == 960));
+    const Rgb red{255, 0, 0};
+    // The sprite spans 100 x 100 target pixels: x 320 +- 50, y 480 +- 50.
+    EXPECT_EQ(shot.At(272, 432), red);
+    EXPECT_EQ(shot.At(367, 527), red);
+    EXPECT_NE(shot.At(267, 480), red);
+    EXPECT_NE(shot.At(372, 480), red);
+    EXPECT_NE(shot.At(320, 427), red);
+}
+
+TEST_F(SdlSceneRendererTest, TheTextureCacheRasterizesVectorImagesAtItsScaleAndAgainWhenTheScaleChanges) {
+    {
+        std::ofstream svg(m_Folder / "Game" / "Textures" / "Box.svg");
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="56" viewBox="0 0 112 56">)"
+            << R"(<rect x="0" y="0" width="112" height="56" fill="#00ff00"/></svg>)";
+    }
+    const framework::FolderAssetSource assets(m_Folder);
+    backends::OffscreenTarget target(1080, 1920);
+    backends::TextureCache cache(target.Renderer(), assets);
+    struct Case {
+        float scale;
+        int pixelWidth, pixelHeight;
+    } cases[] = {{1.0f, 112, 56}, {0.5f, 56, 28}, {0.25f, 28, 14}, {1.0f, 112, 56}};
+    for (const Case& c : cases) {
+        cache.SetScale(c.scale);
+        for (const char* image : {"Assets/Game/Textures/Box.svg", "Assets/Game/Textures/Red.png"}) {
+            const backends::TextureCache::Entry& entry = cache.Get(image);
+            ASSERT_NE(entry.texture, nullptr) << image;
+            const bool svg = std::string(image).ends_with(".svg");
+            // The image's own size stays; the texture follows the scale.
+            EXPECT_EQ(entry.width, svg ? 112 : 4) << image;
+            EXPECT_EQ(entry.pixelWidth, svg ? c.pixelWidth : std::max(1, static_cast<int>(4 * c.scale))) << image;
+            EXPECT_EQ(entry.pixelHeight, svg ? c.pixelHeight : std::max(1, static_cast<int>(4 * c.scale))) << image;
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+            EXPECT_EQ(w, entry.pixelWidth) << image << " at " << c.scale;
+            EXPECT_EQ(h, entry.pixelHeight) << image << " at " << c.scale;
+            EXPECT_TRUE(entry.opaque) << image;
+        }
+    }
+    // A variant at another size comes once it has been asked for in two frames running.
+    EXPECT_EQ(cache.GetVariant("Assets/Game/Textures/Box.svg", 50, 20, SDL_FLIP_NONE, {255, 255, 255, 255}), nullptr);
+    cache.EndFrame();
+    const backends::TextureCache::Entry* variant =
+        cache.GetVariant("Assets/Game/Textures/Box.svg", 50, 20, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255});
+    EXPECT_EQ(variant, nullptr) << "another way round is another variant";
+    variant = cache.GetVariant("Assets/Game/Textures/Box.svg", 50, 20, SDL_FLIP_NONE, {255, 255, 255, 255});
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->pixelWidth, 50);
+    EXPECT_EQ(variant->pixelHeight, 20);
+    EXPECT_EQ(cache.GetVariant("Assets/Game/Textures/Missing.svg", 50, 20, SDL_FLIP_NONE, {255, 255, 255, 255}),
+              nullptr);
+}
+
+TEST_F(SdlSceneRendererTest, WhatOpaquePiecesHideIsNotDrawnOrCutAwayButAMaskLimitsWhatAPieceHides) {
+    GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    MakeSprite("Red.png", -3, "Default", 0);   // x 140..340, y 860..1060 from the top
+    MakeSprite("Green.png", 0, "Default", 0);  // x 440..640
+    MakeSprite("Blue.png", 3, "Default", 0);   // x 740..940
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    // Over red wholly; over the upper half of green (a band across it, y 760..960); over blue, but cut by a
+    // mask to the band y 1000..1100 below blue's middle.
+    MakeWidget(canvas, "OverRed", {300, 300}, {-300, 0})->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1));
+    MakeWidget(canvas, "OverGreen", {300, 200}, {0, 100})->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1));
+    GameObject* viewport = MakeWidget(canvas, "Viewport", {400, 100}, {300, -90});
+    viewport->AddComponent<engine::RectMask2D>();
+    MakeWidget(viewport, "OverBlue", {300, 300}, {0, 90})->AddComponent<engine::Image>()->SetColor(Color(1, 1, 0));
+
+    const framework::FolderAssetSource assets(m_Folder);
+    backends::OffscreenTarget target(1080, 1920);
+    backends::SceneRenderer scene(target.Renderer(), assets);
+    const Png shot(Shoot(scene, target));
+    ASSERT_TRUE(shot.Loaded());
+    const Rgb white{255, 255, 255}, green{0, 255, 0}, blue{0, 0, 255}, yellow{255, 255, 0};
+    EXPECT_EQ(shot.At(240, 960), white);
+    EXPECT_EQ(shot.At(540, 900), white);
+    EXPECT_EQ(shot.At(540, 1000), green);
+    EXPECT_EQ(shot.At(540, 1055), green);
+    EXPECT_EQ(shot.At(840, 900), blue);  // outside the mask the yellow image hides nothing
+    EXPECT_EQ(shot.At(840, 1050), yellow);
+    EXPECT_EQ(shot.At(840, 1105), shot.At(50, 50));
+    // Red is not drawn at all; the other sprites, the three images (the masked one only inside its mask) are.
+    EXPECT_EQ(scene.PiecesDrawn(), 5);
 }
 
 TEST(SdlTextFaceTest, ChoosesACjkFaceForCjkTextOrLanguageAndTheBoldCutForBoldNames) {

@@ -1,6 +1,7 @@
 // The game window under the dummy video driver with the stand-in host: a window that is hidden, minimised or
 // unfocused sends the pause, and its return the resume and the absence in whole seconds; taps on a host
-// panel do not reach the game; the renderer follows the engine's vertical sync setting.
+// panel do not reach the game; the window's mouse positions reach the game in canvas pixels; the renderer
+// follows the engine's vertical sync setting.
 #include "backends/sdl/sdl_window_backend.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "backends/headless/stand_in_host.h"
+#include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/quality_settings.h"
 #include "framework/resource_component.h"
@@ -121,6 +123,30 @@ TEST_F(SdlWindowBackendTest, ATapOnAPanelAnswersTheHostAndNeverReachesTheGame) {
     Push(Button(SDL_MOUSEBUTTONDOWN, HostPanels::CloseButton));
     m_Harness.Step();
     EXPECT_TRUE(engine::Input::PrimaryButtonDown());
+}
+
+TEST_F(SdlWindowBackendTest, TheWindowsMousePositionsReachTheGameInCanvasPixels) {
+    SDL_Window* window = SDL_RenderGetWindow(m_Window->Renderer());
+    ASSERT_NE(window, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    for (const auto& [fx, fy] : {std::pair{0.5f, 0.5f}, {0.25f, 0.75f}}) {
+        SDL_Event event = Button(SDL_MOUSEBUTTONDOWN, {0, 0, 0, 0});
+        event.button.windowID = SDL_GetWindowID(window);
+        event.button.x = static_cast<int>(width * fx);
+        event.button.y = static_cast<int>(height * fy);
+        Push(event);
+        m_Harness.Step();
+        // y up from the canvas's bottom; within a window pixel's worth of canvas pixels.
+        const engine::Vector2 pointer = engine::Input::PointerPosition();
+        const float slack = 2.0f * engine::Screen::kDesignHeight / static_cast<float>(height);
+        EXPECT_NEAR(pointer.x, engine::Screen::kDesignWidth * fx, slack) << fx;
+        EXPECT_NEAR(pointer.y, engine::Screen::kDesignHeight * (1.0f - fy), slack) << fy;
+        event.type = SDL_MOUSEBUTTONUP;
+        Push(event);
+        m_Harness.Step();
+    }
 }
 
 bool PresentsInSync(SdlWindowBackend& window) {
