@@ -1,16 +1,30 @@
-// Frames per second of the SDL software renderer drawing a restaurant-sized scene off-screen at the design
-// size (1080 x 1920): 300 sprites over 6 textures in two sorting layers (some tinted, flipped or scrolling),
-// 100 UI widgets (70 images, a third of them filled, and 30 labels) and 200 particles. Argument 0 keeps the
-// labels' texts (cached text textures); 1 changes 10 of them every frame, as counters do.
+// Frames per second of the SDL software renderer drawing off-screen into a target of the window's size (540 x
+// 960, the default window) or of the design canvas (1080 x 1920, a screenshot), set up as the window sets up
+// its renderer:
+//   - BM_DrawRestaurantScene: a restaurant-sized synthetic scene of 300 sprites over 6 textures in two sorting
+//     layers (some tinted, flipped or scrolling), 100 UI widgets (70 images, a third of them filled, and 30
+//     labels) and 200 particles. The second argument 0 keeps the labels' texts (cached text textures); 1
+//     changes 10 of them every frame, as counters do;
+//   - BM_DrawGameScene: the game's own busy scene through the whole game session on the headless backend (all
+//     six stations of the first scene open, the customer line at its top level, the main screen over it);
+//     the game runs a frame between draws, untimed, so its animations and counters move as in the window.
+// Each starts with a few untimed draws that load the textures, as the window's first frames do.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fmt/format.h>
+
+#include "app/game_session.h"
+#include "backends/headless/headless_backend.h"
 #include "backends/sdl/offscreen_target.h"
 #include "backends/sdl/scene_renderer.h"
 #include "engine/application.h"
@@ -18,15 +32,38 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
+#include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "framework/log.h"
 #include "framework/resource_component.h"
+#include "game/data/persistent_data_component.h"
+#include "game/data/save_keys.h"
 
 namespace {
 
 using engine::GameObject;
+using SteadyClock = std::chrono::steady_clock;
+
+// Draws before the measured ones: the textures are loaded and those drawn at other sizes made.
+constexpr int kWarmUpDraws = 30;
+
+// An off-screen target of the given height and the canvas's aspect, with the window's scaling quality.
+std::unique_ptr<backends::OffscreenTarget> MakeTarget(int height) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    return std::make_unique<backends::OffscreenTarget>(
+        height * engine::Screen::kDesignWidth / engine::Screen::kDesignHeight, height);
+}
+
+// One timed draw, finished as presenting finishes it.
+double TimedDraw(backends::SceneRenderer& scene, const engine::World& world, SDL_Renderer* renderer) {
+    const auto start = SteadyClock::now();
+    scene.Draw(world);
+    SDL_RenderFlush(renderer);
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
 
 // A 128 x 128 PNG of one colour with a darker border.
 std::string MakePng(Uint8 r, Uint8 g, Uint8 b) {
@@ -44,7 +81,8 @@ std::string MakePng(Uint8 r, Uint8 g, Uint8 b) {
 }
 
 void BM_DrawRestaurantScene(benchmark::State& state) {
-    const bool changingTexts = state.range(0) != 0;
+    const int height = static_cast<int>(state.range(0));
+    const bool changingTexts = state.range(1) != 0;
     engine::Application application;
     engine::Screen::SetSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     framework::MemoryAssetSource assets;
@@ -107,21 +145,80 @@ void BM_DrawRestaurantScene(benchmark::State& state) {
         system->SetParticles(particles, 100);
     }
 
-    backends::OffscreenTarget target(engine::Screen::Width(), engine::Screen::Height());
-    backends::SceneRenderer scene(target.Renderer(), assets);
+    const std::unique_ptr<backends::OffscreenTarget> target = MakeTarget(height);
+    backends::SceneRenderer scene(target->Renderer(), assets);
     scene.SetSortingLayers({"Default", "Front"});
-    scene.Draw(application.GetWorld());  // loads the textures
+    for (int i = 0; i < kWarmUpDraws; ++i) scene.Draw(application.GetWorld());
     int frame = 0;
+    double seconds = 0;
     for (auto _ : state) {
         if (changingTexts)
             for (std::size_t i = 0; i < 10; ++i) labels[i]->SetText(std::to_string(1000 * frame + static_cast<int>(i)));
-        scene.Draw(application.GetWorld());
-        SDL_RenderFlush(target.Renderer());
+        const double draw = TimedDraw(scene, application.GetWorld(), target->Renderer());
+        state.SetIterationTime(draw);
+        seconds += draw;
         ++frame;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
 }
-BENCHMARK(BM_DrawRestaurantScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRestaurantScene)
+    ->ArgNames({"height", "texts"})
+    ->Args({960, 0})
+    ->Args({960, 1})
+    ->Args({1920, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DrawGameScene(benchmark::State& state) {
+    const int height = static_cast<int>(state.range(0));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quillory_bench_sdl_render";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    framework::Log::SetStderrLevel(framework::LogLevel::Error);
+    engine::Random::Seed(7);
+    {
+        engine::Application application;
+        backends::HeadlessBackend backend(application);
+        auto created = app::GameSession::Create(application, data.string(), QUILLORY_SOURCE_ASSETS);
+        if (std::holds_alternative<std::string>(created)) {
+            state.SkipWithError(std::get<std::string>(created).c_str());
+            return;
+        }
+        auto session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
+        // The game's entry object takes up this session's services in the first frame; the save tells the
+        // host of a new level through them.
+        backend.Step();
+        auto* save = session->Registry().GetComponent<Quillory::PersistentDataComponent>();
+        save->SetPlayerLevel(60);
+        save->SetCustomerUpgradeLevel(30, 1);
+        for (int station = 1; station < 6; ++station)
+            save->SetBoolValue(fmt::format(fmt::runtime(Quillory::SaveKeys::WorkStationStatus), station, 1), true);
+        backend.Run(180.0);  // start-up, then every seat taken and every station busy
+        if (session->CurrentPhase() != "ProcedureMain") {
+            state.SkipWithError("the game did not reach its main phase");
+            return;
+        }
+
+        const framework::FolderAssetSource assets(QUILLORY_SOURCE_ASSETS);
+        const std::unique_ptr<backends::OffscreenTarget> target = MakeTarget(height);
+        backends::SceneRenderer scene(target->Renderer(), assets);
+        for (int i = 0; i < kWarmUpDraws; ++i) {
+            backend.Step();
+            scene.Draw(application.GetWorld());
+        }
+        double seconds = 0;
+        for (auto _ : state) {
+            backend.Step();
+            const double draw = TimedDraw(scene, application.GetWorld(), target->Renderer());
+            state.SetIterationTime(draw);
+            seconds += draw;
+        }
+        state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
+    }
+    framework::Log::SetStderrLevel(framework::LogLevel::Info);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_DrawGameScene)->ArgName("height")->Arg(960)->Arg(1920)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
