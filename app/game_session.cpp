@@ -112,6 +112,10 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
 GameSession::~GameSession() {
     m_Application.SetFrameworkUpdate({});
     m_Registry.Shutdown();
+    // The game's entry points reach no service of this session any more (a later session sets its own).
+    const framework::FrameworkRegistry none;
+    Quillory::GameEntry::InitBuiltinComponents(none);
+    Quillory::GameEntry::InitCustomComponents(none);
 }
 
 void GameSession::Report(RunReport& report) const {

@@ -20,6 +20,7 @@
 #include "framework/resource_component.h"
 #include "framework/setting_component.h"
 #include "framework/ui_component.h"
+#include "game/core/game_entry.h"
 #include "game/data/global.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
@@ -107,6 +108,16 @@ TEST_F(GameSessionTest, AFreshStartLoadsAllContentAndReachesTheMainPhase) {
         EXPECT_TRUE(log.Contains("INFO Load data table '" + std::string(table) + "' OK.")) << table;
     EXPECT_FALSE(Setting().HasSetting("Setting.Language"));
     EXPECT_FLOAT_EQ(Setting().GetFloat("Setting.MusicVolume"), 0.3f);
+}
+
+TEST_F(GameSessionTest, AClosedSessionLeavesNoServiceBehindTheGamesEntryPoints) {
+    Run();
+    ASSERT_NE(Quillory::GameEntry::MobileSDK(), nullptr);
+    m_Session.reset();
+    EXPECT_EQ(Quillory::GameEntry::MobileSDK(), nullptr);
+    EXPECT_EQ(Quillory::GameEntry::PersistentData(), nullptr);
+    EXPECT_EQ(Quillory::GameEntry::Event(), nullptr);
+    EXPECT_EQ(Quillory::GameEntry::UI(), nullptr);
 }
 
 TEST_F(GameSessionTest, TheSavedLanguageIsKeptOnlyWhenTheGameSupportsIt) {
