@@ -56,6 +56,7 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     SDL_RenderSetLogicalSize(m_Renderer, engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
     m_Scene = std::make_unique<SceneRenderer>(m_Renderer, assets);
     m_Panels = std::make_unique<HostPanels>(m_Renderer);
+    m_Message = std::make_unique<MessagePanel>(m_Renderer);
     // Making the renderer may hide and show the window again; that is no absence.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -71,6 +72,7 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     m_RenderHook = m_Application.AddHook(engine::FrameStep::Render, [this] {
         m_Scene->Draw(m_Application.GetWorld());
         m_Panels->Draw();
+        m_Message->Draw();
         FollowVSyncSetting();
         SDL_RenderPresent(m_Renderer);
     });
@@ -80,6 +82,7 @@ SdlWindowBackend::~SdlWindowBackend() {
     m_Application.RemoveHook(m_InputHook);
     m_Application.RemoveHook(m_RenderHook);
     engine::Input::SetSource(nullptr);
+    m_Message.reset();
     m_Panels.reset();
     m_Scene.reset();
     SDL_DestroyRenderer(m_Renderer);
