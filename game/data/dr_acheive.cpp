@@ -19,8 +19,8 @@ bool DRAcheive::ParseDataRow(std::string_view dataTableText, std::size_t offset,
     m_AchievementRewardType = reader.Enum<TaskRewardType>("AchievementRewardType");
     m_AchievementRewardCounts = reader.AtLeast(reader.BigList("AchievementRewardCounts"), 0);
     if (m_AchievementRewardCounts.size() < m_AchievementTargets.size())
-        reader.Refuse(fmt::format("{} rewards for the {} levels of AchievementTargets",
-                                  m_AchievementRewardCounts.size(), m_AchievementTargets.size()));
+        reader.Warn(*this, fmt::format("{} rewards for the {} levels of AchievementTargets",
+                                       m_AchievementRewardCounts.size(), m_AchievementTargets.size()));
     m_isEnable = reader.Int("isEnable") == 1;
     return true;
 }

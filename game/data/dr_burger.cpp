@@ -28,13 +28,14 @@ bool DRBurger::ParseDataRow(std::string_view dataTableText, std::size_t offset, 
     if (m_MakingTime.size() != m_TimeRelLevel.size())
         reader.Refuse(
             fmt::format("{} times for the {} levels of TimeRelLevel", m_MakingTime.size(), m_TimeRelLevel.size()));
-    // One cost per level below the top and one price per level.
+    // One cost per level below the top and one price per level; the game tells of a missing one where it needs it.
     m_UpgradeCost = reader.AtLeast(reader.BigList("UpgradeCost"), 0);
     if (m_UpgradeCost.size() < static_cast<std::size_t>(m_MaxLevel - 1))
-        reader.Refuse(fmt::format("{} costs, MaxLevel {} needs {}", m_UpgradeCost.size(), m_MaxLevel, m_MaxLevel - 1));
+        reader.Warn(*this,
+                    fmt::format("{} costs, MaxLevel {} needs {}", m_UpgradeCost.size(), m_MaxLevel, m_MaxLevel - 1));
     m_Price = reader.AtLeast(reader.BigList("Price"), 0);
     if (m_Price.size() < static_cast<std::size_t>(m_MaxLevel))
-        reader.Refuse(fmt::format("{} prices, MaxLevel {} needs {}", m_Price.size(), m_MaxLevel, m_MaxLevel));
+        reader.Warn(*this, fmt::format("{} prices, MaxLevel {} needs {}", m_Price.size(), m_MaxLevel, m_MaxLevel));
     m_IsAdvBurger = reader.Int("IsAdvBurger");
     return true;
 }

@@ -27,11 +27,13 @@ bool DRChallenge::ParseDataRow(std::string_view dataTableText, std::size_t offse
     m_SubRoleCount = reader.AtLeast(reader.Int("SubRoleCount"), 0);
     m_SubTargetDuration = reader.String("SubTargetDuration");
     m_Rewards = reader.String("Rewards");
+    // Rewards that do not read are reported again where they are shown and pay nothing; a negative one would
+    // take from the balance.
     std::vector<Pair<RewardType, BigInteger>> rewards;
     try {
         rewards = GetRewards();
     } catch (const std::exception& e) {
-        reader.Refuse(e.what());
+        reader.Warn(*this, e.what());
     }
     for (std::size_t i = 0; i < rewards.size(); ++i)
         if (rewards[i].Second() < 0) reader.Refuse(fmt::format("reward {}: a negative amount", i + 1));

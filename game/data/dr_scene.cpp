@@ -22,8 +22,10 @@ bool DRScene::ParseDataRow(std::string_view dataTableText, std::size_t offset, s
     m_Name = reader.String("Name");
     m_DiamondUnlockLevel = reader.AtLeast(reader.Int("DiamondUnlockLevel"), 0);
     m_DiamondUnlockCost = reader.String("DiamondUnlockCost");
-    // One whole, non-negative price per player level from DiamondUnlockLevel up to Level - 1.
-    const std::vector<std::string_view> costs = SplitCell(m_DiamondUnlockCost, ',');
+    // One whole, non-negative price per player level from DiamondUnlockLevel up to Level - 1 (an empty cell:
+    // none); a level without one is told of when the scene list asks for it.
+    const std::vector<std::string_view> costs =
+        m_DiamondUnlockCost.empty() ? std::vector<std::string_view>() : SplitCell(m_DiamondUnlockCost, ',');
     for (std::size_t i = 0; i < costs.size(); ++i) {
         int cost = 0;
         try {
@@ -33,9 +35,10 @@ bool DRScene::ParseDataRow(std::string_view dataTableText, std::size_t offset, s
         }
         if (cost < 0) reader.Refuse(fmt::format("item {}: below 0", i + 1));
     }
-    if (m_Level > m_DiamondUnlockLevel && costs.size() < static_cast<std::size_t>(m_Level - m_DiamondUnlockLevel))
-        reader.Refuse(fmt::format("{} prices for the {} player levels from {} to {}", costs.size(),
-                                  m_Level - m_DiamondUnlockLevel, m_DiamondUnlockLevel, m_Level - 1));
+    if (!costs.empty() && m_Level > m_DiamondUnlockLevel &&
+        costs.size() < static_cast<std::size_t>(m_Level - m_DiamondUnlockLevel))
+        reader.Warn(*this, fmt::format("{} prices for the {} player levels from {} to {}", costs.size(),
+                                       m_Level - m_DiamondUnlockLevel, m_DiamondUnlockLevel, m_Level - 1));
     m_AdUnlockLevel = reader.Int("AdUnlockLevel");
     m_AdUnlockTimes = reader.AtLeast(reader.Int("AdUnlockTimes"), 0);
     m_BurgerDiamondReward = reader.AtLeast(reader.Int("BurgerDiamondReward"), 0);

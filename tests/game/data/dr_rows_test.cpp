@@ -1,5 +1,5 @@
-// Row classes reading a line: failures name the column, values a column cannot mean refuse the row (or, for
-// what is only shown or heard, warn), per-table cell rules (remarks, bool and int flags, the two-image cell)
+// Row classes reading a line: failures name the column, values a column cannot mean refuse the row (or, where
+// the game copes, warn), per-table cell rules (remarks, bool and int flags, the two-image cell)
 // and the row operations that need only the row; then the lookups that read the save data and other tables
 // (stars, neighbours, the next boss, the weighted demand, parameter defaults).
 #include <optional>
@@ -166,11 +166,7 @@ TEST(DataRows, ValuesTheColumnsCannotMeanRefuseTheRowNamingColumnAndCell) {
          "column 8 'MakingTime', cell \"-3,2\": item 1: not above 0"},
         {ParseError<DRBurger>(WithCell(kBurger, 8, "3")),
          "column 8 'MakingTime', cell \"3\": 1 times for the 2 levels of TimeRelLevel"},
-        {ParseError<DRBurger>(WithCell(kBurger, 9, "10")),
-         "column 9 'UpgradeCost', cell \"10\": 1 costs, MaxLevel 3 needs 2"},
         {ParseError<DRBurger>(WithCell(kBurger, 10, "5,-6,7")), "column 10 'Price', cell \"5,-6,7\": item 2: below 0"},
-        {ParseError<DRBurger>(WithCell(kBurger, 10, "5,6")),
-         "column 10 'Price', cell \"5,6\": 2 prices, MaxLevel 3 needs 3"},
         {ParseError<DRParam>(WithCell(kParam, 3, "-1000000,-5")),
          "column 3 'Value', cell \"-1000000,-5\": item 1: below 0"},
         {ParseError<DRParam>(WithCell(kParam, 3, "500,-5")), "column 3 'Value', cell \"500,-5\": item 2: below 0"},
@@ -179,8 +175,6 @@ TEST(DataRows, ValuesTheColumnsCannotMeanRefuseTheRowNamingColumnAndCell) {
         {ParseError<DRParam>(WithCell(kParam, 3, "500,x")),
          "column 3 'Value', cell \"500,x\": item 2 \"x\": not an integer"},
         {ParseError<DRScene>(WithCell(kScene, 3, "-277000")), "column 3 'Price', cell \"-277000\": below 0"},
-        {ParseError<DRScene>(WithCell(kScene, 9, "200,160")),
-         "column 9 'DiamondUnlockCost', cell \"200,160\": 2 prices for the 5 player levels from 20 to 24"},
         {ParseError<DRScene>(WithCell(kScene, 9, "200,-1,1,1,1")),
          "column 9 'DiamondUnlockCost', cell \"200,-1,1,1,1\": item 2: below 0"},
         {ParseError<DRCustomer>(WithCell(kCustomer, 4, "0")), "column 4 'MakingTime', cell \"0\": not above 0"},
@@ -191,17 +185,11 @@ TEST(DataRows, ValuesTheColumnsCannotMeanRefuseTheRowNamingColumnAndCell) {
         {ParseError<DRPlayerLevel>(WithCell(kPlayerLevel, 3, "-376")), "column 3 'Reward', cell \"-376\": below 0"},
         {ParseError<DRTask>(WithCell(kTask, 6, "0")), "column 6 'TaskTagValue', cell \"0\": not above 0"},
         {ParseError<DRTask>(WithCell(kTask, 10, "-502")), "column 10 'RewardAmount', cell \"-502\": below 0"},
-        {ParseError<DRAcheive>(WithCell(kAcheive, 12, "5,10")),
-         "column 12 'AchievementRewardCounts', cell \"5,10\": 2 rewards for the 3 levels of AchievementTargets"},
         {ParseError<DRAcheive>(WithCell(kAcheive, 9, "100,0,10000")),
          "column 9 'AchievementTargets', cell \"100,0,10000\": item 2: not above 0"},
         {ParseError<DREarning>(WithCell(kEarning, 2, "0")), "column 2 'Multiple', cell \"0\": below 1"},
         {ParseError<DRChallenge>(WithCell(kChallenge, 9, "1,-500")),
          "column 9 'Rewards', cell \"1,-500\": reward 1: a negative amount"},
-        {ParseError<DRChallenge>(WithCell(kChallenge, 9, "1500")),
-         "column 9 'Rewards', cell \"1500\": Challenge 7: Rewards \"1500\", entry 1 \"1500\": has no \",\" between "
-         "type "
-         "and amount"},
         {ParseError<DRChallenge>(WithCell(kChallenge, 10, "0")), "column 10 'ChallengeTime', cell \"0\": not above 0"},
         {ParseError<DRChallengeTask>(WithCell(kChallengeTask, 6, "-10")), "column 6 'Weight', cell \"-10\": below 0"},
     };
@@ -221,7 +209,7 @@ TEST(DataRows, ValuesTheColumnsCannotMeanRefuseTheRowNamingColumnAndCell) {
     for (const std::string& error : sound) EXPECT_EQ(error, "");
 }
 
-TEST(DataRows, DoubtfulValuesOnlyShownOrHeardAreUsedWithAWarning) {
+TEST(DataRows, DoubtfulValuesTheGameCopesWithAreUsedWithAWarning) {
     const struct {
         std::vector<std::string> warnings, expected;
     } cases[] = {
@@ -234,7 +222,16 @@ TEST(DataRows, DoubtfulValuesOnlyShownOrHeardAreUsedWithAWarning) {
          {"column 3 'Price', cell \"-2.99\": a negative price is shown on the buy button"}},
         {ParseRow<DRPriceUpgrade>(WithCell(kPriceUpgrade, 6, "1.2")).TakeWarnings(),
          {"column 6 'GoldenBurger', cell \"1.2\": a chance outside 0 to 1"}},
+        // Lists shorter than the levels they serve: the game tells of the missing entry where it needs it.
+        {ParseRow<DRBurger>(WithCell(WithCell(kBurger, 9, "10"), 10, "5,6")).TakeWarnings(),
+         {"column 9 'UpgradeCost', cell \"10\": 1 costs, MaxLevel 3 needs 2",
+          "column 10 'Price', cell \"5,6\": 2 prices, MaxLevel 3 needs 3"}},
+        {ParseRow<DRScene>(WithCell(kScene, 9, "200,160")).TakeWarnings(),
+         {"column 9 'DiamondUnlockCost', cell \"200,160\": 2 prices for the 5 player levels from 20 to 24"}},
+        {ParseRow<DRAcheive>(WithCell(kAcheive, 12, "5,10")).TakeWarnings(),
+         {"column 12 'AchievementRewardCounts', cell \"5,10\": 2 rewards for the 3 levels of AchievementTargets"}},
         {ParseRow<DRSound>(kSound).TakeWarnings(), {}},
+        {ParseRow<DRScene>(WithCell(kScene, 9, "")).TakeWarnings(), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.warnings, c.expected);
 }
@@ -281,7 +278,7 @@ TEST(DRChallenge, RewardsAreTypeAndAmountPairs) {
     EXPECT_EQ(rewards[3].Second().ToString(), "1");
 }
 
-TEST(DRChallenge, MalformedRewardsRefuseTheRow) {
+TEST(DRChallenge, MalformedRewardsWarnAtLoadAndFailWhenRead) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "Challenge 7: Rewards \"\", entry 1 \"\": has no \",\" between type and amount"},
         {"1,500;", "Challenge 7: Rewards \"1,500;\", entry 2 \"\": has no \",\" between type and amount"},
@@ -289,9 +286,17 @@ TEST(DRChallenge, MalformedRewardsRefuseTheRow) {
         {"x,5", "Challenge 7: Rewards \"x,5\", entry 1 \"x,5\": not an integer"},
         {"1,5;2,5k", "Challenge 7: Rewards \"1,5;2,5k\", entry 2 \"2,5k\": Invalid numeric string."},
     };
-    for (const auto& [rewards, message] : cases)
-        EXPECT_EQ(ParseError<DRChallenge>(WithCell(kChallenge, 9, rewards)),
-                  std::string("column 9 'Rewards', cell \"") + rewards + "\": " + message);
+    for (const auto& [rewards, message] : cases) {
+        DRChallenge challenge = ParseRow<DRChallenge>(WithCell(kChallenge, 9, rewards));
+        EXPECT_EQ(challenge.TakeWarnings(),
+                  std::vector<std::string>{std::string("column 9 'Rewards', cell \"") + rewards + "\": " + message});
+        try {
+            challenge.GetRewards();
+            ADD_FAILURE() << "no failure for \"" << rewards << "\"";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
 }
 
 TEST(DRChallenge, OnlyAFinalBossHasAShadePicture) {
