@@ -12,7 +12,6 @@
 #include "framework/event_pool.h"
 #include "framework/framework_registry.h"
 #include "framework/localization_component.h"
-#include "framework/log.h"
 #include "framework/resource_component.h"
 #include "game/core/big_integer.h"
 #include "game/core/game_entry.h"
@@ -25,11 +24,6 @@
 namespace fuzz {
 namespace {
 
-// What the readers log stays in memory, so a run prints only what libFuzzer finds.
-struct QuietLog {
-    framework::LogCapture capture;
-};
-
 void ParsePrefab(std::string_view input, const char* assetName) {
     static const bool registered = [] {
         engine::RegisterPresentationTypes();
@@ -37,7 +31,6 @@ void ParsePrefab(std::string_view input, const char* assetName) {
         return true;
     }();
     (void)registered;
-    QuietLog quiet;
     (void)engine::Prefab::Parse(input, assetName);
 }
 
@@ -54,7 +47,6 @@ void DataTableRows(std::string_view input) {
     if (input.empty()) return;
     const int pick = static_cast<unsigned char>(input.front()) % 29;
     const std::string text(input.substr(1));
-    QuietLog quiet;
     int index = 0;
     Quillory::ForEachDataRowType([&]<class Row>(std::string_view tableName) {
         if (index++ != pick) return;
@@ -64,7 +56,6 @@ void DataTableRows(std::string_view input) {
 }
 
 void Dictionary(std::string_view input) {
-    QuietLog quiet;
     framework::ResourceComponent resource;
     framework::EventPool events;
     framework::LocalizationComponent localization(resource, events);
@@ -85,7 +76,6 @@ void HostCallback(std::string_view input) {
     const std::size_t split = input.find('\n');
     const std::string method(input.substr(0, split));
     const std::string argument(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
-    QuietLog quiet;
     framework::FrameworkRegistry registry;
     registry.Add<framework::EventPool>();
     auto& bridge = registry.Add<Quillory::MobileSDKComponent>();
