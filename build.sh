@@ -2,6 +2,7 @@
 # Set-up, build and run on a fresh Debian machine.
 #   ./build.sh play [quillory options]   install packages, build, run the game (window if a display exists)
 #   ./build.sh test                      install packages, build with sanitizers, run every test
+#   ./build.sh fuzz [seconds]            install clang too, build the fuzzers, run each for 60 s (or seconds)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,10 +14,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   fonts-noto-cjk fonts-dejavu-core
 )
+# Only the fuzzers need these.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
-install_packages() {
+install_packages() { # install_packages PACKAGE...
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -36,7 +39,7 @@ mode=${1:-}
 [ $# -gt 0 ] && shift
 case "$mode" in
   play)
-    install_packages
+    install_packages "${PACKAGES[@]}"
     build build -DCMAKE_BUILD_TYPE=Release -DQUILLORY_TESTS=OFF -DQUILLORY_BENCH=OFF
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       exec build/app/quillory "$@"
@@ -46,14 +49,27 @@ case "$mode" in
     fi
     ;;
   test)
-    install_packages
+    install_packages "${PACKAGES[@]}"
     build build-test -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=ON -DQUILLORY_WERROR=ON
     export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
     ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
     ;;
+  fuzz)
+    install_packages "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_SANITIZE=ON \
+      -DQUILLORY_FUZZ=ON -DQUILLORY_TESTS=OFF -DQUILLORY_BENCH=OFF
+    # New coverage stays in build-fuzz/corpus; an input that fails is written into the seed corpus, which
+    # the tests replay.
+    for fuzzer in build-fuzz/fuzz/fuzz_*; do
+      name=${fuzzer##*/fuzz_}
+      mkdir -p "build-fuzz/corpus/$name"
+      "$fuzzer" -max_total_time="${1:-60}" -artifact_prefix="fuzz/corpus/$name/" "build-fuzz/corpus/$name" \
+        "fuzz/corpus/$name"
+    done
+    ;;
   *)
-    echo "usage: ./build.sh play [quillory options] | ./build.sh test" >&2
+    echo "usage: ./build.sh play [quillory options] | ./build.sh test | ./build.sh fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -30,6 +30,7 @@
 #include "game/data/ui_form_opener.h"
 #include "game/host/mobile_sdk_component.h"
 #include "game/phases/game_registration.h"
+#include "game/phases/procedure_base.h"
 #include "game/phases/procedure_launch.h"
 #include "game/phases/procedure_main.h"
 #include "store/sqlite_preference_store.h"
@@ -159,6 +160,11 @@ bool GameSession::OpenForm(const std::string& form, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> GameSession::StartupFailure() const {
+    const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
+    return procedure ? Quillory::ProcedureBase::GetStartupFailure(*procedure) : std::nullopt;
 }
 
 std::string GameSession::CurrentPhase() const {

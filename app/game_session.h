@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -31,6 +32,8 @@ public:
     // Opens the form of that asset name in the UI form table ("NewGiftForm", which no control opens), once the
     // main phase runs; false with the cause.
     bool OpenForm(const std::string& form, std::string& error);
+    // The first load start-up could not do (the game waits where it failed); none while start-up goes well.
+    std::optional<std::string> StartupFailure() const;
     // The game's keys of the run's JSON line: the phase, the saved coins, score, diamonds and level, the
     // checkouts of this run and the open UI forms.
     void Report(RunReport& report) const;

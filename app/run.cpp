@@ -166,15 +166,22 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         input.emplace(backendInput, *player);
         engine::Input::SetSource(&*input);
     }
+    // Start-up that failed keeps the game waiting: the window shows why until it is closed, a headless run
+    // ends at once.
+    if (window)
+        application.AddHook(engine::FrameStep::PreFrame, [&window, &session] {
+            if (auto failure = session->StartupFailure()) window->ShowMessage("The game could not start.", *failure);
+        });
+    auto stop = [&] { return StopSignals::Raised() || (!window && session->StartupFailure()); };
     RunReport report;
     int exitCode = 0;
     {
         StopSignals signals;
         try {
             if (window)
-                window->Run(options.seconds, &StopSignals::Raised);
+                window->Run(options.seconds, stop);
             else
-                headless->Run(options.seconds, &StopSignals::Raised);
+                headless->Run(options.seconds, stop);
         } catch (const std::exception& failure) {
             framework::Log::Error("The run stopped at frame {0}: {1}", frames(), failure.what());
             exitCode = 1;
@@ -182,6 +189,10 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     }
     engine::Input::SetSource(backendInput);
 
+    if (auto failure = session->StartupFailure()) {
+        err << "quillory: start-up failed: " << *failure << "\n";
+        exitCode = 1;
+    }
     std::string problem;
     if (!options.screenshot.empty() && exitCode == 0 && !writeShot(options.screenshot, problem)) {
         err << "quillory: " << problem << "\n";

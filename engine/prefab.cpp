@@ -9,6 +9,7 @@
 #include "engine/application.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/json_reader.h"
 #include "engine/scene.h"
 #include "engine/text_quote.h"
 #include "engine/type_registry.h"
@@ -48,8 +49,11 @@ Quaternion ReadRotation(const json& v, const std::string& what) {
 
 bool IsComment(const std::string& key) { return !key.empty() && key.front() == '_'; }
 
-void ParseNode(const json& j, const std::string& parentPath, Prefab::Node& node) {
+void ParseNode(const json& j, const std::string& parentPath, int depth, Prefab::Node& node) {
     if (!j.is_object()) Throw("node under " + Quote(parentPath) + ": expected an object");
+    if (depth > Prefab::kMaxNodeDepth)
+        Throw("node under " + Quote(parentPath) + ": nested " + std::to_string(depth) + " levels deep, more than " +
+              std::to_string(Prefab::kMaxNodeDepth));
     auto name = j.find("name");
     if (name == j.end() || !name->is_string()) Throw("node under " + Quote(parentPath) + ": missing \"name\" text");
     node.name = name->get<std::string>();
@@ -108,7 +112,7 @@ void ParseNode(const json& j, const std::string& parentPath, Prefab::Node& node)
             if (!v.is_array()) Throw(where + ": \"children\" must be an array");
             for (const json& child : v) {
                 node.children.emplace_back();
-                ParseNode(child, path, node.children.back());
+                ParseNode(child, path, depth + 1, node.children.back());
             }
         } else {
             Throw(where + ": unknown key " + Quote(key));
@@ -174,13 +178,10 @@ std::string Stem(const std::string& assetName) {
 // --- Prefab ----------------------------------------------------------------------------------------------
 
 Result<std::shared_ptr<const Prefab>> Prefab::Parse(std::string_view jsonText, std::string assetName) {
-    json document;
-    try {
-        document = json::parse(jsonText.begin(), jsonText.end());
-    } catch (const json::parse_error& e) {
-        return Result<std::shared_ptr<const Prefab>>::Failure(assetName + ": invalid JSON: " + e.what());
-    }
-    return FromJson(document, std::move(assetName));
+    Result<json> document = ReadJson(jsonText);
+    if (!document)
+        return Result<std::shared_ptr<const Prefab>>::Failure(assetName + ": invalid JSON " + document.Error());
+    return FromJson(document.Value(), std::move(assetName));
 }
 
 Result<std::shared_ptr<const Prefab>> Prefab::FromJson(const json& document, std::string assetName) {
@@ -199,7 +200,7 @@ Result<std::shared_ptr<const Prefab>> Prefab::FromJson(const json& document, std
                     if (!it->is_array()) Throw("scene \"roots\" must be an array");
                     for (const json& root : *it) {
                         prefab->m_roots.emplace_back();
-                        ParseNode(root, "", prefab->m_roots.back());
+                        ParseNode(root, "", 1, prefab->m_roots.back());
                     }
                 } else if (!IsComment(it.key())) {
                     Throw("unknown scene key " + Quote(it.key()));
@@ -207,7 +208,7 @@ Result<std::shared_ptr<const Prefab>> Prefab::FromJson(const json& document, std
             }
         } else {
             prefab->m_roots.emplace_back();
-            ParseNode(document, "", prefab->m_roots.back());
+            ParseNode(document, "", 1, prefab->m_roots.back());
             prefab->m_name = prefab->m_roots.front().name;
         }
         for (const Node& root : prefab->m_roots) CheckNodeRefs(root, "", prefab->m_roots, prefab->m_isScene);

@@ -21,9 +21,10 @@
 // the parent, then Awake/OnEnable run in tree order for what is active - fields are in place before Awake,
 // as with editor-set fields. Start follows in the next frame (component.h).
 //
-// Errors: Parse fails on invalid JSON, a wrong node structure, an unknown component type or a reference to
-// a path missing from the template; Instantiate fails when a component's ReadFields throws (a field of the
-// wrong type). The message names the asset, the node path and the cause; a failed instantiation leaves no
+// Errors: Parse fails on invalid JSON (named with the byte position, engine/json_reader.h), a node nested
+// deeper than Prefab::kMaxNodeDepth levels (a root is level 1), a wrong node structure, an unknown component
+// type or a reference to a path missing from the template; Instantiate fails when a component's ReadFields throws (a
+// field of the wrong type). The message names the asset, the node path and the cause; a failed instantiation leaves no
 // objects behind and runs no hooks.
 #pragma once
 
@@ -162,6 +163,8 @@ private:
 // A parsed, validated template or scene. Immutable and shareable; instantiate it any number of times.
 class Prefab {
 public:
+    static constexpr int kMaxNodeDepth = 32;
+
     struct ComponentSpec {
         std::string type;
         bool enabled = true;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reader.h"
+
 namespace engine {
 
 namespace {
@@ -76,8 +78,9 @@ std::shared_ptr<const Sprite> ReadSprite(const std::string& name, const json& en
 SpriteAtlasParseResult SpriteAtlas::Parse(std::string_view jsonText, std::string atlasName,
                                           std::string_view sourceName) {
     const std::string where = "Sprite atlas '" + std::string(sourceName) + "'";
-    const json document = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (document.is_discarded()) return {nullptr, where + " is not valid JSON"};
+    const Result<json> read = ReadJson(jsonText);
+    if (!read) return {nullptr, where + " is not valid JSON " + read.Error()};
+    const json& document = read.Value();
     if (!document.is_object()) return {nullptr, where + " must be a JSON object of sprites by name"};
 
     auto atlas = std::make_shared<SpriteAtlas>(std::move(atlasName));

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reader.h"
 #include "engine/material.h"
 #include "engine/prefab.h"
 #include "engine/sprite_atlas.h"
@@ -32,8 +33,9 @@ DecodeResult DecodeSpriteAtlas(const std::string& assetName, const std::string& 
 
 DecodeResult DecodeMaterial(const std::string& assetName, const std::string& bytes) {
     auto fail = [&](const std::string& cause) { return DecodeResult{{}, "Material '" + assetName + "': " + cause}; };
-    nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
-    if (document.is_discarded()) return fail("invalid JSON.");
+    const engine::Result<nlohmann::json> read = engine::ReadJson(bytes);
+    if (!read) return fail("invalid JSON " + read.Error() + ".");
+    const nlohmann::json& document = read.Value();
     if (!document.is_object()) return fail("expected a JSON object.");
     auto material = std::make_shared<engine::Material>(FileStem(assetName));
     for (const auto& [key, value] : document.items()) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/log.h"
 #include "framework/text_lines.h"
 
 namespace framework {
@@ -14,6 +15,7 @@ std::string DataTableBase::Parse(const std::string& assetName, std::string_view 
     std::vector<std::unique_ptr<DataRowBase>> rows;
     std::unordered_map<int, const DataRowBase*> byId;
     std::unordered_map<int, int> lineOfId;
+    std::vector<std::string> warnings;
     std::string error;
     ForEachTextLine(text, [&](std::string_view line, int lineNumber) {
         if (line.empty() || line[0] == '#') return true;
@@ -37,14 +39,19 @@ std::string DataTableBase::Parse(const std::string& assetName, std::string_view 
                                 id, first->second);
             return false;
         }
+        for (const std::string& warning : row->TakeWarnings())
+            warnings.push_back(fmt::format("Data table '{}' line {}: {}", assetName, lineNumber, warning));
         lineOfId.emplace(id, lineNumber);
         byId.emplace(id, row.get());
         rows.push_back(std::move(row));
         return true;
     });
     if (!error.empty()) return error;
+    for (const std::string& warning : warnings) Log::Warning("{0}", warning);
     m_Rows = std::move(rows);
     m_ById = std::move(byId);
+    m_LineById = std::move(lineOfId);
+    m_AssetName = assetName;
     return {};
 }
 

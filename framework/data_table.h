@@ -32,9 +32,17 @@ public:
     const std::string& Name() const { return m_Name; }
     std::size_t Count() const { return m_Rows.size(); }
     bool HasDataRow(int id) const { return m_ById.count(id) != 0; }
+    // The line of the asset text (from 1) the row of that id was read from; 0 when there is none.
+    int LineOf(int id) const {
+        auto it = m_LineById.find(id);
+        return it == m_LineById.end() ? 0 : it->second;
+    }
+    // The asset the rows were read from.
+    const std::string& AssetName() const { return m_AssetName; }
 
     // Reads every row line of the text with rows made by the factory. On failure the table keeps no rows
-    // and the answer is an error text naming the asset, the line and the cause; on success it is empty.
+    // and the answer is an error text naming the asset, the line and the cause; on success it is empty, and
+    // each warning of a row is logged naming the asset and the line.
     std::string Parse(const std::string& assetName, std::string_view text, const std::any& userData,
                       const RowFactory& makeRow);
 
@@ -50,6 +58,8 @@ private:
     std::type_index m_RowType;
     std::string m_Name;
     std::unordered_map<int, const DataRowBase*> m_ById;
+    std::unordered_map<int, int> m_LineById;
+    std::string m_AssetName;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 // Line segmentation shared by the text assets of tables and configs: lines are cut at CR, LF or CR LF
-// (one break), numbered from 1 including empty ones; the last line needs no break.
+// (one break), numbered from 1 including empty ones; the last line needs no break. A UTF-8 byte order mark
+// at the start of the text is not part of the first line.
 #pragma once
 
 #include <string_view>
@@ -11,7 +12,7 @@ namespace framework {
 template <class Visit>
 bool ForEachTextLine(std::string_view text, Visit visit) {
     int lineNumber = 0;
-    std::size_t position = 0;
+    std::size_t position = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (position < text.size()) {
         std::size_t end = text.find_first_of("\r\n", position);
         if (end == std::string_view::npos) end = text.size();

@@ -55,6 +55,7 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     FollowVSyncSetting();
     m_Scene = std::make_unique<SceneRenderer>(m_Renderer, assets);
     m_Panels = std::make_unique<HostPanels>(m_Renderer);
+    m_Message = std::make_unique<MessagePanel>(m_Renderer);
     // Making the renderer may hide and show the window again; that is no absence.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -69,10 +70,11 @@ SdlWindowBackend::SdlWindowBackend(engine::Application& application, const frame
     });
     m_RenderHook = m_Application.AddHook(engine::FrameStep::Render, [this] {
         m_Scene->Draw(m_Application.GetWorld());
-        // The panels draw in canvas pixels, over the canvas's place in the window.
+        // The panels and the start-up failure's message draw in canvas pixels, over the canvas's place in the window.
         const float scale = m_Scene->LastPlacement().scale;
         SDL_RenderSetScale(m_Renderer, scale, scale);
         m_Panels->Draw();
+        m_Message->Draw();
         SDL_RenderSetScale(m_Renderer, 1.0f, 1.0f);
         FollowVSyncSetting();
         SDL_RenderPresent(m_Renderer);
@@ -83,6 +85,7 @@ SdlWindowBackend::~SdlWindowBackend() {
     m_Application.RemoveHook(m_InputHook);
     m_Application.RemoveHook(m_RenderHook);
     engine::Input::SetSource(nullptr);
+    m_Message.reset();
     m_Panels.reset();
     m_Scene.reset();
     SDL_DestroyRenderer(m_Renderer);

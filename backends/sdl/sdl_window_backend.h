@@ -5,9 +5,10 @@
 // real time, paced to the application's target frame rate, each given the real time since the previous one.
 // Each frame's pre-frame step reads the window's events (mouse and Escape through SdlInput, mouse taps to the
 // host panels instead while one is up; closing the window asks the application to quit), counts the panels
-// down and snapshots input; its render step draws the world, then the panels, and shows it. The renderer
-// waits for the display's refresh when presenting while the engine's quality settings ask for vertical sync
-// (engine::QualitySettings::VSyncCount above 0), read when it is made and again before every present.
+// down and snapshots input; its render step draws the world, then the panels and the message, and shows it.
+// The renderer waits for the display's refresh when presenting while the engine's quality settings ask for
+// vertical sync (engine::QualitySettings::VSyncCount above 0), read when it is made and again before every
+// present.
 //
 // Presence: the window is present while it is shown, not minimised and has the input focus, as a phone's
 // foreground app; each change of that is reported to the presence handler.
@@ -17,11 +18,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
 
 #include "backends/sdl/host_panels.h"
+#include "backends/sdl/message_panel.h"
 #include "backends/sdl/scene_renderer.h"
 #include "backends/sdl/sdl_input.h"
 #include "engine/application.h"
@@ -40,6 +43,9 @@ public:
     SceneRenderer& Scene() { return *m_Scene; }
     SDL_Renderer* Renderer() const { return m_Renderer; }
     HostPanels& Panels() { return *m_Panels; }
+    // A message over the game from the next frame on (MessagePanel), for as long as the window is open.
+    void ShowMessage(std::string title, std::string detail) { m_Message->Show(std::move(title), std::move(detail)); }
+    const MessagePanel& Message() const { return *m_Message; }
 
     // Called with false when the window goes away (hidden, minimised or unfocused) and true when it is back.
     void SetPresenceHandler(std::function<void(bool present)> handler) { m_PresenceHandler = std::move(handler); }
@@ -63,6 +69,7 @@ private:
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<HostPanels> m_Panels;
+    std::unique_ptr<MessagePanel> m_Message;
     std::function<void(bool)> m_PresenceHandler;
     bool m_VSync = false;  // the renderer presents in sync (as last asked of it)
     bool m_Shown = true;

@@ -91,6 +91,8 @@ inline constexpr std::string_view CurrentSceneName = "CurrentSceneName";
 inline constexpr std::string_view PreviousBackgroundMusicId = "PreviousBackgroundMusicId";
 inline constexpr std::string_view SplashSceneName = "Splash";
 inline constexpr std::string_view MainSceneName = "Main";
+// The first load start-up could not do, as the text of its error; absent while start-up goes well.
+inline constexpr std::string_view StartupFailure = "StartupFailure";
 }  // namespace ProcedureData
 
 }  // namespace Quillory::Constant

@@ -59,7 +59,8 @@ void ItemResourceHelper::OnPrefabFailed(const std::string& path, std::uint64_t g
     for (const auto& callback : failures) callback(errorMessage);
 }
 
-void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtlasCallback callback) {
+void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtlasCallback callback,
+                                         FailureCallback failure) {
     const std::string path = AssetUtility::GetSpriteAltasAsset(atlasName);
     if (auto cached = m_CachedSpriteAtlas.find(path); cached != m_CachedSpriteAtlas.end()) {
         if (callback) callback(cached->second);
@@ -67,6 +68,7 @@ void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtl
     }
     auto& waiting = m_SpriteAtlasTasks[path];
     waiting.push_back(std::move(callback));
+    if (failure) m_FailedSpriteAtlasTasks[path].push_back(std::move(failure));
     if (waiting.size() != 1) return;
     const std::uint64_t generation = m_Generation;
     GameEntry::Resource()->LoadAsset(
@@ -88,6 +90,7 @@ void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, std::uint6
     if (atlas) m_CachedSpriteAtlas[path] = atlas;
     auto waiting = std::move(m_SpriteAtlasTasks[path]);
     m_SpriteAtlasTasks.erase(path);
+    m_FailedSpriteAtlasTasks.erase(path);
     for (const auto& callback : waiting)
         if (callback) callback(atlas);
 }
@@ -95,9 +98,12 @@ void ItemResourceHelper::OnSpriteAtlasLoaded(const std::string& path, std::uint6
 void ItemResourceHelper::OnSpriteAtlasFailed(const std::string& path, std::uint64_t generation,
                                              const std::string& errorMessage) {
     if (generation != m_Generation) return;
-    // Nobody is answered; dropping the waiting list lets a later request try again.
+    // Only the failure callbacks are answered; dropping the waiting list lets a later request try again.
     framework::Log::Error("Can not load sprite atlas '{0}' with error message '{1}'.", path, errorMessage);
     m_SpriteAtlasTasks.erase(path);
+    auto failures = std::move(m_FailedSpriteAtlasTasks[path]);
+    m_FailedSpriteAtlasTasks.erase(path);
+    for (const auto& callback : failures) callback(errorMessage);
 }
 
 void ItemResourceHelper::LoadSpriteFromSpriteAtlas(const std::string& spriteName, const std::string& atlasName,
@@ -152,6 +158,7 @@ void ItemResourceHelper::ClearAllCachedAssets() {
     prefabTasks.clear();
     m_FailedTasks.clear();
     m_SpriteAtlasTasks.clear();
+    m_FailedSpriteAtlasTasks.clear();
 }
 
 }  // namespace Quillory

@@ -30,8 +30,9 @@ public:
     // Either callback may be empty. A failed load answers every waiting failure callback and can be
     // requested again.
     void LoadPrefab(const std::string& path, PrefabCallback success, FailureCallback failure = {});
-    // By bare atlas name. A failed load is logged as an error and answers nobody; a later request loads again.
-    void LoadSpriteAtlas(const std::string& atlasName, SpriteAtlasCallback callback);
+    // By bare atlas name. A failed load is logged as an error and answers only the waiting failure callbacks;
+    // a later request loads again.
+    void LoadSpriteAtlas(const std::string& atlasName, SpriteAtlasCallback callback, FailureCallback failure = {});
     // The atlas's sprite of that name, or null when it has none.
     void LoadSpriteFromSpriteAtlas(const std::string& spriteName, const std::string& atlasName,
                                    SpriteCallback callback);
@@ -68,6 +69,7 @@ private:
     std::map<std::string, std::vector<FailureCallback>> m_FailedTasks;
     std::map<std::string, std::shared_ptr<const engine::SpriteAtlas>> m_CachedSpriteAtlas;
     std::map<std::string, std::vector<SpriteAtlasCallback>> m_SpriteAtlasTasks;
+    std::map<std::string, std::vector<FailureCallback>> m_FailedSpriteAtlasTasks;
     // Bumped by every clear, so the answer of a load started before it is dropped.
     std::uint64_t m_Generation = 0;
 };

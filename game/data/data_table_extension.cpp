@@ -123,7 +123,19 @@ auto DataRowReader::ReadCell(std::size_t index, std::string_view column, Parse p
 
 template <typename Parse>
 auto DataRowReader::ReadNext(std::string_view column, Parse parse) {
+    m_LastColumn = column;
     return ReadCell(m_NextCell++, column, parse);
+}
+
+void DataRowReader::Refuse(std::string_view cause) const {
+    const std::size_t index = m_NextCell - 1;
+    throw std::invalid_argument(
+        fmt::format("column {} '{}', cell \"{}\": {}", index, m_LastColumn, m_Cells[index], cause));
+}
+
+void DataRowReader::Warn(framework::DataRowBase& row, std::string_view cause) const {
+    const std::size_t index = m_NextCell - 1;
+    row.AddWarning(fmt::format("column {} '{}', cell \"{}\": {}", index, m_LastColumn, m_Cells[index], cause));
 }
 
 template <typename Parse>

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/math.h"
 #include "framework/data_table_component.h"
 #include "game/core/big_integer.h"
@@ -91,7 +93,36 @@ public:
     std::vector<BigInteger> BigList(std::string_view column);
     std::vector<std::string> StringList(std::string_view column);
 
+    // Checks of the cell read last, for values its column cannot mean. Refuse throws std::invalid_argument
+    // naming the column and the cell, as for an unreadable cell, so the table is refused; Warn adds the same
+    // text to the row's warnings and the row is used.
+    [[noreturn]] void Refuse(std::string_view cause) const;
+    void Warn(framework::DataRowBase& row, std::string_view cause) const;
+    // The value, refused when it (or an item of a list) is below least / not above bound.
+    template <typename T>
+    T AtLeast(T value, int least) const {
+        RequireEach(
+            value, [&](const auto& item) { return !(item < least); }, fmt::format("below {}", least));
+        return value;
+    }
+    template <typename T>
+    T Above(T value, int bound) const {
+        RequireEach(
+            value, [&](const auto& item) { return bound < item; }, fmt::format("not above {}", bound));
+        return value;
+    }
+
 private:
+    template <typename T, typename Test>
+    void RequireEach(const T& value, Test ok, const std::string& cause) const {
+        if (!ok(value)) Refuse(cause);
+    }
+    template <typename T, typename Test>
+    void RequireEach(const std::vector<T>& items, Test ok, const std::string& cause) const {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!ok(items[i])) Refuse(fmt::format("item {}: {}", i + 1, cause));
+    }
+
     template <typename Parse>
     auto ReadCell(std::size_t index, std::string_view column, Parse parse);
     template <typename Parse>
@@ -101,6 +132,7 @@ private:
 
     std::vector<std::string_view> m_Cells;
     std::size_t m_NextCell;
+    std::string_view m_LastColumn;
 };
 
 }  // namespace Quillory

@@ -14,10 +14,13 @@ bool DRAcheive::ParseDataRow(std::string_view dataTableText, std::size_t offset,
     m_AchievementDes = reader.String("AchievementDes");
     m_AchievementIcon = reader.String("AchievementIcon");
     m_AchievementCompleteIcon = reader.String("AchievementCompleteIcon");
-    m_AchievementTargets = reader.BigList("AchievementTargets");
+    m_AchievementTargets = reader.Above(reader.BigList("AchievementTargets"), 0);
     m_AchievementTargetType = reader.Int("AchievementTargetType");
     m_AchievementRewardType = reader.Enum<TaskRewardType>("AchievementRewardType");
-    m_AchievementRewardCounts = reader.BigList("AchievementRewardCounts");
+    m_AchievementRewardCounts = reader.AtLeast(reader.BigList("AchievementRewardCounts"), 0);
+    if (m_AchievementRewardCounts.size() < m_AchievementTargets.size())
+        reader.Warn(*this, fmt::format("{} rewards for the {} levels of AchievementTargets",
+                                       m_AchievementRewardCounts.size(), m_AchievementTargets.size()));
     m_isEnable = reader.Int("isEnable") == 1;
     return true;
 }

@@ -19,8 +19,11 @@ bool DRSound::ParseDataRow(std::string_view dataTableText, std::size_t offset, s
     m_Priority = reader.Int("Priority");
     m_Loop = reader.Bool("Loop");
     m_Volume = reader.Float("Volume");
+    if (m_Volume < 0 || m_Volume > 1) reader.Warn(*this, "a volume outside 0 to 1");
     m_SpatialBlend = reader.Float("SpatialBlend");
+    if (m_SpatialBlend < 0 || m_SpatialBlend > 1) reader.Warn(*this, "a blend outside 0 to 1");
     m_MaxDistance = reader.Float("MaxDistance");
+    if (m_MaxDistance < 0) reader.Warn(*this, "a negative distance");
     return true;
 }
 
@@ -39,6 +42,7 @@ bool DRUISound::ParseDataRow(std::string_view dataTableText, std::size_t offset,
     m_AssetName = reader.String("AssetName");
     m_Priority = reader.Int("Priority");
     m_Volume = reader.Float("Volume");
+    if (m_Volume < 0 || m_Volume > 1) reader.Warn(*this, "a volume outside 0 to 1");
     return true;
 }
 

@@ -18,15 +18,24 @@ namespace Quillory {
 bool DRBurger::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
-    m_NeedPlayerLevel = reader.Int("NeedPlayerLevel");
+    m_NeedPlayerLevel = reader.AtLeast(reader.Int("NeedPlayerLevel"), 0);
     m_SceneId = reader.Int("SceneId");
     m_Name = reader.String("Name");
     m_MaterailIds = reader.IntList("MaterailIds");
-    m_MaxLevel = reader.Int("MaxLevel");
-    m_TimeRelLevel = reader.IntList("TimeRelLevel");
-    m_MakingTime = reader.FloatList("MakingTime");
-    m_UpgradeCost = reader.BigList("UpgradeCost");
-    m_Price = reader.BigList("Price");
+    m_MaxLevel = reader.AtLeast(reader.Int("MaxLevel"), 1);
+    m_TimeRelLevel = reader.AtLeast(reader.IntList("TimeRelLevel"), 1);
+    m_MakingTime = reader.Above(reader.FloatList("MakingTime"), 0);
+    if (m_MakingTime.size() != m_TimeRelLevel.size())
+        reader.Refuse(
+            fmt::format("{} times for the {} levels of TimeRelLevel", m_MakingTime.size(), m_TimeRelLevel.size()));
+    // One cost per level below the top and one price per level; the game tells of a missing one where it needs it.
+    m_UpgradeCost = reader.AtLeast(reader.BigList("UpgradeCost"), 0);
+    if (m_UpgradeCost.size() < static_cast<std::size_t>(m_MaxLevel - 1))
+        reader.Warn(*this,
+                    fmt::format("{} costs, MaxLevel {} needs {}", m_UpgradeCost.size(), m_MaxLevel, m_MaxLevel - 1));
+    m_Price = reader.AtLeast(reader.BigList("Price"), 0);
+    if (m_Price.size() < static_cast<std::size_t>(m_MaxLevel))
+        reader.Warn(*this, fmt::format("{} prices, MaxLevel {} needs {}", m_Price.size(), m_MaxLevel, m_MaxLevel));
     m_IsAdvBurger = reader.Int("IsAdvBurger");
     return true;
 }
@@ -118,7 +127,7 @@ bool DRBurgerPrefab::ParseDataRow(std::string_view dataTableText, std::size_t of
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_BurgerId = reader.Int("BurgerId");
-    m_Level = reader.Int("Level");
+    m_Level = reader.AtLeast(reader.Int("Level"), 1);
     m_Prefab = reader.String("Prefab");
     return true;
 }

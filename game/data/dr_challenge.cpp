@@ -23,11 +23,21 @@ bool DRChallenge::ParseDataRow(std::string_view dataTableText, std::size_t offse
     m_UIPrefab = reader.String("UIPrefab");
     m_SceneId = reader.Int("SceneId");
     m_FinalBoss = reader.Bool("FinalBoss");
-    m_Target = reader.Big("Target");
-    m_SubRoleCount = reader.Int("SubRoleCount");
+    m_Target = reader.Above(reader.Big("Target"), 0);
+    m_SubRoleCount = reader.AtLeast(reader.Int("SubRoleCount"), 0);
     m_SubTargetDuration = reader.String("SubTargetDuration");
     m_Rewards = reader.String("Rewards");
-    m_ChallengeTime = reader.Int("ChallengeTime");
+    // Rewards that do not read are reported again where they are shown and pay nothing; a negative one would
+    // take from the balance.
+    std::vector<Pair<RewardType, BigInteger>> rewards;
+    try {
+        rewards = GetRewards();
+    } catch (const std::exception& e) {
+        reader.Warn(*this, e.what());
+    }
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        if (rewards[i].Second() < 0) reader.Refuse(fmt::format("reward {}: a negative amount", i + 1));
+    m_ChallengeTime = reader.Above(reader.Int("ChallengeTime"), 0);
     m_BossName = reader.String("BossName");
     m_EatAnimation = reader.String("EatAnimation");
     m_WinAnimation = reader.String("WinAnimation");
@@ -108,8 +118,8 @@ bool DRChallengeTask::ParseDataRow(std::string_view dataTableText, std::size_t o
     m_BossId = reader.Int("BossId");
     m_Type = reader.Enum<ChallengeType>("Type");
     m_SpecialValue = reader.Int("SpecialValue");
-    m_Target = reader.Int("Target");
-    m_Weight = reader.Int("Weight");
+    m_Target = reader.Above(reader.Int("Target"), 0);
+    m_Weight = reader.AtLeast(reader.Int("Weight"), 0);
     return true;
 }
 
@@ -143,9 +153,9 @@ bool DRChallengeItem::ParseDataRow(std::string_view dataTableText, std::size_t o
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
     m_Type = reader.Enum<PropertyType>("Type");
-    m_Effect = reader.Int("Effect");
-    m_Cost = reader.Int("Cost");
-    m_CDTime = reader.Int("CDTime");
+    m_Effect = reader.AtLeast(reader.Int("Effect"), 0);
+    m_Cost = reader.AtLeast(reader.Int("Cost"), 0);
+    m_CDTime = reader.AtLeast(reader.Int("CDTime"), 0);
     m_Name = reader.String("Name");
     m_Desc = reader.String("Desc");
     m_Icon = reader.String("Icon");

@@ -9,9 +9,9 @@ bool DRCustomer::ParseDataRow(std::string_view dataTableText, std::size_t offset
     m_Id = reader.Id();
     m_IsVip = reader.Bool("IsVip");
     m_ImagePath = reader.String("ImagePath");
-    m_MakingTime = reader.Float("MakingTime");
-    m_BurgerCount = reader.Int("BurgerCount");
-    m_VipSpeed = reader.Float("VipSpeed");
+    m_MakingTime = reader.Above(reader.Float("MakingTime"), 0);
+    m_BurgerCount = reader.AtLeast(reader.Int("BurgerCount"), 0);
+    m_VipSpeed = reader.Above(reader.Float("VipSpeed"), 0);
     m_EntityId = reader.Int("EntityId");
     m_EatAnimation = reader.String("EatAnimation");
     m_GetPtAnimation = reader.String("GetPtAnimation");

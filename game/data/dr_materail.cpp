@@ -12,8 +12,9 @@ bool DRMaterail::ParseDataRow(std::string_view dataTableText, std::size_t offset
     m_Type = reader.Enum<ResourceClass::ClassType>("Type");
     m_Name = reader.String("Name");
     m_Image = reader.String("Image");
-    m_Level = reader.Int("Level");
+    m_Level = reader.AtLeast(reader.Int("Level"), 0);
     m_Price = reader.Big("Price");
+    if (m_Price < 0) reader.Warn(*this, "negative, so the part adds nothing to the burger's price");
     return true;
 }
 

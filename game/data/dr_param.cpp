@@ -100,6 +100,20 @@ bool DRParam::ParseDataRow(std::string_view dataTableText, std::size_t offset, s
     m_Id = reader.Id();
     m_Name = reader.String("Name");
     m_Value = reader.String("Value");
+    // The new player's coins and diamonds: two whole amounts, neither below 0, as they are saved as given.
+    if (m_Name == "Defalut_Resource") {
+        const std::vector<std::string_view> items = SplitCell(m_Value, ',');
+        if (items.size() < 2) reader.Refuse(fmt::format("{} item, expected coins,diamonds", items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            int amount = 0;
+            try {
+                amount = ParseIntCell(items[i]);
+            } catch (const std::invalid_argument& e) {
+                reader.Refuse(fmt::format("item {} \"{}\": {}", i + 1, items[i], e.what()));
+            }
+            if (amount < 0) reader.Refuse(fmt::format("item {}: below 0", i + 1));
+        }
+    }
     return true;
 }
 

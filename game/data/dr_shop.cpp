@@ -9,27 +9,27 @@ bool DRPlayerLevel::ParseDataRow(std::string_view dataTableText, std::size_t off
                                  const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
-    m_Target = reader.Big("Target");
-    m_Reward = reader.Big("Reward");
-    m_OfflineReward = reader.Big("OfflineReward");
-    m_SuperBurger = reader.Big("SuperBurger");
+    m_Target = reader.AtLeast(reader.Big("Target"), 0);
+    m_Reward = reader.AtLeast(reader.Big("Reward"), 0);
+    m_OfflineReward = reader.AtLeast(reader.Big("OfflineReward"), 0);
+    m_SuperBurger = reader.AtLeast(reader.Big("SuperBurger"), 0);
     return true;
 }
 
 bool DRCoin::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
-    m_Lower = reader.Big("Lower");
-    m_Higher = reader.Big("Higher");
+    m_Lower = reader.AtLeast(reader.Big("Lower"), 0);
+    m_Higher = reader.AtLeast(reader.Big("Higher"), 0);
     return true;
 }
 
 bool DREarning::ParseDataRow(std::string_view dataTableText, std::size_t offset, std::size_t length, const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
-    m_Multiple = reader.Int("Multiple");
-    m_Time = reader.Int("Time");
-    m_DiamondCost = reader.Int("DiamondCost");
+    m_Multiple = reader.AtLeast(reader.Int("Multiple"), 1);
+    m_Time = reader.Above(reader.Int("Time"), 0);
+    m_DiamondCost = reader.AtLeast(reader.Int("DiamondCost"), 0);
     m_Icon = reader.String("Icon");
     return true;
 }
@@ -39,8 +39,8 @@ bool DRLadderLevel<Row>::ParseDataRow(std::string_view dataTableText, std::size_
                                       const std::any&) {
     DataRowReader reader(dataTableText, offset, length);
     m_Id = reader.Id();
-    m_Quantity = reader.Int("Quantity");
-    m_Cost = reader.Int("Cost");
+    m_Quantity = reader.AtLeast(reader.Int("Quantity"), 0);
+    m_Cost = reader.AtLeast(reader.Int("Cost"), 0);
     m_Icon = reader.String("Icon");
     return true;
 }
@@ -59,6 +59,7 @@ bool DRIAP::ParseDataRow(std::string_view dataTableText, std::size_t offset, std
     m_Id = reader.Id();
     m_ProductId = reader.String("ProductId");
     m_Price = reader.Float("Price");
+    if (m_Price < 0) reader.Warn(*this, "a negative price is shown on the buy button");
     return true;
 }
 

@@ -36,11 +36,11 @@ bool DRTask::ParseDataRow(std::string_view dataTableText, std::size_t offset, st
     m_ConditionType = reader.Enum<TaskConditionType>("ConditionType");
     m_ConditionValue = reader.Int("ConditionValue");
     m_TaskTagType = reader.Int("TaskTagType");
-    m_TaskTagValue = reader.Int("TaskTagValue");
+    m_TaskTagValue = reader.Above(reader.Int("TaskTagValue"), 0);
     m_TaskDesc = reader.String("TaskDesc");
     m_TaskIcon = reader.String("TaskIcon");
     m_RewardType = reader.Enum<TaskRewardType>("RewardType");
-    m_RewardAmount = reader.Big("RewardAmount");
+    m_RewardAmount = reader.AtLeast(reader.Big("RewardAmount"), 0);
     m_SceneIcon = reader.String("SceneIcon");
     return true;
 }

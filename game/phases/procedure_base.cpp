@@ -1,6 +1,7 @@
 // Named data access and the deferred unloading of the previous scene.
 #include "game/phases/procedure_base.h"
 
+#include "framework/log.h"
 #include "framework/scene_component.h"
 #include "game/core/constant.h"
 #include "game/core/game_entry.h"
@@ -43,6 +44,17 @@ std::string ProcedureBase::GetCurrentSceneName(const ProcedureOwner& owner) {
 
 void ProcedureBase::SetCurrentSceneName(ProcedureOwner& owner, const std::string& sceneName) {
     SetStringValue(owner, std::string(Constant::ProcedureData::CurrentSceneName), sceneName);
+}
+
+std::optional<std::string> ProcedureBase::GetStartupFailure(const ProcedureOwner& owner) {
+    return owner.GetString(std::string(Constant::ProcedureData::StartupFailure));
+}
+
+void ProcedureBase::FailStartup(const std::string& error) {
+    framework::Log::Error("{0}", error);
+    ProcedureOwner* owner = GameEntry::Procedure();
+    const std::string key(Constant::ProcedureData::StartupFailure);
+    if (owner != nullptr && !owner->HasData(key)) owner->SetString(key, error);
 }
 
 void ProcedureBase::OnEnter(ProcedureOwner& owner) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "framework/procedure.h"
@@ -29,6 +30,9 @@ public:
     static void SetNextSceneId(ProcedureOwner& owner, int sceneId);
     static std::string GetCurrentSceneName(const ProcedureOwner& owner);
     static void SetCurrentSceneName(ProcedureOwner& owner, const std::string& sceneName);
+    // The first load start-up could not do (its error text), none while start-up goes well. Start-up still
+    // waits in the phase whose load failed; whoever runs the game tells the player and ends the run.
+    static std::optional<std::string> GetStartupFailure(const ProcedureOwner& owner);
 
 protected:
     void OnEnter(ProcedureOwner& owner) override;
@@ -37,6 +41,8 @@ protected:
     // The user data of this phase's load requests, and the check its event handlers make.
     std::any OwnUserData() const { return std::any(static_cast<const ProcedureBase*>(this)); }
     bool IsOwnUserData(const std::any& userData) const;
+    // Logs the error and keeps it as the start-up failure unless an earlier one is kept.
+    static void FailStartup(const std::string& error);
 
     std::string previousSceneName;
 

@@ -91,7 +91,8 @@ void ProcedureChangeScene::OnLoadSceneSuccess(void*, const framework::GameEventA
 void ProcedureChangeScene::OnLoadSceneFailure(void*, const framework::GameEventArgs& e) {
     const auto& args = static_cast<const framework::LoadSceneFailureEventArgs&>(e);
     if (!IsOwnUserData(args.UserData())) return;
-    Log::Error("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName(), args.ErrorMessage());
+    FailStartup(
+        Log::Format("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName(), args.ErrorMessage()));
 }
 
 void ProcedureChangeScene::OnLoadSceneUpdate(void*, const framework::GameEventArgs& e) {

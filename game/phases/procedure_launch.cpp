@@ -68,7 +68,8 @@ void ProcedureLaunch::OnUpdate(ProcedureOwner& owner, float elapsed, float realE
 }
 
 framework::EventSubscriptions ProcedureLaunch::EventHandlers() {
-    return {{framework::LoadSceneSuccessEventArgs::EventId(), {this, &ProcedureLaunch::OnLoadSceneSuccess}}};
+    return {{framework::LoadSceneSuccessEventArgs::EventId(), {this, &ProcedureLaunch::OnLoadSceneSuccess}},
+            {framework::LoadSceneFailureEventArgs::EventId(), {this, &ProcedureLaunch::OnLoadSceneFailure}}};
 }
 
 void ProcedureLaunch::InitLanguageSettings() {
@@ -121,9 +122,14 @@ void ProcedureLaunch::InitSoundSettings() {
 
 void ProcedureLaunch::OnInitResourcesCompleted() {
     ItemResourceHelper::SharedInstance().LoadSpriteAtlas(
-        std::string(AssetUtility::SpriteAtlas_Action), [this](std::shared_ptr<const engine::SpriteAtlas>) {
+        std::string(AssetUtility::SpriteAtlas_Action),
+        [this](std::shared_ptr<const engine::SpriteAtlas>) {
             GameEntry::Scene()->LoadScene(AssetUtility::GetSceneAsset(Constant::ProcedureData::SplashSceneName),
                                           Constant::AssetPriority::SceneAsset, OwnUserData());
+        },
+        [](const std::string& errorMessage) {
+            FailStartup(framework::Log::Format("Start-up needs the sprite atlas '{0}': {1}",
+                                               AssetUtility::SpriteAtlas_Action, errorMessage));
         });
 }
 
@@ -132,6 +138,13 @@ void ProcedureLaunch::OnLoadSceneSuccess(void*, const framework::GameEventArgs& 
     if (!IsOwnUserData(args.UserData())) return;
     splashLoaded = true;
     framework::Log::Info("Load scene '{0}' OK.", args.SceneAssetName());
+}
+
+void ProcedureLaunch::OnLoadSceneFailure(void*, const framework::GameEventArgs& e) {
+    const auto& args = static_cast<const framework::LoadSceneFailureEventArgs&>(e);
+    if (!IsOwnUserData(args.UserData())) return;
+    FailStartup(framework::Log::Format("Load scene '{0}' failure, error message '{1}'.", args.SceneAssetName(),
+                                       args.ErrorMessage()));
 }
 
 }  // namespace Quillory

@@ -1,6 +1,6 @@
 // The first phase: applies the saved language, resource variant, quality (level and no vertical sync) and
 // sound settings, initialises resources, then loads the atlas "Action" and the splash scene; moves to the
-// splash phase once it loaded.
+// splash phase once it loaded. Either load failing is the start-up failure (ProcedureBase).
 #pragma once
 
 #include "framework/event_subscriptions.h"
@@ -26,6 +26,7 @@ private:
     void InitSoundSettings();
     void OnInitResourcesCompleted();
     void OnLoadSceneSuccess(void* sender, const framework::GameEventArgs& e);
+    void OnLoadSceneFailure(void* sender, const framework::GameEventArgs& e);
 
     bool splashLoaded = false;
 };

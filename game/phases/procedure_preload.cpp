@@ -19,6 +19,7 @@
 #include "game/core/localization/localization_extension.h"
 #include "game/core/localization/localize_format_helper.h"
 #include "game/data/data_table_extension.h"
+#include "game/data/data_table_references.h"
 #include "game/phases/procedure_change_scene.h"
 
 namespace Quillory {
@@ -26,19 +27,30 @@ namespace {
 
 using framework::Log;
 
+constexpr std::string_view SceneMainConfig = "Scene.Main";
+
 }  // namespace
 
 void ProcedurePreload::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     framework::SubscribeAll(*GameEntry::Event(), EventHandlers());
     m_LoadedFlag.clear();
+    m_ReferencesChecked = false;
+    m_ReferencesBroken = false;
     PreloadResources();
 }
 
 void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapsed, float realElapsed) {
     ProcedureBase::OnUpdate(owner, elapsed, realElapsed);
     if (std::any_of(m_LoadedFlag.begin(), m_LoadedFlag.end(), [](const auto& entry) { return !entry.second; })) return;
-    SetNextSceneId(owner, GameEntry::Config()->GetInt("Scene.Main"));
+    if (!m_ReferencesChecked) {
+        m_ReferencesChecked = true;
+        const std::vector<std::string> errors = CheckDataTableReferences(*GameEntry::DataTable());
+        for (const std::string& error : errors) FailStartup(error);
+        m_ReferencesBroken = !errors.empty();
+    }
+    if (m_ReferencesBroken) return;
+    SetNextSceneId(owner, GameEntry::Config()->GetInt(std::string(SceneMainConfig)));
     ChangeState<ProcedureChangeScene>(owner);
 }
 
@@ -93,20 +105,27 @@ void ProcedurePreload::LoadFont(const std::string& fontName) {
          },
          [fontName](const std::string& assetName, framework::LoadResourceStatus, const std::string& errorMessage,
                     const std::any&) {
-             Log::Error("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName, assetName,
-                        errorMessage);
+             FailStartup(Log::Format("Can not load font '{0}' from '{1}' with error message '{2}'.", fontName,
+                                     assetName, errorMessage));
          }});
 }
 
 void ProcedurePreload::LoadSpriteAtlas(const std::string& atlasName) {
     m_LoadedFlag[atlasName] = false;
     ItemResourceHelper::SharedInstance().LoadSpriteAtlas(
-        atlasName, [this, atlasName](std::shared_ptr<const engine::SpriteAtlas>) { m_LoadedFlag[atlasName] = true; });
+        atlasName, [this, atlasName](std::shared_ptr<const engine::SpriteAtlas>) { m_LoadedFlag[atlasName] = true; },
+        [atlasName](const std::string& errorMessage) {
+            FailStartup(Log::Format("Start-up needs the sprite atlas '{0}': {1}", atlasName, errorMessage));
+        });
 }
 
 void ProcedurePreload::OnLoadConfigSuccess(void*, const framework::GameEventArgs& e) {
     const auto& args = static_cast<const framework::LoadConfigSuccessEventArgs&>(e);
     if (!IsOwnUserData(args.UserData())) return;
+    // The scene change needs the main scene's id; without it start-up would end in the menu for ever.
+    if (!GameEntry::Config()->HasConfig(std::string(SceneMainConfig)))
+        return FailStartup(Log::Format("Config '{0}' from '{1}' has no '{2}'.", args.ConfigName(),
+                                       args.ConfigAssetName(), SceneMainConfig));
     m_LoadedFlag[Log::Format("Config.{0}", args.ConfigName())] = true;
     Log::Info("Load config '{0}' OK.", args.ConfigName());
 }
@@ -114,8 +133,8 @@ void ProcedurePreload::OnLoadConfigSuccess(void*, const framework::GameEventArgs
 void ProcedurePreload::OnLoadConfigFailure(void*, const framework::GameEventArgs& e) {
     const auto& args = static_cast<const framework::LoadConfigFailureEventArgs&>(e);
     if (!IsOwnUserData(args.UserData())) return;
-    Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", args.ConfigName(),
-               args.ConfigAssetName(), args.ErrorMessage());
+    FailStartup(Log::Format("Can not load config '{0}' from '{1}' with error message '{2}'.", args.ConfigName(),
+                            args.ConfigAssetName(), args.ErrorMessage()));
 }
 
 void ProcedurePreload::OnLoadDataTableSuccess(void*, const framework::GameEventArgs& e) {
@@ -128,8 +147,8 @@ void ProcedurePreload::OnLoadDataTableSuccess(void*, const framework::GameEventA
 void ProcedurePreload::OnLoadDataTableFailure(void*, const framework::GameEventArgs& e) {
     const auto& args = static_cast<const framework::LoadDataTableFailureEventArgs&>(e);
     if (!IsOwnUserData(args.UserData())) return;
-    Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", args.DataTableName(),
-               args.DataTableAssetName(), args.ErrorMessage());
+    FailStartup(Log::Format("Can not load data table '{0}' from '{1}' with error message '{2}'.", args.DataTableName(),
+                            args.DataTableAssetName(), args.ErrorMessage()));
 }
 
 void ProcedurePreload::OnLoadDictionarySuccess(void*, const framework::GameEventArgs& e) {
@@ -142,8 +161,8 @@ void ProcedurePreload::OnLoadDictionarySuccess(void*, const framework::GameEvent
 void ProcedurePreload::OnLoadDictionaryFailure(void*, const framework::GameEventArgs& e) {
     const auto& args = static_cast<const framework::LoadDictionaryFailureEventArgs&>(e);
     if (!IsOwnUserData(args.UserData())) return;
-    Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", args.DictionaryName(),
-               args.DictionaryAssetName(), args.ErrorMessage());
+    FailStartup(Log::Format("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", args.DictionaryName(),
+                            args.DictionaryAssetName(), args.ErrorMessage()));
 }
 
 }  // namespace Quillory

@@ -1,6 +1,8 @@
 // Loads the config, the 28 data tables, the dictionary, the main font and the sprite atlases; once every
 // one has loaded, takes the next scene from the config entry "Scene.Main" and moves to the scene change.
-// A load that fails is logged and keeps the phase waiting: start-up stops here.
+// A load that fails is logged and kept as the start-up failure, and keeps the phase waiting: start-up stops
+// here. So does a config without "Scene.Main", and an id in one table that names no row of another
+// (game/data/data_table_references.h).
 #pragma once
 
 #include <array>
@@ -48,6 +50,9 @@ private:
     void OnLoadDictionaryFailure(void* sender, const framework::GameEventArgs& e);
 
     std::map<std::string, bool> m_LoadedFlag;
+    // The ids between the tables are checked once all have loaded; one naming no row stops start-up.
+    bool m_ReferencesChecked = false;
+    bool m_ReferencesBroken = false;
 };
 
 }  // namespace Quillory

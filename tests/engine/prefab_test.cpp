@@ -112,13 +112,32 @@ TEST_F(PrefabTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake) {
     EXPECT_NE(second.Value()->GetComponent<TestItem>()->button, t->button) << "references bind to each clone";
 }
 
+// A template whose root has a chain of `depth` - 1 nested children.
+std::string Chain(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+
 TEST_F(PrefabTest, BadTemplatesFailWithTheAssetAndTheCause) {
     struct Case {
-        const char* text;
-        const char* cause;
+        std::string text;
+        std::string cause;
     };
     const Case cases[] = {
-        {R"({"name": "X", )", "invalid JSON"},
+        {R"({"name": "X", )", "invalid JSON at byte 15: [json.exception.parse_error.101]"},
+        {R"({"name": "X", "transform": {"position": [1e999, 0]}})",
+         "invalid JSON at byte 46: "
+         "[json.exception.out_of_range.406] number overflow "
+         "parsing '1e999'"},
+        {R"({"name": "X", "components": [{"type": "Tests.TestItem", "fields": {"Count": 2E788}}]})",
+         "number overflow parsing '2E788'"},
+        {Chain(10000), "invalid JSON at byte 1729: nested deeper than 128 arrays and objects"},
+        {Chain(Prefab::kMaxNodeDepth + 1),
+         "node under 'N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N/N': "
+         "nested 33 levels deep, more than 32"},
         {R"({"children": []})", "missing \"name\""},
         {R"({"name": "X", "components": [{"type": "Tests.Nope"}]})", "unknown component type 'Tests.Nope'"},
         {R"({"name": "X", "components": [{"type": "Tests.TestItem", "fields": {"Button": {"ref": "Gone"}}}]})",
@@ -128,7 +147,7 @@ TEST_F(PrefabTest, BadTemplatesFailWithTheAssetAndTheCause) {
     };
     for (const Case& c : cases) {
         auto result = Prefab::Parse(c.text, "Assets/Game/UI/Bad.prefab");
-        ASSERT_FALSE(result.Ok()) << c.text;
+        ASSERT_FALSE(result.Ok()) << c.text.substr(0, 200);
         EXPECT_EQ(result.Error().rfind("Assets/Game/UI/Bad.prefab: ", 0), 0u) << result.Error();
         EXPECT_NE(result.Error().find(c.cause), std::string::npos) << result.Error();
     }

@@ -61,7 +61,9 @@ TEST_P(SpriteAtlasErrorTest, NamesTheFileAndTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SpriteAtlasErrorTest,
     testing::Values(
-        BadAtlas{"{\"A\": ", "is not valid JSON"}, BadAtlas{"[1, 2]", "must be a JSON object"},
+        BadAtlas{"{\"A\": ", "is not valid JSON at byte 7: "}, BadAtlas{"[1, 2]", "must be a JSON object"},
+        BadAtlas{R"({"A": {"image": "a.png", "rect": [0, 0, 2E788, 1]}})",
+                 "is not valid JSON at byte 45: [json.exception.out_of_range.406] number overflow parsing '2E788'"},
         BadAtlas{R"({"A": 3})", "sprite 'A': is not an object"},
         BadAtlas{R"({"A": {"rect": [0, 0, 1, 1]}})", "sprite 'A': \"image\" is missing"},
         BadAtlas{R"({"A": {"image": "a.png"}})", "sprite 'A': \"rect\" is missing"},

@@ -45,7 +45,12 @@ TEST(AssetDecodersTest, BadMaterialsAndWrongKindsNameTheAssetAndCause) {
     };
     const Case cases[] = {
         {"Assets/Game/Materials/A.mat", "{", AssetKind::Material,
-         "Material 'Assets/Game/Materials/A.mat': invalid JSON."},
+         "Material 'Assets/Game/Materials/A.mat': invalid JSON at byte 2: [json.exception.parse_error.101] parse "
+         "error at line 1, column 2: syntax error while parsing object key - unexpected end of input; expected string "
+         "literal."},
+        {"Assets/Game/Materials/A.mat", R"({"floats": {"_Glow": 1e999}})", AssetKind::Material,
+         "Material 'Assets/Game/Materials/A.mat': invalid JSON at byte 26: [json.exception.out_of_range.406] number "
+         "overflow parsing '1e999'."},
         {"Assets/Game/Materials/A.mat", R"({"floats": {"_Glow": "x"}})", AssetKind::Material,
          "Material 'Assets/Game/Materials/A.mat': float '_Glow' must be a number."},
         {"Assets/Game/Materials/A.mat", R"({"colour": 1})", AssetKind::Material,

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/log.h"
+
 namespace framework {
 namespace {
 
-// Test row: "<ignored>\t<id>\t<name>"; an id that is not a number fails with the column and the cell.
+// Test row: "<ignored>\t<id>\t<name>"; an id that is not a number fails with the column and the cell, the
+// name "odd" is used with a warning.
 class DRSample : public DataRowBase {
 public:
     int Id() const override { return m_Id; }
@@ -25,6 +28,7 @@ public:
             throw std::runtime_error("Column 1 '" + cell + "': Invalid numeric string.");
         m_Id = std::stoi(cell);
         m_Name = std::string(line.substr(second + 1));
+        if (m_Name == "odd") AddWarning("column 2 'Name', cell \"odd\": doubtful");
         return true;
     }
 
@@ -89,6 +93,23 @@ TEST_F(DataTableComponentTest, LoadsRowsInFileOrderAcrossLineBreaksAndComments) 
     EXPECT_EQ(table->GetDataRow([](const DRSample& r) { return r.Id() < 3; })->Name(), "one");
     EXPECT_EQ(table->GetDataRows([](const DRSample& r) { return r.Id() != 1; }).size(), 2u);
     EXPECT_EQ(table->GetAllDataRows().front()->Name(), "three");
+}
+
+TEST_F(DataTableComponentTest, AByteOrderMarkIsSkippedAndRowWarningsAreLoggedWithTheLine) {
+    LogCapture log;
+    m_Assets->Add("Assets/Game/DataTables/Sample.txt", "\xEF\xBB\xBF#\tId\tName\n\t1\tone\n\t2\todd\n");
+    Load("Sample");
+    Frame();
+    ASSERT_EQ(m_Outcomes, (std::vector<std::string>{"ok Sample Assets/Game/DataTables/Sample.txt me"}));
+    const DataTable<DRSample>* table = m_Tables.GetDataTable<DRSample>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Count(), 2u) << "the marked comment line is no row";
+    EXPECT_EQ(table->GetDataRow(2)->Name(), "odd");
+    EXPECT_EQ(table->LineOf(2), 3);
+    EXPECT_EQ(table->LineOf(9), 0);
+    EXPECT_EQ(table->AssetName(), "Assets/Game/DataTables/Sample.txt");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"WARNING Data table 'Assets/Game/DataTables/Sample.txt' line 3: "
+                                                     "column 2 'Name', cell \"odd\": doubtful"}));
 }
 
 TEST_F(DataTableComponentTest, FailuresNameTheTableLineAndCause) {

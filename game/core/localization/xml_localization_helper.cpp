@@ -35,12 +35,14 @@ bool XmlLocalizationHelper::ParseDictionary(framework::LocalizationComponent& lo
         const pugi::xml_node root = document.child("Dictionaries");
         if (!root) throw DictionaryError{"No 'Dictionaries' element.", "at the document element"};
         int dictionaryIndex = 0;
+        bool hasLanguage = false;
         for (const pugi::xml_node& dictionary : root.children()) {
             if (dictionary.type() != pugi::node_element || std::string_view(dictionary.name()) != "Dictionary")
                 continue;
             ++dictionaryIndex;
             const std::string where = "in Dictionary #" + std::to_string(dictionaryIndex);
             if (RequiredAttribute(dictionary, "Language", where) != currentLanguage) continue;
+            hasLanguage = true;
             int stringIndex = 0;
             for (const pugi::xml_node& entry : dictionary.children("String")) {
                 const std::string stringWhere = where + ", String #" + std::to_string(++stringIndex);
@@ -53,6 +55,9 @@ bool XmlLocalizationHelper::ParseDictionary(framework::LocalizationComponent& lo
                 }
             }
         }
+        if (!hasLanguage)
+            throw DictionaryError{"No 'Dictionary' for the language '" + currentLanguage + "'.",
+                                  "among " + std::to_string(dictionaryIndex) + " in 'Dictionaries'"};
         return true;
     } catch (const DictionaryError& error) {
         framework::Log::Warning("Can not parse dictionary '{0}' with exception '{1}'.", dictionaryText,

@@ -12,8 +12,8 @@ namespace Quillory {
 
 class XmlLocalizationHelper : public framework::ILocalizationHelper {
 public:
-    // False, with a warning, for a malformed document or a string the service refuses (empty or duplicate
-    // key); strings added before a refused one stay.
+    // False, with a warning, for a malformed document, one without a dictionary of the current language or a
+    // string the service refuses (empty or duplicate key); strings added before a refused one stay.
     bool ParseDictionary(framework::LocalizationComponent& localization, const std::string& dictionaryText,
                          const std::any& userData) override;
 };

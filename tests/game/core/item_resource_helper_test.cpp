@@ -70,9 +70,14 @@ TEST_F(ItemResourceHelperTest, SpritesAreTakenByNameFromTheAtlas) {
 
 TEST_F(ItemResourceHelperTest, AnAtlasThatFailsIsLoggedAndLoadedAgainOnTheNextRequest) {
     int answers = 0;
+    std::vector<std::string> failures;
     cache.LoadSpriteAtlas("Burger", [&](auto) { ++answers; });
+    cache.LoadSpriteAtlas(
+        "Burger", [&](auto) { ++answers; }, [&](const std::string& error) { failures.push_back(error); });
     services.Harness.Step(2);
     EXPECT_EQ(answers, 0);
+    ASSERT_EQ(failures.size(), 1u) << "only the request that asked for failures hears of it";
+    EXPECT_NE(failures[0].find("Burger.spriteatlas"), std::string::npos) << failures[0];
     EXPECT_TRUE(services.Harness.Log().Contains(
         "ERROR Can not load sprite atlas 'Assets/Game/SpriteAtlas/Burger.spriteatlas'"));
     services.Assets->Add("Assets/Game/SpriteAtlas/Burger.spriteatlas", "{}");

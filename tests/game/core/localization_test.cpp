@@ -51,6 +51,8 @@ TEST_F(LocalizationTest, MalformedDictionariesAreRefusedWithTheCause) {
         {"<Dictionaries><Dictionary/></Dictionaries>", "Element 'Dictionary' has no 'Language'."},
         {R"(<Dictionaries><Dictionary Language="English"><String Key="A"/></Dictionary></Dictionaries>)",
          "Element 'String' has no 'Value'.\nin Dictionary #1, String #1"},
+        {R"(<Dictionaries><Dictionary Language="French"><String Key="A" Value="1"/></Dictionary></Dictionaries>)",
+         "No 'Dictionary' for the language 'English'.\namong 1 in 'Dictionaries'"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Parse(c.Text)) << c.Text;

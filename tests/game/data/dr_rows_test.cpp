@@ -1,6 +1,7 @@
-// Row classes reading a line: failures name the column, per-table cell rules (remarks, bool and int
-// flags, the two-image cell) and the row operations that need only the row; then the lookups that read the
-// save data and other tables (stars, neighbours, the next boss, the weighted demand, parameter defaults).
+// Row classes reading a line: failures name the column, values a column cannot mean refuse the row (or, where
+// the game copes, warn), per-table cell rules (remarks, bool and int flags, the two-image cell)
+// and the row operations that need only the row; then the lookups that read the save data and other tables
+// (stars, neighbours, the next boss, the weighted demand, parameter defaults).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,12 +15,14 @@
 #include "game/data/dr_assets.h"
 #include "game/data/dr_burger.h"
 #include "game/data/dr_challenge.h"
+#include "game/data/dr_customer.h"
 #include "game/data/dr_materail.h"
 #include "game/data/dr_param.h"
 #include "game/data/dr_parts.h"
 #include "game/data/dr_scene.h"
 #include "game/data/dr_shop.h"
 #include "game/data/dr_task.h"
+#include "game/data/dr_upgrades.h"
 #include "game/data/table_lookup.h"
 #include "tests/game/data/save_data_fixture.h"
 
@@ -47,7 +50,7 @@ std::string ParseError(const std::string& line) {
 
 // A Burger line with the given making-time columns (TimeRelLevel, MakingTime).
 std::string BurgerLine(const std::string& timeRelLevel, const std::string& makingTime) {
-    return "\t3\t1\t1\tBurger_3\t100,10101,20101,101\t30\t" + timeRelLevel + "\t" + makingTime + "\t10,20\t5,6,7\t0";
+    return "\t3\t1\t1\tBurger_3\t100,10101,20101,101\t3\t" + timeRelLevel + "\t" + makingTime + "\t10,20\t5,6,7\t0";
 }
 
 TEST(DataRows, BadOrMissingCellNamesTheColumn) {
@@ -115,15 +118,122 @@ TEST(DRBurger, MakingTimeFollowsTheLastReachedLevel) {
     for (const auto& [level, seconds] : cases) EXPECT_EQ(burger.GetMakingTimeByBurgerLevel(level), seconds) << level;
 }
 
-TEST(DRBurger, MakingTimeShorterThanItsLevelsFailsWhenRead) {
-    DRBurger burger = ParseRow<DRBurger>(BurgerLine("1,10", "3"));
-    EXPECT_EQ(burger.GetMakingTimeByBurgerLevel(5), 3.0f);
-    try {
-        burger.GetMakingTimeByBurgerLevel(10);
-        ADD_FAILURE() << "no failure";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "Burger 3: MakingTime has 1 entries, level 10 needs entry 2");
+// The line with cell `cell` (counted from 0) replaced by text.
+std::string WithCell(const std::string& line, std::size_t cell, const std::string& text) {
+    std::vector<std::string> cells{""};
+    for (char c : line) {
+        if (c == '\t')
+            cells.emplace_back();
+        else
+            cells.back().push_back(c);
     }
+    cells.at(cell) = text;
+    std::string out = cells[0];
+    for (std::size_t i = 1; i < cells.size(); ++i) out += "\t" + cells[i];
+    return out;
+}
+
+// Rows as the shipped tables hold them.
+const std::string kBurger = BurgerLine("1,10", "3,2.5");
+const std::string kParam = "\t1\tDefalut_Resource\t500,20";
+const std::string kScene =
+    "\t2\t25\t277000\tPlate_2\tFlag_2\t22\tScene_Name_Stage2\t20\t200,160,120,80,40\t23\t3\t20\tS_Card_2\t#4FB3E8\t#"
+    "1F5F8B";
+const std::string kCustomer = "\t2\tTrue\tVipCustomer1\t1.2\t2\t6\t31\tVip_Eat\tVip_Leave\t1\t1";
+const std::string kPriceUpgrade = "\t1001\t1\t1\t800\t1.05\t0.102\t0.1";
+const std::string kPlayerLevel = "\t1\t60\t376\t7530\t33";
+const std::string kTask = "\t1001\t1\t0\t0\t0\t1\tTask_Desc_PlayerLevel\tT_Icon_Level\t1\t502\t";
+const std::string kAcheive =
+    "\t101\t1\t1\t1,2,3\tA_Trophy_1,A_Trophy_2,A_Trophy_3\tAchieve_Desc_101\tA_Icon_101\tA_Icon_101_Done\t"
+    "100,1000,10000\t1\t2\t5,10,20\t1";
+const std::string kEarning = "\t1\t2\t30\t30\tU_Earning_1";
+const std::string kChallenge =
+    "\t7\t50\tBoss3\t2\tFalse\t1000\t2\t3,6\t1,500;3,4\t90\tBoss_Name\tEat\tWin\tLose\tReset";
+const std::string kChallengeTask = "\t1\t2\t1\t101\t3\t10";
+const std::string kMaterail = "\t100\t0\tMaterial_Name_100\tM_Bottom\t0\t0";
+const std::string kSound = "\t1\tdiamonds gained\tGotDiamond\t10\tFalse\t1\t0\t100";
+const std::string kIap = "\t1\tplenko.vask.freshgift.1\t2.99";
+
+TEST(DataRows, ValuesTheColumnsCannotMeanRefuseTheRowNamingColumnAndCell) {
+    const struct {
+        std::string error, expected;
+    } cases[] = {
+        {ParseError<DRBurger>(WithCell(kBurger, 2, "-1")), "column 2 'NeedPlayerLevel', cell \"-1\": below 0"},
+        {ParseError<DRBurger>(WithCell(kBurger, 6, "0")), "column 6 'MaxLevel', cell \"0\": below 1"},
+        {ParseError<DRBurger>(WithCell(kBurger, 7, "0,10")), "column 7 'TimeRelLevel', cell \"0,10\": item 1: below 1"},
+        {ParseError<DRBurger>(WithCell(kBurger, 8, "3,0")), "column 8 'MakingTime', cell \"3,0\": item 2: not above 0"},
+        {ParseError<DRBurger>(WithCell(kBurger, 8, "-3,2")),
+         "column 8 'MakingTime', cell \"-3,2\": item 1: not above 0"},
+        {ParseError<DRBurger>(WithCell(kBurger, 8, "3")),
+         "column 8 'MakingTime', cell \"3\": 1 times for the 2 levels of TimeRelLevel"},
+        {ParseError<DRBurger>(WithCell(kBurger, 10, "5,-6,7")), "column 10 'Price', cell \"5,-6,7\": item 2: below 0"},
+        {ParseError<DRParam>(WithCell(kParam, 3, "-1000000,-5")),
+         "column 3 'Value', cell \"-1000000,-5\": item 1: below 0"},
+        {ParseError<DRParam>(WithCell(kParam, 3, "500,-5")), "column 3 'Value', cell \"500,-5\": item 2: below 0"},
+        {ParseError<DRParam>(WithCell(kParam, 3, "500")),
+         "column 3 'Value', cell \"500\": 1 item, expected coins,diamonds"},
+        {ParseError<DRParam>(WithCell(kParam, 3, "500,x")),
+         "column 3 'Value', cell \"500,x\": item 2 \"x\": not an integer"},
+        {ParseError<DRScene>(WithCell(kScene, 3, "-277000")), "column 3 'Price', cell \"-277000\": below 0"},
+        {ParseError<DRScene>(WithCell(kScene, 9, "200,-1,1,1,1")),
+         "column 9 'DiamondUnlockCost', cell \"200,-1,1,1,1\": item 2: below 0"},
+        {ParseError<DRCustomer>(WithCell(kCustomer, 4, "0")), "column 4 'MakingTime', cell \"0\": not above 0"},
+        {ParseError<DRCustomer>(WithCell(kCustomer, 6, "-6")), "column 6 'VipSpeed', cell \"-6\": not above 0"},
+        {ParseError<DRPriceUpgrade>(WithCell(kPriceUpgrade, 4, "-800")), "column 4 'Price', cell \"-800\": below 0"},
+        {ParseError<DRPriceUpgrade>(WithCell(kPriceUpgrade, 5, "0")),
+         "column 5 'PriceFactor', cell \"0\": not above 0"},
+        {ParseError<DRPlayerLevel>(WithCell(kPlayerLevel, 3, "-376")), "column 3 'Reward', cell \"-376\": below 0"},
+        {ParseError<DRTask>(WithCell(kTask, 6, "0")), "column 6 'TaskTagValue', cell \"0\": not above 0"},
+        {ParseError<DRTask>(WithCell(kTask, 10, "-502")), "column 10 'RewardAmount', cell \"-502\": below 0"},
+        {ParseError<DRAcheive>(WithCell(kAcheive, 9, "100,0,10000")),
+         "column 9 'AchievementTargets', cell \"100,0,10000\": item 2: not above 0"},
+        {ParseError<DREarning>(WithCell(kEarning, 2, "0")), "column 2 'Multiple', cell \"0\": below 1"},
+        {ParseError<DRChallenge>(WithCell(kChallenge, 9, "1,-500")),
+         "column 9 'Rewards', cell \"1,-500\": reward 1: a negative amount"},
+        {ParseError<DRChallenge>(WithCell(kChallenge, 10, "0")), "column 10 'ChallengeTime', cell \"0\": not above 0"},
+        {ParseError<DRChallengeTask>(WithCell(kChallengeTask, 6, "-10")), "column 6 'Weight', cell \"-10\": below 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.error, c.expected);
+    // The rows mutated above are sound as they stand.
+    const std::string sound[] = {ParseError<DRBurger>(kBurger),
+                                 ParseError<DRParam>(kParam),
+                                 ParseError<DRScene>(kScene),
+                                 ParseError<DRCustomer>(kCustomer),
+                                 ParseError<DRPriceUpgrade>(kPriceUpgrade),
+                                 ParseError<DRPlayerLevel>(kPlayerLevel),
+                                 ParseError<DRTask>(kTask),
+                                 ParseError<DRAcheive>(kAcheive),
+                                 ParseError<DREarning>(kEarning),
+                                 ParseError<DRChallenge>(kChallenge),
+                                 ParseError<DRChallengeTask>(kChallengeTask)};
+    for (const std::string& error : sound) EXPECT_EQ(error, "");
+}
+
+TEST(DataRows, DoubtfulValuesTheGameCopesWithAreUsedWithAWarning) {
+    const struct {
+        std::vector<std::string> warnings, expected;
+    } cases[] = {
+        {ParseRow<DRMaterail>(WithCell(kMaterail, 6, "-5")).TakeWarnings(),
+         {"column 6 'Price', cell \"-5\": negative, so the part adds nothing to the burger's price"}},
+        {ParseRow<DRSound>(WithCell(WithCell(kSound, 6, "1.5"), 7, "-1")).TakeWarnings(),
+         {"column 6 'Volume', cell \"1.5\": a volume outside 0 to 1",
+          "column 7 'SpatialBlend', cell \"-1\": a blend outside 0 to 1"}},
+        {ParseRow<DRIAP>(WithCell(kIap, 3, "-2.99")).TakeWarnings(),
+         {"column 3 'Price', cell \"-2.99\": a negative price is shown on the buy button"}},
+        {ParseRow<DRPriceUpgrade>(WithCell(kPriceUpgrade, 6, "1.2")).TakeWarnings(),
+         {"column 6 'GoldenBurger', cell \"1.2\": a chance outside 0 to 1"}},
+        // Lists shorter than the levels they serve: the game tells of the missing entry where it needs it.
+        {ParseRow<DRBurger>(WithCell(WithCell(kBurger, 9, "10"), 10, "5,6")).TakeWarnings(),
+         {"column 9 'UpgradeCost', cell \"10\": 1 costs, MaxLevel 3 needs 2",
+          "column 10 'Price', cell \"5,6\": 2 prices, MaxLevel 3 needs 3"}},
+        {ParseRow<DRScene>(WithCell(kScene, 9, "200,160")).TakeWarnings(),
+         {"column 9 'DiamondUnlockCost', cell \"200,160\": 2 prices for the 5 player levels from 20 to 24"}},
+        {ParseRow<DRAcheive>(WithCell(kAcheive, 12, "5,10")).TakeWarnings(),
+         {"column 12 'AchievementRewardCounts', cell \"5,10\": 2 rewards for the 3 levels of AchievementTargets"}},
+        {ParseRow<DRSound>(kSound).TakeWarnings(), {}},
+        {ParseRow<DRScene>(WithCell(kScene, 9, "")).TakeWarnings(), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.warnings, c.expected);
 }
 
 DRTask TaskRow(int taskType, int tagType) {
@@ -168,7 +278,7 @@ TEST(DRChallenge, RewardsAreTypeAndAmountPairs) {
     EXPECT_EQ(rewards[3].Second().ToString(), "1");
 }
 
-TEST(DRChallenge, MalformedRewardsFailWhenRead) {
+TEST(DRChallenge, MalformedRewardsWarnAtLoadAndFailWhenRead) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "Challenge 7: Rewards \"\", entry 1 \"\": has no \",\" between type and amount"},
         {"1,500;", "Challenge 7: Rewards \"1,500;\", entry 2 \"\": has no \",\" between type and amount"},
@@ -177,7 +287,9 @@ TEST(DRChallenge, MalformedRewardsFailWhenRead) {
         {"1,5;2,5k", "Challenge 7: Rewards \"1,5;2,5k\", entry 2 \"2,5k\": Invalid numeric string."},
     };
     for (const auto& [rewards, message] : cases) {
-        DRChallenge challenge = ChallengeRow("False", rewards);
+        DRChallenge challenge = ParseRow<DRChallenge>(WithCell(kChallenge, 9, rewards));
+        EXPECT_EQ(challenge.TakeWarnings(),
+                  std::vector<std::string>{std::string("column 9 'Rewards', cell \"") + rewards + "\": " + message});
         try {
             challenge.GetRewards();
             ADD_FAILURE() << "no failure for \"" << rewards << "\"";
