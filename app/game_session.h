@@ -27,6 +27,7 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     framework::FrameworkRegistry& Registry() { return m_Registry; }
+    framework::IPreferenceStore& Store() { return *m_Store; }
     // The current phase's class name ("ProcedureMain"); empty before the first framework update.
     std::string CurrentPhase() const;
     // Opens the form of that asset name in the UI form table ("NewGiftForm", which no control opens), once the

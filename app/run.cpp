@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/data_folder_lock.h"
 #include "app/game_session.h"
 #include "app/input_script.h"
 #include "app/input_script_player.h"
@@ -97,6 +98,13 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
             << (error ? ": " + error.message() : std::string(": it is not a folder")) << "\n";
         return kExitUsage;
     }
+    // A second instance on the folder stops here, before it writes anything.
+    auto locked = DataFolderLock::Acquire(options.dataDir);
+    if (const std::string* failure = std::get_if<std::string>(&locked)) {
+        err << "quillory: " << *failure << "\n";
+        return 1;
+    }
+    const std::unique_ptr<DataFolderLock> folderLock = std::move(std::get<std::unique_ptr<DataFolderLock>>(locked));
 
     const std::uint64_t seed = options.seed ? *options.seed : ChooseSeed();
     engine::Random::Seed(seed);
@@ -128,6 +136,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     // The desktop's host, installed before the bridge starts in the first frame. It keeps the moment the run
     // ends in the data folder and reports the absence once the main phase can pay the offline earnings.
     backends::StandInHost host(application, options.dataDir);
+    host.SetPreferenceStore(&session->Store());
     engine::Application::HookId launchHook = 0;
     launchHook = application.AddHook(engine::FrameStep::PreFrame, [&] {
         if (session->CurrentPhase() != "ProcedureMain") return;

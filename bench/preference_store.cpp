@@ -1,6 +1,11 @@
-// Write latency per key of the preference store against a plain SQLite UPSERT loop (one cached prepared
-// statement, autocommit, WAL) on the same file system in the same run. The plain loop runs with synchronous
-// FULL, as the store does, and with NORMAL, to show what the stronger durability costs.
+// The cost of the game's writes to the preference store against raw SQLite in the same run, on the same file
+// system. The unit is a checkout: the coin balance and the score, two decimal texts under their keys, as the
+// game writes them once a burger is paid. Raw SQLite (one cached prepared UPSERT, WAL) runs each durability
+// choice a store could make:
+//   - two commits with synchronous FULL (a flush per commit; the store's former setting),
+//   - both writes in one transaction with FULL (a frame's writes grouped: one flush per frame that writes),
+//   - two commits with synchronous NORMAL (no flush at a commit; the store's setting, flushed at a checkpoint).
+// The per-key loops compare a single setter with the plain UPSERT in the two settings.
 // The files live in a fresh folder under $TMPDIR (or /tmp); point TMPDIR at the disk to be measured.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -8,8 +13,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "store/sqlite_preference_store.h"
@@ -49,63 +56,160 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
-void StoreSetInt(benchmark::State& state) {
-    ScratchFolder folder;
-    auto opened = store::SqlitePreferenceStore::Open(folder.File().string());
+// The balance after the i-th checkout: a game-sized amount of 16 to 19 digits.
+std::string Amount(long long i) { return std::to_string(1'000'000'000'000'000LL + i * 37); }
+
+// Raw SQLite: the least a program can do per key write, in WAL mode with the given synchronous setting.
+class RawStore {
+public:
+    RawStore(const fs::path& file, const char* synchronous) {
+        const std::string setup = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = ") + synchronous +
+                                  "; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
+        if (sqlite3_open(file.c_str(), &m_Db) != SQLITE_OK ||
+            sqlite3_exec(m_Db, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(m_Db,
+                               "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                               -1, &m_Upsert, nullptr) != SQLITE_OK) {
+            m_Error = sqlite3_errmsg(m_Db);
+        }
+    }
+    ~RawStore() {
+        sqlite3_finalize(m_Upsert);
+        sqlite3_close(m_Db);
+    }
+    RawStore(const RawStore&) = delete;
+    RawStore& operator=(const RawStore&) = delete;
+
+    // Empty while every statement went through.
+    const std::string& Error() const { return m_Error; }
+
+    void Set(const std::string& key, const std::string& text) {
+        Step(key, [&] { Bind(text); });
+    }
+    void Set(const std::string& key, int value) {
+        Step(key, [&] { sqlite3_bind_int(m_Upsert, 2, value); });
+    }
+    void Execute(const char* sql) {
+        if (sqlite3_exec(m_Db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) m_Error = sqlite3_errmsg(m_Db);
+    }
+
+private:
+    void Bind(const std::string& text) {
+        sqlite3_bind_text(m_Upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    template <typename BindValue>
+    void Step(const std::string& key, BindValue bindValue) {
+        sqlite3_bind_text(m_Upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        bindValue();
+        if (sqlite3_step(m_Upsert) != SQLITE_DONE) m_Error = sqlite3_errmsg(m_Db);
+        sqlite3_reset(m_Upsert);
+    }
+
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Upsert = nullptr;
+    std::string m_Error;
+};
+
+std::unique_ptr<store::SqlitePreferenceStore> OpenStore(benchmark::State& state, const fs::path& file) {
+    auto opened = store::SqlitePreferenceStore::Open(file.string());
     if (const auto* error = std::get_if<std::string>(&opened)) {
         state.SkipWithError(error->c_str());
-        return;
+        return nullptr;
     }
-    auto& prefs = *std::get<0>(opened);
-    const auto keys = Keys();
-    int i = 0;
+    return std::move(std::get<0>(opened));
+}
+
+void CheckoutStore(benchmark::State& state) {
+    ScratchFolder folder;
+    auto prefs = OpenStore(state, folder.File());
+    if (!prefs) return;
+    long long i = 0;
     for (auto _ : state) {
-        prefs.SetInt(keys[static_cast<std::size_t>(i % KeyCount)], i);
+        prefs->SetString("TotalScore", Amount(i));
+        prefs->SetString("CoinCount", Amount(i + 1));
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-// The baseline: the least a program can do per durable key write with SQLite.
-void PlainUpsert(benchmark::State& state, bool synchronousFull) {
+enum class Grouping { CommitEach, OneTransaction };
+
+void CheckoutRaw(benchmark::State& state, const char* synchronous, Grouping grouping) {
     ScratchFolder folder;
-    sqlite3* db = nullptr;
-    std::string setup = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = ") +
-                        (synchronousFull ? "FULL" : "NORMAL") +
-                        "; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
-    sqlite3_stmt* upsert = nullptr;
-    if (sqlite3_open(folder.File().c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                           -1, &upsert, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return;
-    }
-    const auto keys = Keys();
-    int i = 0;
+    RawStore raw(folder.File(), synchronous);
+    long long i = 0;
     for (auto _ : state) {
-        const std::string& key = keys[static_cast<std::size_t>(i % KeyCount)];
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert, 2, i);
-        if (sqlite3_step(upsert) != SQLITE_DONE) {
-            state.SkipWithError(sqlite3_errmsg(db));
+        if (grouping == Grouping::OneTransaction) raw.Execute("BEGIN");
+        raw.Set("TotalScore", Amount(i));
+        raw.Set("CoinCount", Amount(i + 1));
+        if (grouping == Grouping::OneTransaction) raw.Execute("COMMIT");
+        if (!raw.Error().empty()) {
+            state.SkipWithError(raw.Error().c_str());
             break;
         }
-        sqlite3_reset(upsert);
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
+}
+
+void StoreSetInt(benchmark::State& state) {
+    ScratchFolder folder;
+    auto prefs = OpenStore(state, folder.File());
+    if (!prefs) return;
+    const auto keys = Keys();
+    int i = 0;
+    for (auto _ : state) {
+        prefs->SetInt(keys[static_cast<std::size_t>(i % KeyCount)], i);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void PlainUpsert(benchmark::State& state, const char* synchronous) {
+    ScratchFolder folder;
+    RawStore raw(folder.File(), synchronous);
+    const auto keys = Keys();
+    int i = 0;
+    for (auto _ : state) {
+        raw.Set(keys[static_cast<std::size_t>(i % KeyCount)], i);
+        if (!raw.Error().empty()) {
+            state.SkipWithError(raw.Error().c_str());
+            break;
+        }
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Save, as on the host's pause: the log folded into the file with a flush, after a minute of checkouts (51).
+void StoreSaveAfterAMinuteOfCheckouts(benchmark::State& state) {
+    ScratchFolder folder;
+    auto prefs = OpenStore(state, folder.File());
+    if (!prefs) return;
+    long long i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int checkout = 0; checkout < 51; ++checkout, ++i) {
+            prefs->SetString("TotalScore", Amount(i));
+            prefs->SetString("CoinCount", Amount(i + 1));
+        }
+        state.ResumeTiming();
+        prefs->Save();
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 }  // namespace
 
+BENCHMARK(CheckoutStore);
+BENCHMARK_CAPTURE(CheckoutRaw, FullTwoCommits, "FULL", Grouping::CommitEach);
+BENCHMARK_CAPTURE(CheckoutRaw, FullOneTransaction, "FULL", Grouping::OneTransaction);
+BENCHMARK_CAPTURE(CheckoutRaw, NormalTwoCommits, "NORMAL", Grouping::CommitEach);
 BENCHMARK(StoreSetInt);
-BENCHMARK_CAPTURE(PlainUpsert, SynchronousFull, true);
-BENCHMARK_CAPTURE(PlainUpsert, SynchronousNormal, false);
+BENCHMARK_CAPTURE(PlainUpsert, SynchronousFull, "FULL");
+BENCHMARK_CAPTURE(PlainUpsert, SynchronousNormal, "NORMAL");
+// A fixed count: the untimed checkouts would otherwise make the run long.
+BENCHMARK(StoreSaveAfterAMinuteOfCheckouts)->Iterations(200);
 
 BENCHMARK_MAIN();

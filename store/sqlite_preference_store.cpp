@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/log.h"
+
 namespace store {
 
 namespace {
@@ -23,6 +25,11 @@ namespace {
 constexpr const char* IntType = "int";
 constexpr const char* FloatType = "float";
 constexpr const char* StringType = "string";
+
+// How long a write waits for a lock that another connection holds (an outside reader or tool) before it fails.
+constexpr int BusyTimeoutMilliseconds = 1000;
+// The longest stored text a log line quotes in full.
+constexpr std::size_t QuotedTextLimit = 40;
 
 // The SQLite message, with the operating system's reason when a system call failed ("Permission denied").
 std::string Cause(sqlite3* db) {
@@ -97,17 +104,39 @@ bool HasType(sqlite3_stmt* row, const char* type) {
     return stored != nullptr && std::strcmp(stored, type) == 0;
 }
 
-// The stored integer when the row holds `type` as an integer within [low, high]; the file may have been
-// edited outside the game, so the column is checked rather than trusted.
-std::optional<long long> StoredInteger(sqlite3_stmt* row, const char* type, long long low, long long high) {
-    if (!HasType(row, type) || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-        return std::nullopt;
+// The stored value as a log line shows it: a number as it is, a text quoted (cut when long), a blob by its size.
+std::string Shown(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(row, 1));
+    case SQLITE_FLOAT: return fmt::format("{}", sqlite3_column_double(row, 1));
+    case SQLITE_BLOB: return "a blob of " + std::to_string(sqlite3_column_bytes(row, 1)) + " bytes";
+    case SQLITE_NULL: return "null";
+    default: break;
     }
-    long long value = sqlite3_column_int64(row, 1);
-    if (value < low || value > high) {
-        return std::nullopt;
+    std::string text(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)),
+                     static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+    if (text.size() <= QuotedTextLimit) return "'" + text + "'";
+    return "'" + text.substr(0, QuotedTextLimit) + "...' (" + std::to_string(text.size()) + " characters)";
+}
+
+const char* ColumnTypeName(int columnType) {
+    switch (columnType) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real";
+    case SQLITE_BLOB: return "a blob";
+    case SQLITE_NULL: return "null";
+    default: return "a text";
     }
-    return value;
+}
+
+// Why the row does not read as `type` held in a `columnType` column.
+std::string Mismatch(sqlite3_stmt* row, const char* type, int columnType) {
+    if (!HasType(row, type)) {
+        const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        return std::string("stored as ") + (stored != nullptr ? stored : "no type") + ", read as " + type;
+    }
+    const int held = sqlite3_column_type(row, 1);
+    return held == columnType ? std::string() : std::string(type) + " value held as " + ColumnTypeName(held);
 }
 
 }  // namespace
@@ -120,7 +149,13 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : m_Path(std::move(path)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+// Closing an opened store flushes what is committed (a refusal changes nothing: every value is committed
+// already); a refused file is closed untouched.
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (m_Upsert) {
+        sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
 
 std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferenceStore::Open(const std::string& path) {
     auto failure = [&path](const std::string& cause) {
@@ -134,6 +169,12 @@ std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferen
     if (opened != SQLITE_OK) {
         return failure(FolderPermissionCause(path).value_or(Cause(db)));
     }
+    // SQLite falls back to read-only when the file is write-protected; a store that cannot keep writes is
+    // refused before anything reads it, since reading a store in WAL mode creates its log beside it.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return failure("the file is read-only (no permission to write it)");
+    }
+    sqlite3_busy_timeout(db, BusyTimeoutMilliseconds);
 
     try {
         // The whole file is checked before anything is written to it (a preference store is small): a file
@@ -142,20 +183,15 @@ std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferen
         if (std::string verdict = FirstText(db, "PRAGMA quick_check(1)"); verdict != "ok") {
             return failure("database disk image is malformed (" + verdict + ")");
         }
-        // SQLite falls back to read-only when the file is write-protected; a store that cannot keep writes is
-        // refused.
-        if (sqlite3_db_readonly(db, "main") == 1) {
-            return failure("the file is read-only (no permission to write it)");
-        }
         if (std::string journal = FirstText(db, "PRAGMA journal_mode = WAL"); journal != "wal") {
             return failure("cannot switch to write-ahead logging (journal mode stays \"" + journal + "\")");
         }
 
-        // FULL makes each commit wait until the log is on the disk. NORMAL would already survive a kill of the
-        // process (in WAL mode a returned commit is in the operating system's cache), but FULL also keeps it
-        // through a power cut; its cost, one flush per write (see bench/preference_store.cpp), is small at the
-        // rate a game writes preferences.
-        Execute(db, "PRAGMA synchronous = FULL");
+        // NORMAL: a commit is in the write-ahead log, in the operating system's cache, when its setter
+        // returns, so it survives a kill of the process; only a power cut can drop the last commits. Save (on
+        // the host's pause) and closing fold the log into the file with a flush, so they are durable then.
+        // FULL would flush on every commit, the cost of a frame that writes (bench/preference_store.cpp).
+        Execute(db, "PRAGMA synchronous = NORMAL");
         Execute(db,
                 "CREATE TABLE IF NOT EXISTS preferences ("
                 "  key TEXT PRIMARY KEY NOT NULL,"
@@ -219,11 +255,34 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const {
     return found;
 }
 
+void SqlitePreferenceStore::ReportUnreadable(const std::string& key, sqlite3_stmt* row,
+                                             const std::string& cause) const {
+    if (!m_ReportedKeys.insert(key).second) {
+        return;
+    }
+    framework::Log::Error("Saved value {0} of key '{1}' can not be read ({2}); it is read as absent and kept.",
+                          Shown(row), key, cause);
+}
+
+std::optional<long long> SqlitePreferenceStore::StoredInteger(const std::string& key, sqlite3_stmt* row,
+                                                              const char* type, long long low, long long high) const {
+    std::string cause = Mismatch(row, type, SQLITE_INTEGER);
+    if (cause.empty()) {
+        long long value = sqlite3_column_int64(row, 1);
+        if (value >= low && value <= high) {
+            return value;
+        }
+        cause = std::string("outside the ") + type + " range";
+    }
+    ReportUnreadable(key, row, cause);
+    return std::nullopt;
+}
+
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     int result = defaultValue;
-    Lookup(key, [&result](sqlite3_stmt* row) {
+    Lookup(key, [&](sqlite3_stmt* row) {
         if (auto stored =
-                StoredInteger(row, IntType, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+                StoredInteger(key, row, IntType, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
             result = static_cast<int>(*stored);
         }
     });
@@ -238,8 +297,8 @@ void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
 // while the bits come back exactly, whatever the value.
 float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
     float result = defaultValue;
-    Lookup(key, [&result](sqlite3_stmt* row) {
-        if (auto stored = StoredInteger(row, FloatType, 0, std::numeric_limits<std::uint32_t>::max())) {
+    Lookup(key, [&](sqlite3_stmt* row) {
+        if (auto stored = StoredInteger(key, row, FloatType, 0, std::numeric_limits<std::uint32_t>::max())) {
             result = std::bit_cast<float>(static_cast<std::uint32_t>(*stored));
         }
     });
@@ -252,11 +311,13 @@ void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
 
 std::optional<std::string> SqlitePreferenceStore::GetString(const std::string& key) const {
     std::optional<std::string> result;
-    Lookup(key, [&result](sqlite3_stmt* row) {
-        if (HasType(row, StringType) && sqlite3_column_type(row, 1) == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-            result.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+    Lookup(key, [&](sqlite3_stmt* row) {
+        if (std::string cause = Mismatch(row, StringType, SQLITE_TEXT); !cause.empty()) {
+            ReportUnreadable(key, row, cause);
+            return;
         }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        result.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
     });
     return result;
 }
@@ -277,8 +338,8 @@ void SqlitePreferenceStore::DeleteAll() {
     Step(m_DeleteAll.get(), "delete all keys", nullptr);
 }
 
-// Every write is committed already; Save folds the write-ahead log into the database file, so that the file
-// alone (for example a backup copy of it) holds every value.
+// Every write is committed already; Save folds the write-ahead log into the database file with a flush, so that
+// every value is on the disk and the file alone (for example a backup copy of it) holds it.
 void SqlitePreferenceStore::Save() {
     if (sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error("Preference store \"" + m_Path + "\": cannot save: " + Cause(m_Db.get()));

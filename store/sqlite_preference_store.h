@@ -1,8 +1,12 @@
 // The durable preference store: one SQLite database file in WAL mode holding a table of key -> (type, value).
-// Every setter is its own committed transaction, so a crash or a kill of the process loses nothing already set.
+// Every setter is its own committed transaction, so a crash or a kill of the process loses nothing already set;
+// Save and closing also flush it to the disk. A stored value of another type than the getter reads (an edited
+// file) is logged once with its key, read as absent and kept.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -26,8 +30,8 @@ public:
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    // A read or write the database refuses (disk full, I/O error, file locked by another process) throws
-    // std::runtime_error naming the file, the key and the cause.
+    // A read or write the database refuses (disk full, I/O error, file locked by another process for longer
+    // than a moment) throws std::runtime_error naming the file, the key and the cause.
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue) const override;
     void SetInt(const std::string& key, int value) override;
@@ -58,6 +62,11 @@ private:
     void Upsert(const std::string& key, const char* type, const std::variant<long long, std::string>& value);
     // Steps `statement` once: true on a row. A refusal throws naming the file, the action and the key if any.
     bool Step(sqlite3_stmt* statement, const char* action, const std::string* key) const;
+    // The row's integer when it holds `type` as an integer within [low, high]; otherwise reported, none.
+    std::optional<long long> StoredInteger(const std::string& key, sqlite3_stmt* row, const char* type, long long low,
+                                           long long high) const;
+    // Logs, once per key, a stored value that does not read as the getter's type.
+    void ReportUnreadable(const std::string& key, sqlite3_stmt* row, const std::string& cause) const;
 
     std::string m_Path;
     // Declared before the statements so that it is closed after they are finalized.
@@ -66,6 +75,7 @@ private:
     Statement m_Upsert;
     Statement m_Delete;
     Statement m_DeleteAll;
+    mutable std::set<std::string> m_ReportedKeys;
 };
 
 }  // namespace store

@@ -2,6 +2,7 @@
 #include "backends/headless/stand_in_host.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <limits>
 
@@ -131,14 +132,37 @@ void StandInHost::WriteAwaySince() {
     if (!file) framework::Log::Warning("Stand-in host: cannot write '{0}'.", DataFile(AwaySinceFileName).string());
 }
 
+void StandInHost::RemoveAwaySince() {
+    const std::filesystem::path path = DataFile(AwaySinceFileName);
+    std::error_code error;
+    // A folder in the file's place is not the host's to remove.
+    if (std::filesystem::is_directory(path, error)) {
+        framework::Log::Warning("Stand-in host: cannot remove '{0}': it is a folder.", path.string());
+    } else if (!std::filesystem::remove(path, error) && error) {
+        framework::Log::Warning("Stand-in host: cannot remove '{0}': {1}.", path.string(), error.message());
+    }
+}
+
 void StandInHost::Launch() {
     if (m_DataDir.empty()) return;
-    std::ifstream file(DataFile(AwaySinceFileName));
-    if (!file) return;
+    const std::filesystem::path path = DataFile(AwaySinceFileName);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        framework::Log::Warning("Stand-in host: '{0}' is not a readable file ({1}); no background bonus.",
+                                path.string(), error ? error.message() : std::string("something else is in its place"));
+        return;
+    }
+    std::ifstream file(path);
     std::string text;
-    std::getline(file, text);
+    if (file) std::getline(file, text);
+    if (!file && !file.eof()) {
+        framework::Log::Warning("Stand-in host: cannot read '{0}'; no background bonus.", path.string());
+        return;
+    }
     file.close();
-    std::filesystem::remove(DataFile(AwaySinceFileName));
+    RemoveAwaySince();
     const std::optional<engine::DateTime> since = engine::DateTime::Parse(text, MomentFormat);
     if (!since) {
         framework::Log::Warning("Stand-in host: '{0}' holds no moment; no background bonus.", AwaySinceFileName);
@@ -152,6 +176,12 @@ void StandInHost::GoToBackground() {
     Send("PauseGame");
     m_AwaySince = engine::Clock::Now();
     WriteAwaySince();
+    if (!m_Store) return;
+    try {
+        m_Store->Save();
+    } catch (const std::exception& error) {
+        framework::Log::Error("Stand-in host: the saved data is not flushed on going away: {0}", error.what());
+    }
 }
 
 void StandInHost::ComeBack() {
@@ -159,7 +189,7 @@ void StandInHost::ComeBack() {
     Send("ResumeGame");
     Send("BackgroundBonus", WholeSecondsText(engine::Clock::Now() - *m_AwaySince));
     m_AwaySince.reset();
-    if (!m_DataDir.empty()) std::filesystem::remove(DataFile(AwaySinceFileName));
+    if (!m_DataDir.empty()) RemoveAwaySince();
 }
 
 }  // namespace backends

@@ -7,7 +7,7 @@
 //
 // The absence: the moment the game goes away is kept in the data folder; when it comes back (or starts
 // again) the host reports the whole seconds it was away through "BackgroundBonus", with "PauseGame" and
-// "ResumeGame" around the absence.
+// "ResumeGame" around the absence. A file it cannot read, write or remove is logged and the run goes on.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "engine/application.h"
 #include "engine/date_time.h"
 #include "framework/host_activity.h"
+#include "framework/preference_store.h"
 
 namespace backends {
 
@@ -60,6 +61,9 @@ public:
     void SetPurchaseAnswer(PurchaseAnswer answer) { m_PurchaseAnswer = answer; }
     // Unscaled game seconds from a scripted purchase request to its answer.
     void SetPurchaseSeconds(double seconds) { m_PurchaseSeconds = seconds; }
+    // The store that going away makes durable (Save), as a phone's does when its app is paused; it must
+    // outlive the host. Null: none.
+    void SetPreferenceStore(framework::IPreferenceStore* store) { m_Store = store; }
     // Videos (interstitials too) and purchases are then decided by the provider, which must outlive its
     // pending decisions or the host; null: the script above.
     void SetAnswerProvider(IHostAnswerProvider* provider) { m_AnswerProvider = provider; }
@@ -71,7 +75,8 @@ public:
 
     // Reports the absence recorded in the data folder, if any, as a return would.
     void Launch();
-    // The game's window is hidden: pause, and keep the moment; nothing when it is away already.
+    // The game's window is hidden: pause, keep the moment and make the store durable; nothing when it is away
+    // already.
     void GoToBackground();
     // It is shown again: resume, and report the whole seconds away; nothing when it was not away.
     void ComeBack();
@@ -91,6 +96,7 @@ private:
     std::function<void(bool)> WhileAlive(std::function<void(bool)> action);
     void AppendAnalytics(const std::vector<std::string>& arguments);
     void WriteAwaySince();
+    void RemoveAwaySince();
     std::filesystem::path DataFile(const char* name) const { return m_DataDir / name; }
 
     engine::Application& m_Application;
@@ -107,6 +113,7 @@ private:
     int m_PurchaseCount = 0;
     std::optional<engine::DateTime> m_AwaySince;
     IHostAnswerProvider* m_AnswerProvider = nullptr;
+    framework::IPreferenceStore* m_Store = nullptr;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -135,22 +135,17 @@ BigInteger::BigInteger(std::string_view numberString) : BigInteger() {
     while (bad < s.size() && s[bad] >= '0' && s[bad] <= '9') ++bad;
     const std::string_view digits = s.substr(start, bad - start);
 
-    // The digits are taken one by one (value = value * 10 + digit); taking one more digit while the
-    // value already has MaxSize limbs exceeds the capacity. Values only grow, so that happens exactly
-    // when the value of all digits but the last has MaxSize limbs.
+    // The digits are taken in chunks of nine. The running value only grows, so a text beyond the capacity is
+    // refused as soon as the value passes MaxSize limbs; every value the arithmetic can hold reads back.
     std::vector<std::uint32_t> words{0};
-    if (!digits.empty()) {
-        const std::string_view head = digits.substr(0, digits.size() - 1);
-        std::size_t pos = 0;
-        std::size_t first = head.size() % kChunkDigits;
-        if (first == 0) first = kChunkDigits;
-        while (pos < head.size()) {
-            const std::size_t len = pos == 0 ? first : kChunkDigits;
-            MultiplyAdd(words, pos == 0 ? 1 : kChunkBase, ChunkValue(head.substr(pos, len)));
-            pos += len;
-            if (LimbCount(words) >= MaxSize) ThrowCapacity();
-        }
-        MultiplyAdd(words, 10, static_cast<std::uint32_t>(digits.back() - '0'));
+    std::size_t pos = 0;
+    std::size_t first = digits.size() % kChunkDigits;
+    if (first == 0) first = kChunkDigits;
+    while (pos < digits.size()) {
+        const std::size_t len = pos == 0 ? first : kChunkDigits;
+        MultiplyAdd(words, pos == 0 ? 1 : kChunkBase, ChunkValue(digits.substr(pos, len)));
+        pos += len;
+        if (LimbCount(words) > MaxSize) ThrowCapacity();
     }
     if (bad < s.size()) throw BigIntegerException("Invalid numeric string.");
 

@@ -37,7 +37,8 @@ public:
     constexpr BigInteger() noexcept : BigInteger(std::int64_t{0}) {}
     constexpr BigInteger(std::int64_t n) noexcept;  // NOLINT: implicit, as amounts mix with integers
     // Decimal text: blanks around it are ignored, a fraction after "." is dropped, a leading "-" negates,
-    // empty text is 0. Anything else throws BigIntegerException "Invalid numeric string.".
+    // empty text is 0. Anything else throws BigIntegerException "Invalid numeric string."; a value beyond the
+    // capacity (more than MaxSize limbs) throws std::out_of_range. Every value's ToString reads back.
     explicit BigInteger(std::string_view numberString);
 
     BigInteger(const BigInteger& other);

@@ -45,6 +45,8 @@ Achievement Achievement::FromJson(std::string_view text) {
         if (BigInteger(count) < 0) throw std::invalid_argument("'val' is negative");
     } catch (const BigIntegerException&) {
         throw std::invalid_argument("'val' is not a decimal number");
+    } catch (const std::out_of_range&) {
+        throw std::invalid_argument("'val' is beyond the big integer's capacity");
     }
     return Achievement(id, count, level);
 }

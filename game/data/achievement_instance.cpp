@@ -177,7 +177,13 @@ void AchievementInstance::_AddAchievementCount(AchievementType type, const BigIn
                                 count.ToString());
         return;
     }
-    Record(type).AddCount(count);
+    try {
+        Record(type).AddCount(count);
+    } catch (const std::out_of_range& e) {
+        framework::Log::Error("Achievement '{0}' can not count {1} digits more ({2}); its counter is kept.",
+                              KeyOf(type), count.Length(), e.what());
+        return;
+    }
     if (type == AchievementType::TotalBurgerCount || type == AchievementType::TotalGoldBurgerCount ||
         type == AchievementType::TotalGetCoinCount || type == AchievementType::TotalGetDiamondCount)
         Fire(AchievementEventType::RefreshAchievement, type);

@@ -167,7 +167,12 @@ void PersistentDataComponent::SaveStoreBool(const std::string& key, bool value) 
 
 void PersistentDataComponent::ReportBadValue(const std::string& key, const std::string& text, std::string_view cause) {
     if (!m_ReportedBadKeys.insert(key).second) return;
-    framework::Log::Error("Saved value '{0}' of key '{1}' can not be read ({2}); it is read as absent and kept.", text,
+    // A long text (an edited amount of thousands of digits) is quoted by its start and its length.
+    constexpr std::size_t kQuotedLimit = 40;
+    const std::string shown = text.size() <= kQuotedLimit
+                                  ? "'" + text + "'"
+                                  : fmt::format("'{}...' ({} characters)", text.substr(0, kQuotedLimit), text.size());
+    framework::Log::Error("Saved value {0} of key '{1}' can not be read ({2}); it is read as absent and kept.", shown,
                           key, cause);
 }
 
@@ -219,15 +224,33 @@ void PersistentDataComponent::ReportGain(AchievementEventType type, const BigInt
     events->Fire(this, record);
 }
 
+std::optional<BigInteger> PersistentDataComponent::ReadAmount(const std::string& key) {
+    const std::optional<std::string> text = GetStringValue(key);
+    if (!text) return std::nullopt;
+    try {
+        return BigInteger(*text);
+    } catch (const BigIntegerException& e) {
+        ReportBadValue(key, *text, e.what());
+    } catch (const std::out_of_range& e) {
+        ReportBadValue(key, *text, e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<BigInteger> PersistentDataComponent::CheckedSum(const std::string& key, const BigInteger& amount,
+                                                              const BigInteger& diff) {
+    try {
+        return amount + diff;
+    } catch (const std::out_of_range& e) {
+        framework::Log::Error("'{0}' of {1} digits plus {2} is refused ({3}); it stays as it is.", key, amount.Length(),
+                              diff.Length() > 20 ? fmt::format("{} digits", diff.Length()) : diff.ToString(), e.what());
+        return std::nullopt;
+    }
+}
+
 BigInteger PersistentDataComponent::GetCoinCount() {
     const DRParam* param = FindParam("Defalut_Resource");
-    if (const std::optional<std::string> text = GetStringValue(SaveKeys::CoinCount)) {
-        try {
-            return BigInteger(*text);
-        } catch (const BigIntegerException& e) {
-            ReportBadValue(SaveKeys::CoinCount, *text, e.what());
-        }
-    }
+    if (std::optional<BigInteger> saved = ReadAmount(SaveKeys::CoinCount)) return std::move(*saved);
     if (param) return DefaultResource(*param, 0).value_or(0);
     return 0;
 }
@@ -238,23 +261,26 @@ void PersistentDataComponent::SetCoinCount(const BigInteger& count) {
     SetStringValue(SaveKeys::CoinCount, count.ToString());
 }
 
+bool PersistentDataComponent::AddCoinCount(const BigInteger& diff) {
+    const std::optional<BigInteger> sum = CheckedSum(SaveKeys::CoinCount, GetCoinCount(), diff);
+    if (sum) SetCoinCount(*sum);
+    return sum.has_value();
+}
+
 void PersistentDataComponent::ResetCoinCount(const BigInteger& count) {
     SetStringValue(SaveKeys::CoinCount, count.ToString());
 }
 
-BigInteger PersistentDataComponent::GetScore() {
-    const std::optional<std::string> text = GetStringValue(SaveKeys::TotalScore);
-    if (!text) return 0;
-    try {
-        return BigInteger(*text);
-    } catch (const BigIntegerException& e) {
-        ReportBadValue(SaveKeys::TotalScore, *text, e.what());
-        return 0;
-    }
-}
+BigInteger PersistentDataComponent::GetScore() { return ReadAmount(SaveKeys::TotalScore).value_or(0); }
 
 void PersistentDataComponent::SetScore(const BigInteger& score) {
     SetStringValue(SaveKeys::TotalScore, score.ToString());
+}
+
+bool PersistentDataComponent::AddScore(const BigInteger& diff) {
+    const std::optional<BigInteger> sum = CheckedSum(SaveKeys::TotalScore, GetScore(), diff);
+    if (sum) SetScore(*sum);
+    return sum.has_value();
 }
 
 int PersistentDataComponent::GetDiamondCount() {

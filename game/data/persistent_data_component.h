@@ -59,14 +59,20 @@ public:
     bool GetStoreBool(const std::string& key, bool defaultValue) const;
     void SaveStoreBool(const std::string& key, bool value);
 
-    // Balances. A saved text that does not read is logged with its key and read as absent.
+    // Balances. A saved text that does not read (not a number, or beyond the big integer's capacity) is
+    // logged with its key and read as absent; it stays saved until a setter writes.
     BigInteger GetCoinCount();
     // A rise of a balance fires AchievementSystemEvent GetCoin (GetDiamond) with the rise as BigInteger
     // Data and this component as sender, queued (nothing without an event service); then the value is saved.
     void SetCoinCount(const BigInteger& count);
+    // Saves the balance plus diff; a sum beyond the big integer's capacity is refused with an error, the
+    // balance kept as it was (false).
+    bool AddCoinCount(const BigInteger& diff);
     void ResetCoinCount(const BigInteger& count);
     BigInteger GetScore();
     void SetScore(const BigInteger& score);
+    // As AddCoinCount, for the score.
+    bool AddScore(const BigInteger& diff);
     // The saved diamonds; a new player (marker -1) has the parameter's diamonds, else 0.
     int GetDiamondCount();
     // A negative count is saved as 0 (logged).
@@ -200,6 +206,11 @@ public:
 
 private:
     void ReportGain(AchievementEventType type, const BigInteger& gain);
+    // The saved amount under the key; none when absent or unreadable (logged).
+    std::optional<BigInteger> ReadAmount(const std::string& key);
+    // amount + diff; none (logged with the key) when the sum is beyond the big integer's capacity.
+    static std::optional<BigInteger> CheckedSum(const std::string& key, const BigInteger& amount,
+                                                const BigInteger& diff);
     // Scene 0 stands for the current scene.
     int SceneOrCurrent(int sceneId);
     void SaveMoment(const std::string& key);

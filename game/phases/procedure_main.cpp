@@ -183,10 +183,10 @@ void ProcedureMain::OnBurgerCheckOut(void*, const framework::GameEventArgs& e) {
     }
     PersistentDataComponent& save = Save();
     const BigInteger coins = BurgerUtility::CheckOutCoin(*checkOut.Burger, checkOut.IsGolden);
-    const BigInteger total = save.GetCoinCount() + coins;
-    save.SetScore(save.GetScore() + coins);
+    // A sum beyond the big integer's capacity is refused (logged) and that amount stays as it was.
+    save.AddScore(coins);
     SoundExtension::PlaySound(*GameEntry::Sound(), Constant::Sound::GotCoin);
-    save.SetCoinCount(total);
+    save.AddCoinCount(coins);
     ++m_BurgersServed;
     if (GameForm* screen = GetGameForm()) screen->UpdateScoreAndCoins();
     UpdateWorkstationBoard();
@@ -293,7 +293,7 @@ void ProcedureMain::PayChallengeRewards() {
     for (const Pair<RewardType, BigInteger>& reward : rewards) {
         try {
             switch (reward.First()) {
-            case RewardType::Coin: save.SetCoinCount(save.GetCoinCount() + reward.Second()); break;
+            case RewardType::Coin: save.AddCoinCount(reward.Second()); break;
             case RewardType::Diamond: save.AddDiamondCount(reward.Second()); break;
             case RewardType::Props: {
                 const int itemId = reward.Second().ToInt();

@@ -98,9 +98,8 @@ void RewardDialog::AdEvent(bool played, AdType adType) {
 void RewardDialog::Pay(const BigInteger& amount) {
     m_Paid = true;
     PersistentDataComponent& saveData = *GameEntry::PersistentData();
-    const BigInteger coins = saveData.GetCoinCount();
     PlaySound(Constant::Sound::GotCoin);
-    saveData.SetCoinCount(amount + coins);
+    saveData.AddCoinCount(amount);
 }
 
 engine::Routine RewardDialog::RollCoinTextCo(float duration) {

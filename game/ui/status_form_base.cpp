@@ -179,8 +179,8 @@ void StatusFormBase::AddCoins(const BigInteger& diff, bool saved) {
     BigInteger start = save->GetCoinCount();
     if (saved)
         start -= diff;
-    else
-        save->SetCoinCount(start + diff);
+    else if (!save->AddCoinCount(diff))
+        return;  // refused (logged): the balance and its label stay
     StopRoutine(coinCoroutine);
     coinCoroutine = StartRoutine(CoinCountUp(start, diff));
 }

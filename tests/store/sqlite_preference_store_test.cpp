@@ -1,5 +1,6 @@
-// Tests of the SQLite preference store: typed values, persistence across reopening, deletion, a kill in the
-// middle of a burst of writes, and files that cannot be used (damaged, unwritable), which must stay untouched.
+// Tests of the SQLite preference store: typed values, values of another type than read (logged and kept),
+// persistence across reopening, deletion, a kill in the middle of a burst of writes, a lock held for a moment,
+// and files that cannot be used (damaged, unwritable), which must stay untouched with nothing left beside them.
 #include "store/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +20,12 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "framework/log.h"
 
 namespace {
 
@@ -66,6 +72,24 @@ std::string OpenError(const fs::path& file) {
     }
     ADD_FAILURE() << "\"" << file.string() << "\" opened";
     return {};
+}
+
+// The names of the files in a folder; none when it is no folder.
+std::set<std::string> FileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Runs one SQL statement on the file through a connection of its own, as an outside tool would.
+void ExecuteOutside(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 // A fresh folder per test with the store file's path in it.
@@ -188,6 +212,63 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, -7, -1.5f, std::nullopt}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// A value edited outside the game into another type than its getter reads: logged once with its key and the
+// cause, read as absent (the default), and kept in the file until a setter writes the key.
+struct MistypedCase {
+    const char* name;
+    const char* row;  // "type, value" as SQL
+    std::function<bool(SqlitePreferenceStore&)> readsAsAbsent;
+    const char* logged;
+};
+
+void PrintTo(const MistypedCase& c, std::ostream* out) { *out << c.name; }
+
+class MistypedValueTest : public StoreFolder, public ::testing::WithParamInterface<MistypedCase> {};
+
+TEST_P(MistypedValueTest, IsLoggedReadAsAbsentAndKeptUntilASetterWrites) {
+    const MistypedCase& c = GetParam();
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    ExecuteOutside(m_File, std::string("INSERT INTO preferences (key, type, value) VALUES ('Key', ") + c.row + ")");
+
+    framework::LogCapture log;
+    EXPECT_TRUE(c.readsAsAbsent(*prefs));
+    EXPECT_TRUE(c.readsAsAbsent(*prefs));
+    ASSERT_EQ(log.Lines().size(), 1u) << "logged once";
+    EXPECT_NE(log.Lines()[0].find(std::string("ERROR Saved value ") + c.logged), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("it is read as absent and kept"), std::string::npos) << log.Lines()[0];
+    EXPECT_TRUE(prefs->HasKey("Key"));
+
+    prefs.reset();
+    prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_TRUE(c.readsAsAbsent(*prefs)) << "kept across reopening";
+    prefs->SetString("Key", "written");
+    EXPECT_EQ(prefs->GetString("Key"), "written");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MistypedValueTest,
+    ::testing::Values(
+        MistypedCase{"CoinsAsInteger", "'int', 1512", [](auto& s) { return !s.GetString("Key"); },
+                     "1512 of key 'Key' can not be read (stored as int, read as string)"},
+        MistypedCase{"CoinsAsReal", "'string', 1512.5", [](auto& s) { return !s.GetString("Key"); },
+                     "1512.5 of key 'Key' can not be read (string value held as a real)"},
+        MistypedCase{"CoinsAsBlob", "'string', x'0102ff'", [](auto& s) { return !s.GetString("Key"); },
+                     "a blob of 3 bytes of key 'Key' can not be read (string value held as a blob)"},
+        MistypedCase{"IntSettingAsText", "'string', '6'", [](auto& s) { return s.GetInt("Key", -7) == -7; },
+                     "'6' of key 'Key' can not be read (stored as string, read as int)"},
+        MistypedCase{"IntTaggedText", "'int', '6'", [](auto& s) { return s.GetInt("Key", -7) == -7; },
+                     "'6' of key 'Key' can not be read (int value held as a text)"},
+        MistypedCase{"IntBeyondItsRange", "'int', 4294967296", [](auto& s) { return s.GetInt("Key", -7) == -7; },
+                     "4294967296 of key 'Key' can not be read (outside the int range)"},
+        MistypedCase{"FloatAsReal", "'float', 0.5", [](auto& s) { return s.GetFloat("Key", -1.5f) == -1.5f; },
+                     "0.5 of key 'Key' can not be read (float value held as a real)"},
+        MistypedCase{"LongTextAsInt", "'string', printf('%.7000c', '9')",
+                     [](auto& s) { return s.GetInt("Key", -7) == -7; },
+                     "'9999999999999999999999999999999999999999...' (7000 characters) of key 'Key'"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(PreferenceStoreTest, DeletionsLastAcrossReopening) {
     {
         auto prefs = OpenStore(m_File);
@@ -300,6 +381,23 @@ TEST_F(PreferenceStoreTest, RefusedWriteReportsAndTheStoreRecovers) {
     EXPECT_EQ(prefs->GetInt("Coins", 0), 30);
 }
 
+// A lock that another connection holds for a moment (an outside tool) is waited for: the write goes through.
+TEST_F(PreferenceStoreTest, AWriteWaitsForALockHeldForAMoment) {
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_File.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    EXPECT_NO_THROW(prefs->SetInt("Coins", 20));
+    release.join();
+    sqlite3_close(other);
+    EXPECT_EQ(prefs->GetInt("Coins", 0), 20);
+}
+
 // A file that is there but is no usable store gets a message naming it and the cause, and keeps its bytes.
 struct DamagedCase {
     const char* name;
@@ -314,11 +412,13 @@ class DamagedFileTest : public StoreFolder, public ::testing::WithParamInterface
 TEST_P(DamagedFileTest, OpenRefusesAndLeavesTheBytes) {
     GetParam().make(m_File);
     const std::string before = ReadBytes(m_File);
+    const std::set<std::string> files = FileNames(m_Dir);
 
     const std::string error = OpenError(m_File);
     EXPECT_NE(error.find(m_File.string()), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().cause), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(m_File), before);
+    EXPECT_EQ(FileNames(m_Dir), files) << "nothing is left beside the file";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,6 +460,7 @@ TEST_P(UnwritableLocationTest, OpenRefusesNamingTheFile) {
     }
     const fs::path file = GetParam().make(m_Dir);
     const std::string before = fs::exists(file) ? ReadBytes(file) : std::string();
+    const std::set<std::string> files = FileNames(file.parent_path());
 
     const std::string error = OpenError(file);
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
@@ -367,6 +468,7 @@ TEST_P(UnwritableLocationTest, OpenRefusesNamingTheFile) {
     if (fs::exists(file)) {
         EXPECT_EQ(ReadBytes(file), before);
     }
+    EXPECT_EQ(FileNames(file.parent_path()), files) << "nothing is left beside the file";
 }
 
 // A store with one value, made before the permissions are taken away.

@@ -1,12 +1,14 @@
 // The stand-in host: callbacks wait for a receiver and their delay, analytics land as JSON lines in the
-// data folder, and an absence is reported in whole seconds from its start, across runs through the data
-// folder.
+// data folder, an absence is reported in whole seconds from its start, across runs through the data folder,
+// going away makes the store durable, and a file it cannot use is logged without stopping anything.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backends/headless/stand_in_host.h"
+#include "framework/log.h"
 #include "tests/support/headless_harness.h"
 
 namespace backends {
@@ -114,6 +117,61 @@ TEST_F(StandInHostTest, AnAbsenceCountsFromItsStartEvenWhenItOutlastsTheRun) {
     next.Launch();
     Harness.Step();
     EXPECT_EQ(Receiver.Messages, (std::vector<std::pair<std::string, std::string>>{{"BackgroundBonus", "3600"}}));
+}
+
+// A store that counts the times it is made durable, and can refuse.
+struct CountingStore : framework::IPreferenceStore {
+    int Saves = 0;
+    bool Refuse = false;
+    bool HasKey(const std::string&) const override { return false; }
+    int GetInt(const std::string&, int defaultValue) const override { return defaultValue; }
+    void SetInt(const std::string&, int) override {}
+    float GetFloat(const std::string&, float defaultValue) const override { return defaultValue; }
+    void SetFloat(const std::string&, float) override {}
+    std::optional<std::string> GetString(const std::string&) const override { return std::nullopt; }
+    void SetString(const std::string&, const std::string&) override {}
+    void DeleteKey(const std::string&) override {}
+    void DeleteAll() override {}
+    void Save() override {
+        ++Saves;
+        if (Refuse) throw std::runtime_error("disk full");
+    }
+};
+
+TEST_F(StandInHostTest, GoingAwayMakesTheStoreDurableAndARefusalIsLogged) {
+    CountingStore store;
+    StandInHost host(Harness.App(), m_Dir);
+    host.SetPreferenceStore(&store);
+    host.GoToBackground();
+    host.GoToBackground();
+    EXPECT_EQ(store.Saves, 1) << "once per absence";
+    host.ComeBack();
+    store.Refuse = true;
+    framework::LogCapture log;
+    host.GoToBackground();
+    EXPECT_EQ(store.Saves, 2);
+    EXPECT_TRUE(log.Contains("ERROR Stand-in host: the saved data is not flushed on going away: disk full"));
+}
+
+// A folder (with a file in it) where the host keeps the moment it went away: every step logs and goes on.
+TEST_F(StandInHostTest, AFolderInPlaceOfTheAbsenceFileIsLoggedAndTheRunGoesOn) {
+    const fs::path awaySince = m_Dir / StandInHost::AwaySinceFileName;
+    fs::create_directories(awaySince);
+    std::ofstream(awaySince / "kept.txt") << "x";
+    framework::LogCapture log;
+    {
+        StandInHost host(Harness.App(), m_Dir);
+        host.SetReceiver(&Receiver);
+        EXPECT_NO_THROW(host.Launch());
+        EXPECT_TRUE(log.Contains("WARNING Stand-in host: '" + awaySince.string() + "' is not a readable file"));
+        EXPECT_NO_THROW(host.GoToBackground());
+        EXPECT_TRUE(log.Contains("WARNING Stand-in host: cannot write '" + awaySince.string() + "'"));
+        EXPECT_NO_THROW(host.ComeBack());
+        EXPECT_TRUE(log.Contains("WARNING Stand-in host: cannot remove '" + awaySince.string() + "': it is a folder"));
+        Harness.Step();
+    }
+    EXPECT_EQ(Receiver.Messages.size(), 3u) << "pause, resume and the bonus of the absence in this run";
+    EXPECT_TRUE(fs::exists(awaySince / "kept.txt")) << "the folder is not the host's to remove";
 }
 
 }  // namespace

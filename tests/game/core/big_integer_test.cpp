@@ -170,11 +170,15 @@ TEST(BigIntegerCapacity, SumsProductsAndTextsStopAt1280Limbs) {
     EXPECT_THROW(limbs640 * (limbs640 * BigInteger(65536)), std::out_of_range);
     EXPECT_EQ(largest * BigInteger::Zero, BigInteger::Zero);
 
-    // Parsing takes one more digit only while the value has fewer than 1280 limbs.
-    const BigInteger limbs1280 = PowerOfTwo(16 * 1279);
-    EXPECT_EQ(BigInteger(limbs1280.ToString()), limbs1280);
-    EXPECT_THROW(BigInteger(top.ToString()), std::out_of_range);
-    EXPECT_THROW(BigInteger(largest.ToString() + "x"), std::out_of_range);
+    // Every value the arithmetic can hold reads back from its text (a saved amount always loads); a text
+    // beyond 1280 limbs is refused as out of range, also before a bad character after it.
+    EXPECT_EQ(BigInteger(top.ToString()), top);
+    EXPECT_EQ(BigInteger(largest.ToString()), largest);
+    EXPECT_EQ(BigInteger("-" + largest.ToString()), -largest);
+    EXPECT_THROW(BigInteger(largest.ToString() + "0"), std::out_of_range);
+    EXPECT_THROW(BigInteger(std::string(7000, '9')), std::out_of_range);
+    EXPECT_THROW(BigInteger(std::string(7000, '9') + "x"), std::out_of_range);
+    EXPECT_THROW(BigInteger(largest.ToString() + "x"), BigIntegerException);
 
     // Quotients and remainders are never larger than the dividend, so they always fit.
     const BigInteger twoLimbs = BigInteger(0xFFFFFFFFLL);

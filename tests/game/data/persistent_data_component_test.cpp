@@ -191,6 +191,43 @@ TEST_F(PersistentDataTest, UnreadableSavedTextIsLoggedReadAsAbsentAndKept) {
     EXPECT_EQ(Data->GetCoinCount(), BigInteger(7));
 }
 
+TEST_F(PersistentDataTest, AmountsBeyondTheCapacityAreUnreadableAndSumsBeyondItAreRefused) {
+    const std::string nines(7000, '9');
+    Store().SetString("CoinCount", nines);
+    Store().SetString("TotalScore", nines);
+    framework::LogCapture log;
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(500));
+    EXPECT_EQ(Data->GetScore(), BigInteger::Zero);
+    EXPECT_TRUE(log.Contains("of key 'CoinCount' can not be read (BigInteger exceeds its capacity")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("of key 'TotalScore'"));
+    EXPECT_TRUE(log.Contains("...' (7000 characters)")) << "the text is quoted by its start";
+    EXPECT_EQ(Store().GetString("CoinCount"), nines) << "kept until a setter writes";
+
+    // The largest amount the big integer holds (1280 limbs of 65535) is saved and read back.
+    BigInteger half = BigInteger::One;  // 2^20479, by doubling
+    for (int i = 0; i < 20479; ++i) half += half;
+    const BigInteger largest = half - BigInteger::One + half;
+    Data->SetCoinCount(largest);
+    Data->SetScore(largest);
+    Reopen();
+    EXPECT_EQ(Data->GetCoinCount(), largest);
+    EXPECT_EQ(Data->GetScore(), largest);
+    DispatchedGains();
+
+    // One coin more is refused with an error; the balance keeps its last good value and reports no gain.
+    log.Clear();
+    EXPECT_FALSE(Data->AddCoinCount(BigInteger::One));
+    EXPECT_FALSE(Data->AddScore(BigInteger(12)));
+    EXPECT_TRUE(log.Contains("ERROR 'CoinCount' of 6166 digits plus 1 is refused")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("ERROR 'TotalScore' of 6166 digits plus 12 is refused"));
+    EXPECT_TRUE(DispatchedGains().empty());
+    Reopen();
+    EXPECT_EQ(Data->GetCoinCount(), largest);
+    EXPECT_EQ(Data->GetScore(), largest);
+    EXPECT_TRUE(Data->AddCoinCount(BigInteger(-5)));
+    EXPECT_EQ(Data->GetCoinCount(), largest - BigInteger(5));
+}
+
 TEST_F(PersistentDataTest, DayCountersCountOnlyOnTheirDay) {
     Store().SetString("GotFreeDiamondTimes", "2024-03-09,4");
     EXPECT_EQ(Data->GotFreeDiamondTimes(), 0);
