@@ -65,7 +65,7 @@ Canvas* Canvas::Of(const GameObject* object) {
 }
 
 void Canvas::FitScreen() {
-    if (!IsAlive() || !IsRootCanvas() || m_RenderMode != RenderMode::ScreenSpaceOverlay) return;
+    if (!IsAlive() || m_RenderMode != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
     RectTransform* rect = RectTransform::Of(GetGameObject());
     const float scale = ScaleFactor();
     const Vector2 size{static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale};

@@ -7,7 +7,9 @@
 //   - Start: once, in step 3 of the first frame that begins after the component was created and while it is
 //     enabled and active, so the creator can set fields in between; before the first Update and FixedUpdate.
 //     Components created by a Start hook start in the same pass.
-//   - Update (step 5) and FixedUpdate (step 2, per fixed tick): only once started, enabled and active.
+//   - Update (step 5) and FixedUpdate (step 2, per fixed tick): only once started, enabled and active. The
+//     base versions do nothing, and once one has run the world stops calling it for that component; an
+//     override has no base to call.
 //   - OnDestroy: inside Destroy (after OnDisable), for components that were awoken.
 #pragma once
 
@@ -70,8 +72,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { m_hasUpdate = false; }
+    virtual void FixedUpdate() { m_hasFixedUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -88,6 +90,8 @@ private:
     bool m_enableNotified = false;  // OnEnable delivered and not yet matched by OnDisable
     bool m_started = false;
     bool m_startQueued = false;
+    bool m_hasUpdate = true;                  // false once the base Update ran: the world skips it from then on
+    bool m_hasFixedUpdate = true;             // the same for FixedUpdate
     std::vector<std::uint64_t> m_routineIds;  // maintained by the scheduler
 };
 

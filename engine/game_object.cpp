@@ -2,6 +2,7 @@
 #include "engine/game_object.h"
 
 #include "engine/application.h"
+#include "engine/rect_transform.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
@@ -38,6 +39,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    ForgetLookups();
+    if (dynamic_cast<RectTransform*>(raw) != nullptr) RectTransform::ForgetSizesBelow(m_transform);
     m_world->Register(raw);
     m_world->Sync(raw);
     return raw;

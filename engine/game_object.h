@@ -30,6 +30,12 @@ class Component;
 class PrefabBuilder;
 class World;
 
+namespace detail {
+// One address per type, the key of the remembered component lookups.
+template <class T>
+inline constexpr char kTypeTag = 0;
+}  // namespace detail
+
 class GameObject final : public Object {
 public:
     // A new active object at the root of the current Application's world, or under `parent` (local values
@@ -65,12 +71,19 @@ public:
     // Live components of this object, in the order they were added.
     std::vector<Component*> Components() const;
 
+    // The first live component that is a T. The answer is remembered per type until a component is added to
+    // or destroyed on this object, so repeated lookups cost no casts.
     template <class T>
     T* GetComponent() const {
+        const void* tag = &detail::kTypeTag<T>;
+        for (const LookupEntry& entry : m_lookups)
+            if (entry.type == tag) return static_cast<T*>(entry.found);
+        T* found = nullptr;
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
+        m_lookups.push_back({tag, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -142,10 +155,19 @@ private:
         return true;
     }
 
+    // A remembered GetComponent answer: the type's tag and the component found (as a T*), or null.
+    struct LookupEntry {
+        const void* type;
+        void* found;
+    };
+    // Forgets the remembered lookups; called whenever the set of live components changes.
+    void ForgetLookups() { m_lookups.clear(); }
+
     World* m_world;
     std::string m_name;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<LookupEntry> m_lookups;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_constructing = false;  // template instantiation: hooks wait until the tree is complete

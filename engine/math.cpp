@@ -94,17 +94,6 @@ Quaternion Quaternion::Normalized() const {
     return m > 1e-12f ? Quaternion{x / m, y / m, z / m, w / m} : Identity();
 }
 
-Quaternion Quaternion::operator*(const Quaternion& b) const {
-    return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y - x * b.z + y * b.w + z * b.x,
-            w * b.z + x * b.y - y * b.x + z * b.w, w * b.w - x * b.x - y * b.y - z * b.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 namespace {
 float Degrees0To360(float rad) {
     float d = rad * Mathf::Rad2Deg;

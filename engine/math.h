@@ -221,8 +221,17 @@ struct Quaternion {
     Vector3 EulerAngles() const;
     Quaternion Normalized() const;
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(const Vector3& v) const;  // rotates v
+    // Inline: the transform chain multiplies at every level of every world position.
+    Quaternion operator*(const Quaternion& b) const {
+        return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y - x * b.z + y * b.w + z * b.x,
+                w * b.z + x * b.y - y * b.x + z * b.w, w * b.w - x * b.x - y * b.y - z * b.z};
+    }
+    // Rotates v.
+    Vector3 operator*(const Vector3& v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     // Same rotation (dot product close to +-1).
     bool operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
 };

@@ -16,7 +16,8 @@ Object::Object() : m_life(std::make_shared<detail::LifeToken>()), m_instanceId(g
 Object::~Object() { m_life->alive = false; }
 
 bool Object::MarkDead() {
-    if (!m_life->alive) return false;
+    if (!m_alive) return false;
+    m_alive = false;
     m_life->alive = false;
     return true;
 }

@@ -23,7 +23,7 @@ public:
     virtual ~Object();
 
     // False once Destroy was called on it (or on an ancestor object).
-    bool IsAlive() const { return m_life->alive; }
+    bool IsAlive() const { return m_alive; }
     std::uint64_t InstanceId() const { return m_instanceId; }
 
     // Destroys a GameObject (with its subtree) or a Component. Null and dead objects are ignored.
@@ -39,6 +39,7 @@ protected:
 private:
     std::shared_ptr<detail::LifeToken> m_life;
     std::uint64_t m_instanceId;
+    bool m_alive = true;  // the token's value, kept here too so that the many liveness checks stay local
 };
 
 // True for a non-null object that is not destroyed. The pointer must still be valid (see above).

@@ -23,6 +23,9 @@ Vector2 ReadVector2(const nlohmann::json& block, const char* key, Vector2 fallba
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
+// Exactly equal: a setter given the value it has changes nothing (and walks no subtree).
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
 }  // namespace
 
 RectTransform::Layout RectTransform::ParseLayout(const nlohmann::json& block) {
@@ -68,7 +71,7 @@ RectTransform* RectTransform::Of(GameObject* object) {
     if (!engine::IsAlive(object)) return nullptr;
     RectTransform* rect = object->GetComponent<RectTransform>();
     if (rect == nullptr) rect = object->AddComponent<RectTransform>();
-    if (rect != nullptr) rect->Awake();
+    if (rect != nullptr && !rect->m_Initialised) rect->Awake();
     return rect;
 }
 
@@ -88,6 +91,7 @@ void RectTransform::Awake() {
     } catch (const PrefabError&) {
         return;  // defaults; templates with UI components were checked when they loaded
     }
+    ForgetSizesBelow(*GetTransform());
     SetAnchoredPosition(m_Layout.anchoredPosition);
 }
 
@@ -104,10 +108,19 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return {parentRect.x + parentRect.width * a.x, parentRect.y + parentRect.height * a.y};
 }
 
+void RectTransform::ForgetSizesBelow(Transform& top) {
+    if (RectTransform* rect = top.GetGameObject()->GetComponent<RectTransform>()) rect->m_SizeKnown = false;
+    for (int i = 0; i < top.ChildCount(); ++i) ForgetSizesBelow(*top.GetChild(i));
+}
+
 Vector2 RectTransform::Size() const {
+    // A destroyed rectangle is not told of changes: its size is worked out each time.
+    if (m_SizeKnown && IsAlive()) return m_Size;
     const Rect parent = ParentRect();
-    return {parent.width * (m_Layout.anchorMax.x - m_Layout.anchorMin.x) + m_Layout.sizeDelta.x,
-            parent.height * (m_Layout.anchorMax.y - m_Layout.anchorMin.y) + m_Layout.sizeDelta.y};
+    m_Size = {parent.width * (m_Layout.anchorMax.x - m_Layout.anchorMin.x) + m_Layout.sizeDelta.x,
+              parent.height * (m_Layout.anchorMax.y - m_Layout.anchorMin.y) + m_Layout.sizeDelta.y};
+    m_SizeKnown = true;
+    return m_Size;
 }
 
 Rect RectTransform::GetRect() const {
@@ -136,31 +149,39 @@ void RectTransform::ChangeKeepingPositions(const std::function<void()>& change) 
     };
     collect(collect, GetTransform());
     change();
+    for (auto& entry : kept) entry.first->m_SizeKnown = false;
     for (auto& [rect, position] : kept) rect->SetAnchoredPosition(position);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (Same(m_Layout.anchorMin, v)) return;
     ChangeKeepingPositions([&] { m_Layout.anchorMin = v; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (Same(m_Layout.anchorMax, v)) return;
     ChangeKeepingPositions([&] { m_Layout.anchorMax = v; });
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    if (Same(m_Layout.pivot, v)) return;
     ChangeKeepingPositions([&] { m_Layout.pivot = v; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (Same(m_Layout.sizeDelta, v)) return;
     ChangeKeepingPositions([&] { m_Layout.sizeDelta = v; });
 }
 
 void RectTransform::StretchToParent() {
-    ChangeKeepingPositions([&] {
-        m_Layout.anchorMin = {0.0f, 0.0f};
-        m_Layout.anchorMax = {1.0f, 1.0f};
-        m_Layout.sizeDelta = {0.0f, 0.0f};
-    });
+    const bool stretched = Same(m_Layout.anchorMin, {0.0f, 0.0f}) && Same(m_Layout.anchorMax, {1.0f, 1.0f}) &&
+                           Same(m_Layout.sizeDelta, {0.0f, 0.0f});
+    if (!stretched)
+        ChangeKeepingPositions([&] {
+            m_Layout.anchorMin = {0.0f, 0.0f};
+            m_Layout.anchorMax = {1.0f, 1.0f};
+            m_Layout.sizeDelta = {0.0f, 0.0f};
+        });
     SetAnchoredPosition({0.0f, 0.0f});
 }
 

@@ -13,6 +13,10 @@
 // (defaults: anchors and pivot (0.5, 0.5), size delta (100, 100), position (0, 0)). The component is created
 // on first use by RectTransform::Of, which reads that block; UI components create theirs when they awake. A
 // block that the load did not check (a template without UI components) and that is bad gives the defaults.
+//
+// Sizes are remembered: a rectangle's size is worked out again only after something it is computed from has
+// changed (ForgetSizesBelow, on this object or above it: anchors, pivot or size delta, the parent, a template
+// block, a rectangle added or destroyed), so a settled UI reads its sizes without walking up the tree.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -44,6 +48,8 @@ public:
     // Checks every block in the template tree that holds `node` (called from the UI components' template
     // fields, so a bad block anywhere in a UI template fails its load); throws PrefabError naming the node.
     static void ValidateTree(const GameObject& node);
+    // Drops the remembered sizes of the rectangles of `top` and of everything below it (see above).
+    static void ForgetSizesBelow(Transform& top);
 
     Vector2 AnchorMin() const { return m_Layout.anchorMin; }
     void SetAnchorMin(Vector2 v);
@@ -81,6 +87,8 @@ private:
 
     Layout m_Layout;
     bool m_Initialised = false;
+    mutable Vector2 m_Size;
+    mutable bool m_SizeKnown = false;
 };
 
 }  // namespace engine

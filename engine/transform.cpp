@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/rect_transform.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world->RemoveRoot(go);
     }
     m_parent = parent;
+    RectTransform::ForgetSizesBelow(*this);
     if (parent != nullptr) {
         parent->m_children.push_back(this);
     } else {
@@ -122,6 +124,11 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 Transform* Transform::Find(std::string_view path) const {
     const std::vector<std::string_view> parts = detail::SplitPath(path);
     return parts.empty() ? nullptr : FindParts(this, parts, 0);
+}
+
+void Transform::SetRectTransformData(std::shared_ptr<const nlohmann::json> data) {
+    m_rectData = std::move(data);
+    RectTransform::ForgetSizesBelow(*this);
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ public:
 
     // The template's "rectTransform" block of this object, kept as JSON for the UI layer (null when none).
     const nlohmann::json* RectTransformData() const { return m_rectData.get(); }
-    void SetRectTransformData(std::shared_ptr<const nlohmann::json> data) { m_rectData = std::move(data); }
+    void SetRectTransformData(std::shared_ptr<const nlohmann::json> data);
 
 private:
     friend class GameObject;

@@ -41,10 +41,25 @@ void ContentSizeFitter::Fit() {
 
 void ContentSizeFitter::Awake() { RectTransform::Of(GetGameObject()); }
 
+void ContentSizeFitter::Take(LayoutSnapshot& snapshot) const {
+    snapshot.Take(*GetGameObject(), true);
+    snapshot.Add(static_cast<int>(m_HorizontalFit));
+    snapshot.Add(static_cast<int>(m_VerticalFit));
+    for (const LayoutGroup* group : GetGameObject()->GetComponents<LayoutGroup>()) {
+        snapshot.Add(group);
+        snapshot.Add(group->Enabled() ? 1 : 0);
+        group->AddSettings(snapshot);
+    }
+}
+
 void ContentSizeFitter::Update() {
+    Take(m_Before);
+    if (m_IsSettled && m_Before == m_Settled) return;
     Fit();
     for (LayoutGroup* group : GetGameObject()->GetComponents<LayoutGroup>())
         if (group->Enabled()) group->Arrange();
+    Take(m_Settled);
+    m_IsSettled = m_Settled == m_Before;
 }
 
 void ContentSizeFitter::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {

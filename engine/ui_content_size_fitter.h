@@ -2,12 +2,15 @@
 // object (ui_layout_group.h), on each axis that asks for it, so a list's content grows and shrinks with its
 // rows and a scroll view's range follows. The rectangle's anchors and pivot stay: a content pivoted at its
 // top grows downwards. Without an enabled layout group on the object it changes nothing. After resizing it
-// has the group place the children again, so both are up to date in the same frame.
+// has the group place the children again, so both are up to date in the same frame. Like the groups, it
+// does this in each update until a pass changes nothing, and from then on only once something it reads has
+// changed.
 //
 // Template fields: "horizontalFit", "verticalFit" ("Unconstrained" | "PreferredSize"; Unconstrained).
 #pragma once
 
 #include "engine/component.h"
+#include "engine/ui_layout_group.h"
 
 namespace engine {
 
@@ -20,7 +23,7 @@ public:
     FitMode VerticalFit() const { return m_VerticalFit; }
     void SetVerticalFit(FitMode mode) { m_VerticalFit = mode; }
 
-    // Resizes the rectangle now (the children are not placed again); called every frame.
+    // Resizes the rectangle now (the children are not placed again).
     void Fit();
 
     void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
@@ -30,8 +33,14 @@ protected:
     void Update() override;
 
 private:
+    // The rectangle, the children and the settings of the fitter and of the layout groups on the object.
+    void Take(LayoutSnapshot& snapshot) const;
+
     FitMode m_HorizontalFit = FitMode::Unconstrained;
     FitMode m_VerticalFit = FitMode::Unconstrained;
+    LayoutSnapshot m_Before;
+    LayoutSnapshot m_Settled;
+    bool m_IsSettled = false;  // the last pass left m_Settled as it found it
 };
 
 }  // namespace engine

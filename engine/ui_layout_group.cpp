@@ -36,6 +36,30 @@ void Resize(RectTransform* child, Vector2 size) {
     child->SetSizeDelta(child->SizeDelta() + (size - now));
 }
 
+// The layout children of a transform, as LayoutGroup::LayoutChildren lists them, one at a time.
+template <class F>
+void ForEachLayoutChild(const Transform& transform, F&& visit) {
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (!child->IsAlive() || !child->ActiveSelf()) continue;
+        if (RectTransform* rect = RectTransform::Of(child)) visit(rect);
+    }
+}
+
+void AddRect(LayoutSnapshot& snapshot, const RectTransform& rect) {
+    snapshot.Add(&rect);
+    for (const Vector2 v : {rect.Size(), rect.SizeDelta(), rect.Pivot(), rect.AnchorMin(), rect.AnchorMax()}) {
+        snapshot.Add(v.x);
+        snapshot.Add(v.y);
+    }
+}
+
+void AddVector(LayoutSnapshot& snapshot, const Vector3& v) {
+    snapshot.Add(v.x);
+    snapshot.Add(v.y);
+    snapshot.Add(v.z);
+}
+
 float ReadSpacing(const PrefabReader& reader, const nlohmann::json& fields, float current) {
     float spacing = current;
     if (reader.Read(fields, "spacing", spacing) && spacing < 0.0f)
@@ -45,16 +69,35 @@ float ReadSpacing(const PrefabReader& reader, const nlohmann::json& fields, floa
 
 }  // namespace
 
+// --- LayoutSnapshot ----------------------------------------------------------------------------------------
+
+void LayoutSnapshot::Take(GameObject& object, bool withScale) {
+    m_Identities.clear();
+    m_Values.clear();
+    if (const RectTransform* own = RectTransform::Of(&object)) AddRect(*this, *own);
+    ForEachLayoutChild(*object.GetTransform(), [&](const RectTransform* rect) {
+        AddRect(*this, *rect);
+        const Transform* t = rect->GetTransform();
+        AddVector(*this, t->LocalPosition());
+        if (withScale) AddVector(*this, t->LocalScale());
+    });
+}
+
 // --- LayoutGroup -------------------------------------------------------------------------------------------
 
+void LayoutGroup::Update() {
+    m_Before.Take(*GetGameObject(), ArrangesScale());
+    AddSettings(m_Before);
+    if (m_IsSettled && m_Before == m_Settled) return;
+    Arrange();
+    m_Settled.Take(*GetGameObject(), ArrangesScale());
+    AddSettings(m_Settled);
+    m_IsSettled = m_Settled == m_Before;
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    Transform* transform = GetTransform();
     std::vector<RectTransform*> children;
-    for (int i = 0; i < transform->ChildCount(); ++i) {
-        GameObject* child = transform->GetChild(i)->GetGameObject();
-        if (!child->IsAlive() || !child->ActiveSelf()) continue;
-        if (RectTransform* rect = RectTransform::Of(child)) children.push_back(rect);
-    }
+    ForEachLayoutChild(*GetTransform(), [&](RectTransform* rect) { children.push_back(rect); });
     return children;
 }
 
@@ -92,6 +135,8 @@ void HorizontalLayoutGroup::Arrange() {
     }
 }
 
+void HorizontalLayoutGroup::AddSettings(LayoutSnapshot& snapshot) const { snapshot.Add(m_Spacing); }
+
 void HorizontalLayoutGroup::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"spacing"};
     RejectUnknownFields(fields, {kFields});
@@ -117,6 +162,11 @@ Vector2 PaddedLayoutGroup::BlockTopLeft(Vector2 block) const {
     const float x = column == 0 ? left : column == 1 ? (left + right - block.x) / 2.0f : right - block.x;
     const float y = row == 0 ? top : row == 1 ? (top + bottom + block.y) / 2.0f : bottom + block.y;
     return {x, y};
+}
+
+void PaddedLayoutGroup::AddPaddedSettings(LayoutSnapshot& snapshot) const {
+    for (const float side : {m_Padding.left, m_Padding.right, m_Padding.top, m_Padding.bottom}) snapshot.Add(side);
+    snapshot.Add(static_cast<int>(m_ChildAlignment));
 }
 
 void PaddedLayoutGroup::ReadPaddedFields(const nlohmann::json& fields, PrefabReader& reader) {
@@ -177,6 +227,11 @@ void VerticalLayoutGroup::Arrange() {
     }
 }
 
+void VerticalLayoutGroup::AddSettings(LayoutSnapshot& snapshot) const {
+    AddPaddedSettings(snapshot);
+    snapshot.Add(m_Spacing);
+}
+
 void VerticalLayoutGroup::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"spacing"};
     RejectUnknownFields(fields, {kPaddedFields, kFields});
@@ -234,6 +289,13 @@ void GridLayoutGroup::Arrange() {
         const Vector2 pivot = child->Pivot();
         PlacePivot(child, {left + pivot.x * m_CellSize.x, top - (1.0f - pivot.y) * m_CellSize.y});
     }
+}
+
+void GridLayoutGroup::AddSettings(LayoutSnapshot& snapshot) const {
+    AddPaddedSettings(snapshot);
+    for (const float v : {m_CellSize.x, m_CellSize.y, m_Spacing.x, m_Spacing.y}) snapshot.Add(v);
+    snapshot.Add(static_cast<int>(m_Constraint));
+    snapshot.Add(m_ConstraintCount);
 }
 
 void GridLayoutGroup::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {

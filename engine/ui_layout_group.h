@@ -1,7 +1,9 @@
 // Layout groups: components that place the active children of a UI object (those with rectangles), in child
 // order, and tell the size those children need (PreferredSize, which a ContentSizeFitter on the same object
 // reads). Children added at run time (rows made from a template) are placed before the frame is drawn, and
-// again whenever the children change; RebuildLayout places a whole subtree at once.
+// again whenever the children change; RebuildLayout places a whole subtree at once. A group places its
+// children in each update until a pass changes nothing; from then on it does so again only once something
+// it reads has changed (a child, a rectangle, a setting).
 //
 // HorizontalLayoutGroup: one row, centred on the object's rectangle, each child's width apart plus the
 // spacing. A row wider than the rectangle is scaled down as a whole (the children's scale) until it fits.
@@ -24,6 +26,8 @@
 // "constraintCount" (1 or more; 2).
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,17 +48,47 @@ struct RectOffset {
     bool operator==(const RectOffset&) const = default;
 };
 
+class LayoutGroup;
+
+// What a layout pass reads and writes: an object's rectangle and, for each of its layout children, the
+// child's rectangle and local position (and scale, when the pass sets it), with the settings of the
+// object's layout components. Two snapshots are the same when they hold the same rectangles and every value
+// is the same to the bit.
+class LayoutSnapshot {
+public:
+    // Starts a snapshot of this object and its layout children.
+    void Take(GameObject& object, bool withScale);
+    void Add(float value) { m_Values.push_back(std::bit_cast<std::uint32_t>(value)); }
+    void Add(int value) { m_Values.push_back(static_cast<std::uint32_t>(value)); }
+    void Add(const void* identity) { m_Identities.push_back(identity); }
+    bool operator==(const LayoutSnapshot&) const = default;
+
+private:
+    std::vector<const void*> m_Identities;
+    std::vector<std::uint32_t> m_Values;  // the values' bits
+};
+
 class LayoutGroup : public Component {
 public:
-    // Places the children now; called every frame.
+    // Places the children now.
     virtual void Arrange() = 0;
     // The width and height the children need.
     virtual Vector2 PreferredSize() const = 0;
+    // Adds the settings that Arrange and PreferredSize read.
+    virtual void AddSettings(LayoutSnapshot& snapshot) const = 0;
 
 protected:
-    void Update() override { Arrange(); }
+    // Arranges unless the last pass changed nothing and nothing it reads has changed since.
+    void Update() override;
+    // Whether Arrange sets the children's scale.
+    virtual bool ArrangesScale() const { return false; }
     // The active, live children that have rectangles, in child order.
     std::vector<RectTransform*> LayoutChildren() const;
+
+private:
+    LayoutSnapshot m_Before;
+    LayoutSnapshot m_Settled;
+    bool m_IsSettled = false;  // the last pass left m_Settled as it found it
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
@@ -65,8 +99,12 @@ public:
     void Arrange() override;
     // The children's widths plus the spacing, and the tallest child's height.
     Vector2 PreferredSize() const override;
+    void AddSettings(LayoutSnapshot& snapshot) const override;
 
     void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
+
+protected:
+    bool ArrangesScale() const override { return true; }
 
 private:
     float m_Spacing = 0.0f;
@@ -87,6 +125,7 @@ protected:
     // rectangle by the child alignment.
     Vector2 BlockTopLeft(Vector2 block) const;
     void ReadPaddedFields(const nlohmann::json& fields, PrefabReader& reader);
+    void AddPaddedSettings(LayoutSnapshot& snapshot) const;
 
 private:
     RectOffset m_Padding;
@@ -100,6 +139,7 @@ public:
 
     void Arrange() override;
     Vector2 PreferredSize() const override;
+    void AddSettings(LayoutSnapshot& snapshot) const override;
 
     void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
 
@@ -122,6 +162,7 @@ public:
 
     void Arrange() override;
     Vector2 PreferredSize() const override;
+    void AddSettings(LayoutSnapshot& snapshot) const override;
 
     void ReadFields(const nlohmann::json& fields, PrefabReader& reader) override;
 

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/rect_transform.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 
@@ -46,7 +47,10 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool construct
     return go;
 }
 
-void World::Register(Component* component) { m_components.push_back(component); }
+void World::Register(Component* component) {
+    m_updaters.push_back(component);
+    m_fixedUpdaters.push_back(component);
+}
 
 void World::RemoveRoot(GameObject* object) {
     auto it = std::find(m_roots.begin(), m_roots.end(), object);
@@ -138,6 +142,9 @@ void World::RunDeathHooks(Component* c) {
 
 void World::DestroyComponent(Component* component) {
     if (!component->MarkDead()) return;
+    component->m_gameObject->ForgetLookups();
+    if (dynamic_cast<RectTransform*>(component) != nullptr)
+        RectTransform::ForgetSizesBelow(*component->m_gameObject->GetTransform());
     m_hasDead = true;
     RunDeathHooks(component);
 }
@@ -152,6 +159,7 @@ void World::DestroyObject(GameObject* object) {
     std::vector<Component*> components;
     for (GameObject* go : subtree) {
         go->MarkDead();
+        go->ForgetLookups();
         go->m_activeInHierarchy = false;
         --m_liveObjects;
         for (const auto& c : go->m_components)
@@ -165,7 +173,8 @@ void World::FlushDestroyed() {
     if (!m_hasDead) return;
     m_hasDead = false;
     auto deadComponent = [](Component* c) { return !c->IsAlive(); };
-    m_components.erase(std::remove_if(m_components.begin(), m_components.end(), deadComponent), m_components.end());
+    std::erase_if(m_updaters, deadComponent);
+    std::erase_if(m_fixedUpdaters, deadComponent);
     m_pendingStart.erase(std::remove_if(m_pendingStart.begin(), m_pendingStart.end(), deadComponent),
                          m_pendingStart.end());
     // Detach dead objects from live parents (a dead object's children are all dead).
@@ -197,11 +206,16 @@ void World::Clear() {
 // --- frame passes ------------------------------------------------------------------------------------------
 
 void World::RunFixedUpdate() {
-    const std::size_t n = m_components.size();  // components added during the pass have not started
+    const std::size_t n = m_fixedUpdaters.size();  // components added during the pass have not started
+    bool dropped = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (c->m_started && c->m_enableNotified) Guard([c] { c->FixedUpdate(); });
+        Component* c = m_fixedUpdaters[i];
+        if (c->m_started && c->m_enableNotified) {
+            Guard([c] { c->FixedUpdate(); });
+            dropped = dropped || !c->m_hasFixedUpdate;
+        }
     }
+    if (dropped) std::erase_if(m_fixedUpdaters, [](const Component* c) { return !c->m_hasFixedUpdate; });
 }
 
 void World::RunStarts() {
@@ -223,11 +237,16 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t n = m_components.size();
+    const std::size_t n = m_updaters.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (c->m_started && c->m_enableNotified) Guard([c] { c->Update(); });
+        Component* c = m_updaters[i];
+        if (c->m_started && c->m_enableNotified) {
+            Guard([c] { c->Update(); });
+            dropped = dropped || !c->m_hasUpdate;
+        }
     }
+    if (dropped) std::erase_if(m_updaters, [](const Component* c) { return !c->m_hasUpdate; });
 }
 
 // --- find --------------------------------------------------------------------------------------------------

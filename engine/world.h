@@ -90,7 +90,10 @@ private:
     RoutineScheduler& m_routines;
     std::vector<std::unique_ptr<GameObject>> m_owned;  // every object not yet released
     std::vector<GameObject*> m_roots;                  // root level, in order (may hold dead ones until flush)
-    std::vector<Component*> m_components;              // every registered component, in creation order
+    // Registered components, in creation order, less those whose Update (FixedUpdate) turned out to be the
+    // base one, which does nothing.
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_fixedUpdaters;
     std::vector<Component*> m_pendingStart;
     std::vector<std::unique_ptr<SceneInstance>> m_scenes;
     std::size_t m_liveObjects = 0;

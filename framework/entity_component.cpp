@@ -160,6 +160,7 @@ void EntityComponent::InternalHide(Entity* entity, bool isShutdown, const std::a
     }
     if (m_ParentOf.count(id) != 0) DetachEntity(id, userData);
     std::erase(m_Loaded, entity);
+    ++m_LoadedRemovals;
     EntityLogic* logic = entity->Logic();
     if (logic != nullptr) logic->OnHide(isShutdown, userData);
     if (entity->Handle() == nullptr || entity->Logic() == nullptr) {
@@ -260,9 +261,11 @@ std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const
 void EntityComponent::Update(float elapsed, float realElapsed) {
     // Shows ready from an earlier frame complete in request order; hooks may show or hide more.
     m_Pending.Update(realElapsed);
-    std::vector<Entity*> shown = m_Loaded;
+    // Each is updated if still shown: certainly so while nothing was hidden since the list was copied.
+    const std::vector<Entity*> shown = m_Loaded;
+    const std::uint64_t removals = m_LoadedRemovals;
     for (Entity* entity : shown)
-        if (std::find(m_Loaded.begin(), m_Loaded.end(), entity) != m_Loaded.end())
+        if (m_LoadedRemovals == removals || std::find(m_Loaded.begin(), m_Loaded.end(), entity) != m_Loaded.end())
             if (EntityLogic* logic = entity->Logic()) logic->OnUpdate(elapsed, realElapsed);
 }
 

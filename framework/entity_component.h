@@ -9,6 +9,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,7 +139,8 @@ private:
     engine::Ref<engine::GameObject> m_InstanceRoot;
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
     PendingLoads<PendingShow> m_Pending;
-    std::vector<Entity*> m_Loaded;  // show order
+    std::vector<Entity*> m_Loaded;       // show order
+    std::uint64_t m_LoadedRemovals = 0;  // counts removals from m_Loaded
     std::unordered_map<int, int> m_ParentOf;
     std::unordered_map<int, std::vector<int>> m_ChildrenOf;
     bool m_IsShutdown = false;

@@ -378,9 +378,15 @@ void PersistentDataComponent::SetBoxReward(TreasureType flag, int sceneId) {
 
 // ---- Work stations ----
 
+const std::string& PersistentDataComponent::WorkStationStatusKey(int stationIndex, int sceneId) {
+    auto [it, added] = m_WorkStationStatusKeys.try_emplace({stationIndex, sceneId});
+    if (added) it->second = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
+    return it->second;
+}
+
 bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId) {
     if (stationIndex == 0) return true;
-    return GetBoolValue(Key(SaveKeys::WorkStationStatus, stationIndex, sceneId), false);
+    return GetBoolValue(WorkStationStatusKey(stationIndex, sceneId), false);
 }
 
 bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId) {
@@ -395,7 +401,7 @@ bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId
 bool PersistentDataComponent::UnlockWorkStation(int stationIndex, int sceneId) {
     if (stationIndex == 0) return true;
     if (!WorkStationCanUnlock(stationIndex, sceneId)) return false;
-    SetBoolValue(Key(SaveKeys::WorkStationStatus, stationIndex, sceneId), true);
+    SetBoolValue(WorkStationStatusKey(stationIndex, sceneId), true);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -220,6 +221,9 @@ private:
     void ReportBadValue(const std::string& key, const std::string& text, std::string_view cause);
     std::optional<int> ReadDayCount(const std::string& key, std::string_view countText, const std::string& text);
     int DayCounter(const std::string& key, std::size_t dayItem, const char* dayFormat);
+    // The save key of a work station's unlock, formatted once per station and scene (the restaurant reads it
+    // every frame).
+    const std::string& WorkStationStatusKey(int stationIndex, int sceneId);
 
     framework::IPreferenceStore& m_Store;
     std::unordered_map<std::string, int> m_CachedIntData;
@@ -228,6 +232,7 @@ private:
     std::unordered_map<std::string, std::string> m_CachedStringData;
     std::vector<std::string> m_OnlyInMemoryKeys;
     std::set<std::string> m_ReportedBadKeys;
+    std::map<std::pair<int, int>, std::string> m_WorkStationStatusKeys;
 };
 
 }  // namespace Quillory

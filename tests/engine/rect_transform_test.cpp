@@ -120,4 +120,27 @@ TEST_F(RectTransformTest, ABadBlockAnywhereInAUiTemplateFailsTheLoadNamingTheNod
     }
 }
 
+// Sizes are remembered; each change above a stretched child reaches it: the parent's size, a new parent, a
+// change of the components above.
+TEST_F(RectTransformTest, AStretchedChildsSizeFollowsEveryChangeAboveIt) {
+    RectTransform* panel = Panel();
+    RectTransform* inner = Child(panel, "Inner");
+    inner->StretchToParent();
+    RectTransform* leaf = Child(inner, "Leaf");
+    leaf->StretchToParent();
+    EXPECT_EQ(leaf->Size(), (Vector2{400, 200}));
+
+    panel->SetSizeDelta({300, 100});
+    EXPECT_EQ(leaf->Size(), (Vector2{300, 100}));
+
+    RectTransform* other = Panel();
+    other->SetSizeDelta({50, 60});
+    inner->GetTransform()->SetParent(other->GetTransform());
+    EXPECT_EQ(leaf->Size(), (Vector2{50, 60}));
+
+    engine::Destroy(other->GetGameObject()->AddComponent<engine::Image>());
+    inner->GetTransform()->SetParent(panel->GetTransform());
+    EXPECT_EQ(leaf->Size(), (Vector2{300, 100}));
+}
+
 }  // namespace

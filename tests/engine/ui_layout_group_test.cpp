@@ -191,4 +191,33 @@ TEST(UiLayoutGroupTest, TemplatesGiveTheGroupsTheirFieldsAndBadOnesFailNamingThe
     }
 }
 
+// A settled row is placed again as soon as something it reads changes: a child moved from outside, a child's
+// width, the spacing.
+TEST(UiLayoutGroupTest, ASettledRowIsPlacedAgainOnceAChildOrASettingChanges) {
+    testsupport::HeadlessHarness harness;
+    GameObject* row = GameObject::Create("Row");
+    engine::RectTransform::Of(row)->SetSizeDelta({300, 70});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    GameObject* first = Icon(row, 50);
+    GameObject* second = Icon(row, 50);
+    for (int i = 0; i < 3; ++i) harness.Step();
+    auto x = [](GameObject* icon) { return engine::RectTransform::Of(icon)->AnchoredPosition().x; };
+    EXPECT_FLOAT_EQ(x(first), -25.0f);
+    EXPECT_FLOAT_EQ(x(second), 25.0f);
+
+    first->GetTransform()->SetLocalPosition({99, 0, 0});
+    harness.Step();
+    EXPECT_FLOAT_EQ(x(first), -25.0f);
+
+    engine::RectTransform::Of(second)->SetSizeDelta({30, 40});
+    harness.Step();
+    EXPECT_FLOAT_EQ(x(first), -15.0f);
+    EXPECT_FLOAT_EQ(x(second), 25.0f);
+
+    layout->SetSpacing(20);
+    harness.Step();
+    EXPECT_FLOAT_EQ(x(first), -25.0f);
+    EXPECT_FLOAT_EQ(x(second), 35.0f);
+}
+
 }  // namespace
