@@ -19,10 +19,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include "app/game_session.h"
 #include "backends/headless/headless_backend.h"
+#include "bench/busy_restaurant.h"
 #include "engine/application.h"
 #include "engine/random.h"
 #include "framework/log.h"
@@ -30,7 +30,6 @@
 #include "framework/ui_component.h"
 #include "game/core/game_entry.h"
 #include "game/data/persistent_data_component.h"
-#include "game/data/save_keys.h"
 #include "game/data/ui_form_opener.h"
 #include "game/phases/procedure_main.h"
 #include "game/ui/game_form.h"
@@ -61,15 +60,12 @@ public:
         m_Session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
         if (busy) {
             auto* save = m_Session->Registry().GetComponent<Quillory::PersistentDataComponent>();
-            save->SetPlayerLevel(60);
-            save->SetCustomerUpgradeLevel(30, 1);
-            for (int station = 1; station < 6; ++station)
-                save->SetBoolValue(fmt::format(fmt::runtime(Quillory::SaveKeys::WorkStationStatus), station, 1), true);
+            benchsupport::SeedBusyRestaurant(*save);
             // Enough coins for every buy button; the balance reads the tables, which the first frame finds.
             m_Backend.Step();
             save->SetCoinCount(Quillory::BigInteger("1000000000"));
         }
-        m_Backend.Run(busy ? 180.0 : 20.0);  // start-up, then (busy) every seat taken and every station busy
+        m_Backend.Run(busy ? benchsupport::kBusySeconds : 20.0);
         if (m_Session->CurrentPhase() != "ProcedureMain" || Screen() == nullptr)
             state.SkipWithError("the game did not reach its main screen");
     }

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -27,11 +26,11 @@
 #include "app/options.h"
 #include "app/run.h"
 #include "backends/headless/headless_backend.h"
+#include "bench/busy_restaurant.h"
 #include "engine/application.h"
 #include "engine/random.h"
 #include "framework/log.h"
 #include "game/data/persistent_data_component.h"
-#include "game/data/save_keys.h"
 
 namespace {
 
@@ -81,13 +80,9 @@ void BM_BusyRestaurantFrame(benchmark::State& state) {
         }
         auto session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
         auto* save = session->Registry().GetComponent<Quillory::PersistentDataComponent>();
-        save->SetPlayerLevel(60);
-        save->SetCustomerUpgradeLevel(30, 1);
-        // Written as the unlock tap saves it; the tables that the tap's own check reads are not loaded yet.
-        for (int station = 1; station < 6; ++station)
-            save->SetBoolValue(fmt::format(fmt::runtime(Quillory::SaveKeys::WorkStationStatus), station, 1), true);
+        benchsupport::SeedBusyRestaurant(*save);
 
-        backend.Run(180.0);  // start-up, then every seat taken and every station busy
+        backend.Run(benchsupport::kBusySeconds);
         if (session->CurrentPhase() != "ProcedureMain") {
             state.SkipWithError("the game did not reach its main phase");
             return;

@@ -21,12 +21,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fmt/format.h>
 
 #include "app/game_session.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/offscreen_target.h"
 #include "backends/sdl/scene_renderer.h"
+#include "bench/busy_restaurant.h"
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -40,7 +40,6 @@
 #include "framework/log.h"
 #include "framework/resource_component.h"
 #include "game/data/persistent_data_component.h"
-#include "game/data/save_keys.h"
 
 namespace {
 
@@ -189,11 +188,8 @@ void BM_DrawGameScene(benchmark::State& state) {
         // host of a new level through them.
         backend.Step();
         auto* save = session->Registry().GetComponent<Quillory::PersistentDataComponent>();
-        save->SetPlayerLevel(60);
-        save->SetCustomerUpgradeLevel(30, 1);
-        for (int station = 1; station < 6; ++station)
-            save->SetBoolValue(fmt::format(fmt::runtime(Quillory::SaveKeys::WorkStationStatus), station, 1), true);
-        backend.Run(180.0);  // start-up, then every seat taken and every station busy
+        benchsupport::SeedBusyRestaurant(*save);
+        backend.Run(benchsupport::kBusySeconds);
         if (session->CurrentPhase() != "ProcedureMain") {
             state.SkipWithError("the game did not reach its main phase");
             return;
