@@ -22,7 +22,7 @@
 
 #include "app/game_session.h"
 #include "backends/headless/headless_backend.h"
-#include "bench/busy_restaurant.h"
+#include "bench/bench_game.h"
 #include "engine/application.h"
 #include "engine/random.h"
 #include "framework/log.h"
@@ -47,9 +47,7 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 class Session {
 public:
     Session(benchmark::State& state, bool busy) : m_Backend(m_Application) {
-        m_Data = std::filesystem::temp_directory_path() / "quillory_bench_main_screen";
-        std::filesystem::remove_all(m_Data);
-        std::filesystem::create_directories(m_Data);
+        m_Data = benchsupport::FreshDataFolder("quillory_bench_main_screen");
         framework::Log::SetStderrLevel(framework::LogLevel::Error);
         engine::Random::Seed(7);
         auto created = app::GameSession::Create(m_Application, m_Data.string(), QUILLORY_SOURCE_ASSETS);

@@ -26,7 +26,7 @@
 #include "app/options.h"
 #include "app/run.h"
 #include "backends/headless/headless_backend.h"
-#include "bench/busy_restaurant.h"
+#include "bench/bench_game.h"
 #include "engine/application.h"
 #include "engine/random.h"
 #include "framework/log.h"
@@ -37,14 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 30;
-
-// An empty data folder of this name under the temporary folder.
-std::filesystem::path FreshDataFolder(const char* name) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    return data;
-}
 
 // Processor time of the calling thread so far.
 double ThreadCpuSeconds() {
@@ -67,7 +59,7 @@ void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds, 
 }
 
 void BM_BusyRestaurantFrame(benchmark::State& state) {
-    const std::filesystem::path data = FreshDataFolder("quillory_bench_restaurant");
+    const std::filesystem::path data = benchsupport::FreshDataFolder("quillory_bench_restaurant");
     framework::Log::SetStderrLevel(framework::LogLevel::Error);
     engine::Random::Seed(7);
     {
@@ -119,7 +111,7 @@ void BM_FreshSaveFirstHour(benchmark::State& state) {
     double wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        options.dataDir = FreshDataFolder("quillory_bench_first_hour").string();
+        options.dataDir = benchsupport::FreshDataFolder("quillory_bench_first_hour").string();
         std::ostringstream out, err;
         state.ResumeTiming();
         const auto start = Clock::now();
@@ -145,7 +137,7 @@ void BM_ColdStart(benchmark::State& state) {
     std::filesystem::path data;
     std::vector<double> starts;
     for (auto _ : state) {
-        data = FreshDataFolder("quillory_bench_cold_start");
+        data = benchsupport::FreshDataFolder("quillory_bench_cold_start");
         const auto start = Clock::now();
         engine::Application application;
         backends::HeadlessBackend backend(application);

@@ -21,12 +21,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
 #include "app/game_session.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sdl/offscreen_target.h"
 #include "backends/sdl/scene_renderer.h"
-#include "bench/busy_restaurant.h"
+#include "bench/bench_game.h"
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -170,9 +169,7 @@ BENCHMARK(BM_DrawRestaurantScene)
 
 void BM_DrawGameScene(benchmark::State& state) {
     const int height = static_cast<int>(state.range(0));
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quillory_bench_sdl_render";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+    const std::filesystem::path data = benchsupport::FreshDataFolder("quillory_bench_sdl_render");
     framework::Log::SetStderrLevel(framework::LogLevel::Error);
     engine::Random::Seed(7);
     {

@@ -118,6 +118,11 @@ protected:
     void AddSourceAsset(const std::string& path) {
         Services.Assets->Add("Assets/" + path, testsupport::SourceAsset(path));
     }
+    // One of the game's atlases ("UI"), as an asset and registered with the sprite manager.
+    void AddSourceAtlas(const std::string& name) {
+        AddSourceAsset("Game/SpriteAtlas/" + name + ".spriteatlas");
+        testsupport::RegisterSourceAtlas(name);
+    }
 
     // The object a template field (one of FIELDS) refers to below the form.
     static engine::GameObject* FieldObject(const engine::Component& form, const nlohmann::json& fields,

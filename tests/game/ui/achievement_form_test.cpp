@@ -56,9 +56,7 @@ protected:
     AchievementFormTest() {
         GameEntry::InitCustomComponents(CustomRegistry);
         Sdk.InitAndroidSDK();
-        const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
-        AddSourceAsset(atlas);
-        testsupport::RegisterSourceAtlas("UI");
+        AddSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/AchievementForm.prefab", "Game/UI/UIItems/Item_Achieve.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})
@@ -349,9 +347,7 @@ TEST_F(AchievementFormTest, ALevelWithoutItsRewardIsClaimedAndPaysNothing) {
 class AchievementFromMainScreenTest : public MainPhaseTest {
 protected:
     AchievementFromMainScreenTest() {
-        const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
-        AddSourceAsset(atlas);
-        testsupport::RegisterSourceAtlas("UI");
+        AddSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/AchievementForm.prefab", "Game/UI/UIItems/Item_Achieve.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})

@@ -58,11 +58,7 @@ protected:
         CustomRegistry.Add<MobileSDKComponent>();
         GameEntry::InitCustomComponents(CustomRegistry);
         GameEntry::MobileSDK()->InitAndroidSDK();
-        for (const char* atlas : {"UI", "Burger"}) {
-            const std::string path = std::string("Game/SpriteAtlas/") + atlas + ".spriteatlas";
-            AddSourceAsset(path);
-            testsupport::RegisterSourceAtlas(atlas);
-        }
+        for (const char* atlas : {"UI", "Burger"}) AddSourceAtlas(atlas);
         AddSourceAsset("Game/UI/UIForms/BurgerForm.prefab");
         AddSourceAsset("Game/UI/UIItems/Item_Materail.prefab");
         for (const char* picture : {"UIBurger_101_1", "UIBurger_101_2", "UIBurger_102_1"})

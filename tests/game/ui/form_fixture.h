@@ -93,6 +93,11 @@ protected:
     void AddSourceAsset(const std::string& path) {
         Services.Assets->Add("Assets/" + path, testsupport::SourceAsset(path));
     }
+    // One of the game's atlases ("UI"), as an asset and registered with the sprite manager.
+    void AddSourceAtlas(const std::string& name) {
+        AddSourceAsset("Game/SpriteAtlas/" + name + ".spriteatlas");
+        testsupport::RegisterSourceAtlas(name);
+    }
 
     // A form template of the logic type, with a label "Label" (text "Hello") and a nested canvas "Inner"
     // that sorts at +5, or the given children.

@@ -42,9 +42,7 @@ protected:
         Services.Harness.SetNow(Noon());
         GameEntry::InitCustomComponents(CustomRegistry);
         Sdk.InitAndroidSDK();
-        const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
-        AddSourceAsset(atlas);
-        testsupport::RegisterSourceAtlas("UI");
+        AddSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/ShopForm.prefab", "Game/UI/UIForms/TipMessageForm.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab"})

@@ -48,9 +48,7 @@ protected:
     SceneFormTest() {
         GameEntry::InitCustomComponents(CustomRegistry);
         Sdk.InitAndroidSDK();
-        const std::string atlas = "Game/SpriteAtlas/UI.spriteatlas";
-        AddSourceAsset(atlas);
-        testsupport::RegisterSourceAtlas("UI");
+        AddSourceAtlas("UI");
         for (const char* asset :
              {"Game/UI/UIForms/SwitchScene.prefab", "Game/UI/UIItems/Item_Button_Scene.prefab",
               "Game/UI/UIForms/TipMessageForm.prefab", "Game/Entities/Effect/P_GetReward_Coin.prefab",

@@ -44,10 +44,7 @@ protected:
     TaskFormTest() {
         GameEntry::InitCustomComponents(CustomRegistry);
         Sdk.InitAndroidSDK();
-        for (const char* atlas : {"UI", "Burger"}) {
-            AddSourceAsset(std::string("Game/SpriteAtlas/") + atlas + ".spriteatlas");
-            testsupport::RegisterSourceAtlas(atlas);
-        }
+        for (const char* atlas : {"UI", "Burger"}) AddSourceAtlas(atlas);
         for (const char* asset :
              {"Game/UI/UIForms/TaskForm.prefab", "Game/UI/UIItems/Item_Task.prefab",
               "Game/Entities/Effect/P_GetReward_Coin.prefab", "Game/Entities/Effect/P_GetReward_Diamond.prefab",

@@ -1,6 +1,9 @@
-// The busy restaurant the benchmarks measure: the save of a level-60 player with every station open and the
-// customer line at its top level, which after three game minutes has every seat taken and every station busy.
+// What the game's benchmarks share: a fresh data folder, and the busy restaurant they measure (the save of a
+// level-60 player with every station open and the customer line at its top level, which after three game
+// minutes has every seat taken and every station busy).
 #pragma once
+
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -8,6 +11,14 @@
 #include "game/data/save_keys.h"
 
 namespace benchsupport {
+
+// An empty data folder of this name under the temporary folder.
+inline std::filesystem::path FreshDataFolder(const char* name) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return data;
+}
 
 // Seeds the save; the stations are written as their unlock taps save them (the tables the taps' own checks
 // read are not loaded yet).
