@@ -47,11 +47,16 @@ void Application::SetFrameworkUpdate(std::function<void(float, float)> update) {
 }
 
 void Application::RunHooks(FrameStep step) {
-    std::vector<std::shared_ptr<Hook>> snapshot;
+    // The step's hooks as they are now: hooks may add or remove hooks. A nested call finds the scratch
+    // list taken and makes its own.
+    std::vector<std::shared_ptr<Hook>> snapshot = std::move(m_hookScratch);
+    snapshot.clear();
     for (const auto& h : m_hooks)
         if (h->step == step) snapshot.push_back(h);
     for (const auto& h : snapshot)
         if (!h->removed) m_world->Guard([&h] { h->fn(); });
+    snapshot.clear();
+    m_hookScratch = std::move(snapshot);
 }
 
 void Application::RunFrame(double realDeltaSeconds) {

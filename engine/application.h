@@ -70,6 +70,7 @@ private:
     std::unique_ptr<RoutineScheduler> m_routines;
     std::unique_ptr<World> m_world;
     std::vector<std::shared_ptr<Hook>> m_hooks;
+    std::vector<std::shared_ptr<Hook>> m_hookScratch;  // RunHooks' list of the step's hooks, kept for reuse
     std::function<void(float, float)> m_frameworkUpdate;
     Application* m_previous = nullptr;
     HookId m_nextHookId = 1;

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,14 @@ private:
     bool m_enableNotified = false;  // OnEnable delivered and not yet matched by OnDisable
     bool m_started = false;
     bool m_startQueued = false;
-    bool m_hasUpdate = true;                  // false once the base Update ran: the world skips it from then on
-    bool m_hasFixedUpdate = true;             // the same for FixedUpdate
+    bool m_hasUpdate = true;               // false once the base Update ran: the world skips it from then on
+    bool m_hasFixedUpdate = true;          // the same for FixedUpdate
+    std::uint64_t m_awakeOrder = 0;        // when Awake ran: pending starts keep this order
+    std::uint32_t m_updateSlot = kNoSlot;  // index in the world's update list (kNoSlot when not listed)
+    std::uint32_t m_fixedUpdateSlot = kNoSlot;
     std::vector<std::uint64_t> m_routineIds;  // maintained by the scheduler
+
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 };
 
 }  // namespace engine

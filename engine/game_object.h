@@ -13,6 +13,7 @@
 // hierarchy (the component's own enabled flag does not matter).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -170,7 +171,8 @@ private:
     mutable std::vector<LookupEntry> m_lookups;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
-    bool m_constructing = false;  // template instantiation: hooks wait until the tree is complete
+    bool m_constructing = false;   // template instantiation: hooks wait until the tree is complete
+    std::size_t m_ownedIndex = 0;  // index in the world's list of owned objects
 };
 
 // Destroys an object or component (Object::Destroy).

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -12,7 +13,8 @@
 
 namespace engine {
 
-World::World(RoutineScheduler& routines) : m_routines(routines) {}
+World::World(RoutineScheduler& routines)
+    : m_routines(routines), m_updaters(&Component::m_updateSlot), m_fixedUpdaters(&Component::m_fixedUpdateSlot) {}
 
 World::~World() { Clear(); }
 
@@ -34,6 +36,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool construct
     if (parent != nullptr && !parent->GetGameObject()->IsAlive()) parent = nullptr;
     auto owned = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
     GameObject* go = owned.get();
+    go->m_ownedIndex = m_owned.size();
     m_owned.push_back(std::move(owned));
     ++m_liveObjects;
     go->m_constructing = constructing;
@@ -48,8 +51,59 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool construct
 }
 
 void World::Register(Component* component) {
-    m_updaters.push_back(component);
-    m_fixedUpdaters.push_back(component);
+    m_updaters.Add(component);
+    m_fixedUpdaters.Add(component);
+}
+
+void World::RefreshRunnable(Component* component) {
+    const bool runnable = component->m_started && component->m_enableNotified;
+    m_updaters.SetRunnable(component, runnable);
+    m_fixedUpdaters.SetRunnable(component, runnable);
+}
+
+// --- runner lists ------------------------------------------------------------------------------------------
+
+void World::RunnerList::Add(Component* component) {
+    component->*m_slot = static_cast<std::uint32_t>(m_components.size());
+    m_components.push_back(component);
+    if (m_runnable.size() * 64 < m_components.size()) m_runnable.push_back(0);
+    SetRunnable(component, false);  // a bit left over from a removed component
+}
+
+void World::RunnerList::SetRunnable(const Component* component, bool runnable) {
+    const std::uint32_t slot = component->*m_slot;
+    if (slot == Component::kNoSlot) return;
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    std::uint64_t& word = m_runnable[slot / 64];
+    word = runnable ? word | bit : word & ~bit;
+}
+
+std::size_t World::RunnerList::NextRunnable(std::size_t from, std::size_t end) const {
+    while (from < end) {
+        // The bits at and after `from` in its word.
+        const std::uint64_t word = m_runnable[from / 64] & (~std::uint64_t{0} << (from % 64));
+        if (word != 0) return std::min(end, from - from % 64 + static_cast<std::size_t>(std::countr_zero(word)));
+        from += 64 - from % 64;
+    }
+    return end;
+}
+
+template <class Drop>
+void World::RunnerList::Compact(Drop drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        Component* component = m_components[i];
+        if (drop(component)) {
+            component->*m_slot = Component::kNoSlot;
+            continue;
+        }
+        const bool runnable = (m_runnable[i / 64] >> (i % 64) & 1) != 0;
+        component->*m_slot = static_cast<std::uint32_t>(kept);
+        m_components[kept++] = component;
+        SetRunnable(component, runnable);
+    }
+    m_components.resize(kept);
+    m_runnable.resize((kept + 63) / 64);
 }
 
 void World::RemoveRoot(GameObject* object) {
@@ -78,6 +132,7 @@ void World::Sync(Component* c) {
         const bool objectActive = c->IsAlive() && go->m_activeInHierarchy;
         if (objectActive && !c->m_awoken) {
             c->m_awoken = true;
+            c->m_awakeOrder = ++m_awakeCount;
             QueueStart(c);
             Guard([c] { c->Awake(); });
             continue;
@@ -85,6 +140,8 @@ void World::Sync(Component* c) {
         const bool wanted = objectActive && c->m_enabled;
         if (wanted && !c->m_enableNotified) {
             c->m_enableNotified = true;
+            RefreshRunnable(c);
+            if (!c->m_started) QueueStart(c);
             Guard([c] { c->OnEnable(); });
             continue;
         }
@@ -92,6 +149,7 @@ void World::Sync(Component* c) {
             m_routines.StopAll(c);
             if (c->m_enableNotified) {
                 c->m_enableNotified = false;
+                RefreshRunnable(c);
                 Guard([c] { c->OnDisable(); });
                 continue;
             }
@@ -103,7 +161,11 @@ void World::Sync(Component* c) {
 void World::QueueStart(Component* component) {
     if (component->m_startQueued) return;
     component->m_startQueued = true;
-    m_pendingStart.push_back(component);
+    // Usually the newest awake goes last; one enabled again goes back to its place.
+    const auto place =
+        std::upper_bound(m_pendingStart.begin(), m_pendingStart.end(), component->m_awakeOrder,
+                         [](std::uint64_t order, const Component* queued) { return order < queued->m_awakeOrder; });
+    m_pendingStart.insert(place, component);
 }
 
 void World::OnHierarchyChanged(GameObject* top) {
@@ -143,6 +205,7 @@ void World::RunDeathHooks(Component* c) {
 void World::DestroyComponent(Component* component) {
     if (!component->MarkDead()) return;
     component->m_gameObject->ForgetLookups();
+    m_pruned.push_back(component->m_gameObject);
     if (dynamic_cast<RectTransform*>(component) != nullptr)
         RectTransform::ForgetSizesBelow(*component->m_gameObject->GetTransform());
     m_hasDead = true;
@@ -156,8 +219,14 @@ void World::DestroyObject(GameObject* object) {
         subtree.push_back(const_cast<GameObject*>(&o));
         return true;
     });
+    if (Transform* parent = object->m_transform.m_parent) {
+        m_pruned.push_back(parent->m_gameObject);
+    } else {
+        m_rootDied = true;
+    }
     std::vector<Component*> components;
     for (GameObject* go : subtree) {
+        m_dying.push_back(go);
         go->MarkDead();
         go->ForgetLookups();
         go->m_activeInHierarchy = false;
@@ -172,26 +241,31 @@ void World::DestroyObject(GameObject* object) {
 void World::FlushDestroyed() {
     if (!m_hasDead) return;
     m_hasDead = false;
-    auto deadComponent = [](Component* c) { return !c->IsAlive(); };
-    std::erase_if(m_updaters, deadComponent);
-    std::erase_if(m_fixedUpdaters, deadComponent);
-    m_pendingStart.erase(std::remove_if(m_pendingStart.begin(), m_pendingStart.end(), deadComponent),
-                         m_pendingStart.end());
-    // Detach dead objects from live parents (a dead object's children are all dead).
-    for (const auto& go : m_owned) {
-        if (go->IsAlive()) {
-            auto& cs = go->m_components;
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->IsAlive(); }), cs.end());
-            auto& children = go->m_transform.m_children;
-            children.erase(std::remove_if(children.begin(), children.end(),
-                                          [](Transform* t) { return !t->GetGameObject()->IsAlive(); }),
-                           children.end());
-        }
+    auto deadComponent = [](const Component* c) { return !c->IsAlive(); };
+    m_updaters.Compact(deadComponent);
+    m_fixedUpdaters.Compact(deadComponent);
+    std::erase_if(m_pendingStart, deadComponent);
+    // Detach the dead from the live objects that held them (a dead object's children are all dead).
+    for (GameObject* go : m_pruned) {
+        if (!go->IsAlive()) continue;
+        std::erase_if(go->m_components, [](const auto& c) { return !c->IsAlive(); });
+        std::erase_if(go->m_transform.m_children, [](const Transform* t) { return !t->GetGameObject()->IsAlive(); });
     }
-    m_roots.erase(std::remove_if(m_roots.begin(), m_roots.end(), [](GameObject* g) { return !g->IsAlive(); }),
-                  m_roots.end());
-    m_owned.erase(std::remove_if(m_owned.begin(), m_owned.end(), [](const auto& g) { return !g->IsAlive(); }),
-                  m_owned.end());
+    m_pruned.clear();
+    if (m_rootDied) std::erase_if(m_roots, [](const GameObject* g) { return !g->IsAlive(); });
+    m_rootDied = false;
+    // Release the dead objects. Their destructors may destroy more, which the next flush releases.
+    std::vector<GameObject*> dying;
+    dying.swap(m_dying);
+    for (GameObject* go : dying) {
+        const std::size_t index = go->m_ownedIndex;
+        std::unique_ptr<GameObject> released = std::move(m_owned[index]);
+        if (index + 1 != m_owned.size()) {
+            m_owned[index] = std::move(m_owned.back());
+            m_owned[index]->m_ownedIndex = index;
+        }
+        m_owned.pop_back();
+    }
 }
 
 void World::Clear() {
@@ -206,16 +280,14 @@ void World::Clear() {
 // --- frame passes ------------------------------------------------------------------------------------------
 
 void World::RunFixedUpdate() {
-    const std::size_t n = m_fixedUpdaters.size();  // components added during the pass have not started
+    const std::size_t n = m_fixedUpdaters.Size();  // components added during the pass have not started
     bool dropped = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_fixedUpdaters[i];
-        if (c->m_started && c->m_enableNotified) {
-            Guard([c] { c->FixedUpdate(); });
-            dropped = dropped || !c->m_hasFixedUpdate;
-        }
+    for (std::size_t i = m_fixedUpdaters.NextRunnable(0, n); i < n; i = m_fixedUpdaters.NextRunnable(i + 1, n)) {
+        Component* c = m_fixedUpdaters.At(i);
+        Guard([c] { c->FixedUpdate(); });
+        dropped = dropped || !c->m_hasFixedUpdate;
     }
-    if (dropped) std::erase_if(m_fixedUpdaters, [](const Component* c) { return !c->m_hasFixedUpdate; });
+    if (dropped) m_fixedUpdaters.Compact([](const Component* c) { return !c->m_hasFixedUpdate; });
 }
 
 void World::RunStarts() {
@@ -224,29 +296,27 @@ void World::RunStarts() {
         Component* c = m_pendingStart[i];
         if (!c->m_started && c->m_enableNotified) {
             c->m_started = true;
+            RefreshRunnable(c);
             Guard([c] { c->Start(); });
         }
     }
-    m_pendingStart.erase(std::remove_if(m_pendingStart.begin(), m_pendingStart.end(),
-                                        [](Component* c) {
-                                            const bool done = c->m_started || !c->IsAlive();
-                                            if (done) c->m_startQueued = false;
-                                            return done;
-                                        }),
-                         m_pendingStart.end());
+    // Started, dead and disabled ones leave; a disabled one is queued again when it is enabled.
+    std::erase_if(m_pendingStart, [](Component* c) {
+        const bool leaves = c->m_started || !c->IsAlive() || !c->m_enableNotified;
+        if (leaves) c->m_startQueued = false;
+        return leaves;
+    });
 }
 
 void World::RunUpdates() {
-    const std::size_t n = m_updaters.size();
+    const std::size_t n = m_updaters.Size();
     bool dropped = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_updaters[i];
-        if (c->m_started && c->m_enableNotified) {
-            Guard([c] { c->Update(); });
-            dropped = dropped || !c->m_hasUpdate;
-        }
+    for (std::size_t i = m_updaters.NextRunnable(0, n); i < n; i = m_updaters.NextRunnable(i + 1, n)) {
+        Component* c = m_updaters.At(i);
+        Guard([c] { c->Update(); });
+        dropped = dropped || !c->m_hasUpdate;
     }
-    if (dropped) std::erase_if(m_updaters, [](const Component* c) { return !c->m_hasUpdate; });
+    if (dropped) m_updaters.Compact([](const Component* c) { return !c->m_hasUpdate; });
 }
 
 // --- find --------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -85,19 +86,52 @@ public:
 
 private:
     friend class PrefabBuilder;  // prefab.cpp
+    // The components of one pass (Update or FixedUpdate) in creation order, each with a bit telling whether
+    // its hook is to run now: started, and enabled on an object active in the hierarchy. A pass walks the
+    // bits, so the many idle components (on hidden forms, pooled objects) cost it next to nothing. Each
+    // component knows its index (its slot) so that its bit can be set when its state changes.
+    class RunnerList {
+    public:
+        explicit RunnerList(std::uint32_t Component::*slot) : m_slot(slot) {}
+        std::size_t Size() const { return m_components.size(); }
+        Component* At(std::size_t index) const { return m_components[index]; }
+        void Add(Component* component);
+        void SetRunnable(const Component* component, bool runnable);
+        // The first index in [from, end) whose bit is set, or end.
+        std::size_t NextRunnable(std::size_t from, std::size_t end) const;
+        // Removes the components for which `drop` holds, keeping the order, the bits and the slots.
+        template <class Drop>
+        void Compact(Drop drop);
+
+    private:
+        std::uint32_t Component::*m_slot;
+        std::vector<Component*> m_components;
+        std::vector<std::uint64_t> m_runnable;  // one bit per component
+    };
+
     void RunDeathHooks(Component* component);
+    // Brings the component's runnable bits up to date after its started or enabled state changed.
+    void RefreshRunnable(Component* component);
 
     RoutineScheduler& m_routines;
-    std::vector<std::unique_ptr<GameObject>> m_owned;  // every object not yet released
+    std::vector<std::unique_ptr<GameObject>> m_owned;  // every object not yet released, in no order
     std::vector<GameObject*> m_roots;                  // root level, in order (may hold dead ones until flush)
     // Registered components, in creation order, less those whose Update (FixedUpdate) turned out to be the
     // base one, which does nothing.
-    std::vector<Component*> m_updaters;
-    std::vector<Component*> m_fixedUpdaters;
+    RunnerList m_updaters;
+    RunnerList m_fixedUpdaters;
+    // Awoken, enabled components that have not started, in the order they awoke. One disabled before its
+    // start leaves the queue and comes back, in its place, when it is enabled.
     std::vector<Component*> m_pendingStart;
+    std::uint64_t m_awakeCount = 0;
     std::vector<std::unique_ptr<SceneInstance>> m_scenes;
     std::size_t m_liveObjects = 0;
+    // What the next flush releases and tidies: destroyed objects, live objects that lost a component or a
+    // child, and whether a root object died.
     bool m_hasDead = false;
+    std::vector<GameObject*> m_dying;
+    std::vector<GameObject*> m_pruned;
+    bool m_rootDied = false;
     std::function<void(std::exception_ptr)> m_onError;
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -104,6 +107,55 @@ TEST_F(ComponentTest, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {
     p->SetEnabled(true);
     m_app.RunFrame(0.02);
     EXPECT_EQ(m_log.lines, (Lines{"a.OnEnable", "a.Start", "a.Update"}));
+}
+
+// Components disabled before their start start when enabled again, in the order they awoke, whatever the
+// order of enabling.
+TEST_F(ComponentTest, ComponentsEnabledAgainStartInTheOrderTheyAwoke) {
+    auto* a = GameObject::Create("A")->AddComponent<LoggedProbe>(&m_log, "a");
+    a->logUpdates = false;
+    a->SetEnabled(false);
+    m_app.RunFrame(kFrame);
+    auto* b = GameObject::Create("B")->AddComponent<LoggedProbe>(&m_log, "b");
+    b->logUpdates = false;
+    b->SetEnabled(false);
+    m_log.Clear();
+    b->SetEnabled(true);
+    a->SetEnabled(true);
+    m_app.RunFrame(kFrame);
+    EXPECT_EQ(m_log.lines, (Lines{"b.OnEnable", "a.OnEnable", "a.Start", "b.Start"}));
+}
+
+struct Idle : engine::Component {};
+
+// Components whose Update is the base one leave the update list; those after them move up and must still be
+// switched on and off by their own enabling, activation and destruction.
+TEST_F(ComponentTest, UpdatesFollowEnablingAfterIdleComponentsLeftTheList) {
+    std::vector<LoggedProbe*> probes;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = GameObject::Create("O" + std::to_string(i));
+        go->AddComponent<Idle>();  // the base Update: dropped after its first call
+        probes.push_back(go->AddComponent<LoggedProbe>(&m_log, "p" + std::to_string(i)));
+        probes.back()->logUpdates = false;
+    }
+    m_app.RunFrame(kFrame);
+    m_app.RunFrame(kFrame);
+    probes[1]->SetEnabled(false);
+    probes[2]->GetGameObject()->SetActive(false);
+    engine::Destroy(probes[0]->GetGameObject());
+    m_app.RunFrame(kFrame);
+    const std::vector<int> before = {probes[1]->updates, probes[2]->updates, probes[3]->updates};
+    m_app.RunFrame(kFrame);
+    EXPECT_EQ(probes[1]->updates, before[0]);
+    EXPECT_EQ(probes[2]->updates, before[1]);
+    EXPECT_EQ(probes[3]->updates, before[2] + 1);
+    probes[1]->SetEnabled(true);
+    probes[2]->GetGameObject()->SetActive(true);
+    m_app.RunFrame(kFrame);
+    EXPECT_EQ(probes[1]->updates, before[0] + 1);
+    EXPECT_EQ(probes[2]->updates, before[1] + 1);
+    EXPECT_EQ(probes[3]->updates, before[2] + 2);
+    EXPECT_EQ(m_app.GetWorld().ObjectCount(), 3u);
 }
 
 TEST_F(ComponentTest, DestroyIsObservableAtOnceAndReleasesAtTheEndOfTheFrame) {
