@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -118,6 +120,12 @@ std::set<std::string> KeysInTheFileAlone(const fs::path& file) {
     return keys;
 }
 
+// A file's methods with the flush replaced (the database file and its log have methods of their own).
+struct GatedMethods {
+    const sqlite3_io_methods* original = nullptr;
+    sqlite3_io_methods gated{};
+};
+
 // While it exists, the flushes of every file SQLite opens go through it: a flush made on another thread than the
 // test's (the store's checkpoint thread) is held until Release, or fails with an I/O error when so made. The
 // store's own flushes on the test's thread pass.
@@ -156,13 +164,17 @@ private:
     static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         int opened = s_Real->xOpen(s_Real, name, file, flags, outFlags);
         if (opened == SQLITE_OK && file->pMethods != nullptr) {
-            if (s_Original == nullptr) {
-                s_Original = file->pMethods;
-                s_Gated = *s_Original;
-                s_Gated.xSync = &Sync;
-            }
-            if (file->pMethods == s_Original) {
-                file->pMethods = &s_Gated;
+            std::lock_guard lock(s_MethodsMutex);
+            auto found = std::find_if(s_Methods.begin(), s_Methods.end(), [file](const GatedMethods& methods) {
+                return methods.original == file->pMethods || methods.original == nullptr;
+            });
+            if (found != s_Methods.end()) {
+                if (found->original == nullptr) {
+                    found->original = file->pMethods;
+                    found->gated = *file->pMethods;
+                    found->gated.xSync = &Sync;
+                }
+                file->pMethods = &found->gated;
             }
         }
         return opened;
@@ -172,7 +184,16 @@ private:
             errno = EIO;
             return SQLITE_IOERR_FSYNC;
         }
-        return s_Original->xSync(file, flags);
+        const sqlite3_io_methods* original = nullptr;
+        {
+            std::lock_guard lock(s_MethodsMutex);
+            for (const GatedMethods& methods : s_Methods) {
+                if (&methods.gated == file->pMethods) {
+                    original = methods.original;
+                }
+            }
+        }
+        return original->xSync(file, flags);
     }
     // False when the flush is to fail.
     bool Pass() {
@@ -189,8 +210,8 @@ private:
     }
 
     static inline sqlite3_vfs* s_Real = nullptr;
-    static inline const sqlite3_io_methods* s_Original = nullptr;
-    static inline sqlite3_io_methods s_Gated{};
+    static inline std::mutex s_MethodsMutex;
+    static inline std::array<GatedMethods, 4> s_Methods{};
     static inline CheckpointGate* s_Gate = nullptr;
 
     const Mode m_Mode;
@@ -202,7 +223,8 @@ private:
     bool m_Reached = false;
 };
 
-// A value of 3000 characters fills a page of the log, so a few thousand writes pass the checkpoint threshold.
+// A value of 3000 characters takes about three pages of the log (its row and overflow pages), so a couple of
+// thousand writes pass the checkpoint threshold.
 std::string LargeValue(int i) { return std::string(3000, static_cast<char>('a' + i % 26)); }
 
 // Writes large values under "Key.<i>" until the gate is reached (the checkpoint thread flushes) or the limit;
