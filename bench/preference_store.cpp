@@ -4,7 +4,9 @@
 // choice a store could make:
 //   - two commits with synchronous FULL (a flush per commit; the store's former setting),
 //   - both writes in one transaction with FULL (a frame's writes grouped: one flush per frame that writes),
-//   - two commits with synchronous NORMAL (no flush at a commit; the store's setting, flushed at a checkpoint).
+//   - two commits with synchronous NORMAL (no flush at a commit), with SQLite's automatic checkpoint (which
+//     flushes inside a commit once the log is long) and without it (the store's setting: its checkpoints run on
+//     a thread of their own).
 // The per-key loops compare a single setter with the plain UPSERT in the two settings.
 // The files live in a fresh folder under $TMPDIR (or /tmp); point TMPDIR at the disk to be measured.
 #include <benchmark/benchmark.h>
@@ -62,8 +64,9 @@ std::string Amount(long long i) { return std::to_string(1'000'000'000'000'000LL 
 // Raw SQLite: the least a program can do per key write, in WAL mode with the given synchronous setting.
 class RawStore {
 public:
-    RawStore(const fs::path& file, const char* synchronous) {
+    RawStore(const fs::path& file, const char* synchronous, bool autoCheckpoint = true) {
         const std::string setup = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = ") + synchronous +
+                                  (autoCheckpoint ? "" : "; PRAGMA wal_autocheckpoint = 0") +
                                   "; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;";
         if (sqlite3_open(file.c_str(), &m_Db) != SQLITE_OK ||
             sqlite3_exec(m_Db, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
@@ -135,9 +138,9 @@ void CheckoutStore(benchmark::State& state) {
 
 enum class Grouping { CommitEach, OneTransaction };
 
-void CheckoutRaw(benchmark::State& state, const char* synchronous, Grouping grouping) {
+void CheckoutRaw(benchmark::State& state, const char* synchronous, Grouping grouping, bool autoCheckpoint = true) {
     ScratchFolder folder;
-    RawStore raw(folder.File(), synchronous);
+    RawStore raw(folder.File(), synchronous, autoCheckpoint);
     long long i = 0;
     for (auto _ : state) {
         if (grouping == Grouping::OneTransaction) raw.Execute("BEGIN");
@@ -206,6 +209,7 @@ BENCHMARK(CheckoutStore);
 BENCHMARK_CAPTURE(CheckoutRaw, FullTwoCommits, "FULL", Grouping::CommitEach);
 BENCHMARK_CAPTURE(CheckoutRaw, FullOneTransaction, "FULL", Grouping::OneTransaction);
 BENCHMARK_CAPTURE(CheckoutRaw, NormalTwoCommits, "NORMAL", Grouping::CommitEach);
+BENCHMARK_CAPTURE(CheckoutRaw, NormalTwoCommitsNoCheckpoint, "NORMAL", Grouping::CommitEach, false);
 BENCHMARK(StoreSetInt);
 BENCHMARK_CAPTURE(PlainUpsert, SynchronousFull, "FULL");
 BENCHMARK_CAPTURE(PlainUpsert, SynchronousNormal, "NORMAL");

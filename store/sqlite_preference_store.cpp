@@ -1,5 +1,5 @@
-// The SQLite preference store: opening with the checks that keep a bad file untouched, and the cached
-// statements behind every getter and setter.
+// The SQLite preference store: opening with the checks that keep a bad file untouched, the cached statements
+// behind every getter and setter, and the checkpoint thread.
 #include "store/sqlite_preference_store.h"
 
 #include <sqlite3.h>
@@ -28,6 +28,8 @@ constexpr const char* StringType = "string";
 
 // How long a write waits for a lock that another connection holds (an outside reader or tool) before it fails.
 constexpr int BusyTimeoutMilliseconds = 1000;
+// The log's size in pages (of 4 KiB) from which the checkpoint thread folds it into the file.
+constexpr int CheckpointThresholdPages = 4000;
 // The longest stored text a log line quotes in full.
 constexpr std::size_t QuotedTextLimit = 40;
 
@@ -149,9 +151,17 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : m_Path(std::move(path)) {}
 
-// Closing an opened store flushes what is committed (a refusal changes nothing: every value is committed
-// already); a refused file is closed untouched.
+// Closing an opened store stops the checkpoint thread (a checkpoint in progress ends first), then flushes what is
+// committed (a refusal changes nothing: every value is committed already); a refused file is closed untouched.
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (m_CheckpointThread.joinable()) {
+        m_Stopping.store(true);
+        m_CheckpointWanted.store(true);
+        m_CheckpointWanted.notify_one();
+        m_CheckpointThread.join();
+    }
+    m_CheckpointDb.reset();
+    ReportCheckpointFailure();
     if (m_Upsert) {
         sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
@@ -205,11 +215,73 @@ std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferen
                                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"));
         store->m_Delete.reset(Prepare(db, "DELETE FROM preferences WHERE key = ?1"));
         store->m_DeleteAll.reset(Prepare(db, "DELETE FROM preferences"));
+
+        // SQLite's automatic checkpoint would run inside a setter once the log is long, with the flushes of the
+        // log and the file; the hook replaces it and hands the checkpoints to a thread with its own connection,
+        // opened only now that the file has passed the checks.
+        sqlite3* checkpointDb = nullptr;
+        opened = sqlite3_open_v2(path.c_str(), &checkpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        store->m_CheckpointDb.reset(checkpointDb);
+        if (opened != SQLITE_OK) {
+            throw std::runtime_error("cannot open the checkpoint connection: " + Cause(checkpointDb));
+        }
+        Execute(checkpointDb, "PRAGMA synchronous = NORMAL");
+        sqlite3_wal_hook(db, &SqlitePreferenceStore::OnCommit, store.get());
+        store->m_CheckpointThread = std::thread(&SqlitePreferenceStore::CheckpointLoop, store.get());
     } catch (const std::runtime_error& error) {
         auto folder = FolderPermissionCause(path);
         return failure(folder ? *folder + " (" + error.what() + ")" : error.what());
     }
     return store;
+}
+
+int SqlitePreferenceStore::OnCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+    auto* store = static_cast<SqlitePreferenceStore*>(self);
+    if (pages >= CheckpointThresholdPages && !store->m_CheckpointWanted.exchange(true)) {
+        store->m_CheckpointWanted.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+// A passive checkpoint copies what no reader still needs and never waits for a lock, so the caller's writes go
+// on meanwhile; the frames they add are folded in at the next wake. SQLITE_BUSY means that another connection
+// (Save waits on the mutex, so an outside tool) checkpoints at that moment: the next commit wakes the thread
+// again.
+void SqlitePreferenceStore::CheckpointLoop() {
+    for (;;) {
+        m_CheckpointWanted.wait(false);
+        m_CheckpointWanted.store(false);
+        if (m_Stopping.load()) {
+            return;
+        }
+        std::lock_guard lock(m_CheckpointMutex);
+        int done =
+            sqlite3_wal_checkpoint_v2(m_CheckpointDb.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (done != SQLITE_OK && done != SQLITE_BUSY) {
+            std::lock_guard failureLock(m_FailureMutex);
+            m_Failure = Cause(m_CheckpointDb.get());
+            m_FailureWaiting.store(true);
+        }
+    }
+}
+
+// The framework's log is written from the caller's thread only.
+void SqlitePreferenceStore::ReportCheckpointFailure() {
+    if (!m_FailureWaiting.load(std::memory_order_relaxed)) {
+        return;
+    }
+    std::string failure;
+    {
+        std::lock_guard lock(m_FailureMutex);
+        failure = std::exchange(m_Failure, std::string());
+        m_FailureWaiting.store(false);
+    }
+    if (m_ReportedFailures.insert(failure).second) {
+        framework::Log::Error(
+            "Preference store \"{0}\": cannot fold the write-ahead log into the file in the background ({1}); "
+            "every write stays in the log.",
+            m_Path, failure);
+    }
 }
 
 bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, const char* action, const std::string* key) const {
@@ -236,6 +308,7 @@ void SqlitePreferenceStore::Lookup(const std::string& key, Read&& read) const {
 
 void SqlitePreferenceStore::Upsert(const std::string& key, const char* type,
                                    const std::variant<long long, std::string>& value) {
+    ReportCheckpointFailure();
     sqlite3_stmt* upsert = m_Upsert.get();
     ResetOnExit reset(upsert);
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -327,6 +400,7 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+    ReportCheckpointFailure();
     sqlite3_stmt* remove = m_Delete.get();
     ResetOnExit reset(remove);
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -334,13 +408,17 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePreferenceStore::DeleteAll() {
+    ReportCheckpointFailure();
     ResetOnExit reset(m_DeleteAll.get());
     Step(m_DeleteAll.get(), "delete all keys", nullptr);
 }
 
 // Every write is committed already; Save folds the write-ahead log into the database file with a flush, so that
-// every value is on the disk and the file alone (for example a backup copy of it) holds it.
+// every value is on the disk and the file alone (for example a backup copy of it) holds it. A checkpoint of the
+// thread in progress is waited for rather than failing.
 void SqlitePreferenceStore::Save() {
+    ReportCheckpointFailure();
+    std::lock_guard lock(m_CheckpointMutex);
     if (sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error("Preference store \"" + m_Path + "\": cannot save: " + Cause(m_Db.get()));
     }

@@ -1,13 +1,20 @@
 // The durable preference store: one SQLite database file in WAL mode holding a table of key -> (type, value).
 // Every setter is its own committed transaction, so a crash or a kill of the process loses nothing already set;
-// Save and closing also flush it to the disk. A stored value of another type than the getter reads (an edited
-// file) is logged once with its key, read as absent and kept.
+// Save and closing also flush it to the disk. Folding the log into the file (a checkpoint, with its flushes) is
+// left to a background thread with a connection of its own, woken once the log has grown past a threshold; its
+// failure is logged on the caller's thread at the next write, Save or closing. The one flush left to the caller
+// is SQLite's of the log's new header when a commit starts a fully copied log over (rare: the threshold is
+// large). A stored value of another type than the getter reads (an edited file) is logged once with its key,
+// read as absent and kept.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "framework/preference_store.h"
@@ -68,6 +75,14 @@ private:
     // Logs, once per key, a stored value that does not read as the getter's type.
     void ReportUnreadable(const std::string& key, sqlite3_stmt* row, const std::string& cause) const;
 
+    // Called by SQLite on the caller's thread after each commit with the log's size in pages; wakes the
+    // checkpoint thread once the log has reached the threshold.
+    static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
+    // The checkpoint thread: waits to be woken, checkpoints without ever blocking a writer, until stopped.
+    void CheckpointLoop();
+    // Logs, once per cause, what the checkpoint thread could not do.
+    void ReportCheckpointFailure();
+
     std::string m_Path;
     // Declared before the statements so that it is closed after they are finalized.
     std::unique_ptr<sqlite3, DatabaseCloser> m_Db;
@@ -76,6 +91,20 @@ private:
     Statement m_Delete;
     Statement m_DeleteAll;
     mutable std::set<std::string> m_ReportedKeys;
+
+    // The checkpoint thread's own connection to the file, used by that thread only.
+    std::unique_ptr<sqlite3, DatabaseCloser> m_CheckpointDb;
+    // Held around every checkpoint, so that Save waits for one in progress instead of failing.
+    std::mutex m_CheckpointMutex;
+    // Set by OnCommit to wake the thread (and by StopCheckpoints), cleared by the thread when it wakes.
+    std::atomic<bool> m_CheckpointWanted{false};
+    std::atomic<bool> m_Stopping{false};
+    // The last failure of the thread, waiting to be logged; guarded by m_FailureMutex.
+    std::mutex m_FailureMutex;
+    std::string m_Failure;
+    std::atomic<bool> m_FailureWaiting{false};
+    std::set<std::string> m_ReportedFailures;
+    std::thread m_CheckpointThread;
 };
 
 }  // namespace store

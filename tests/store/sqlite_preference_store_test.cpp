@@ -1,6 +1,7 @@
 // Tests of the SQLite preference store: typed values, values of another type than read (logged and kept),
 // persistence across reopening, deletion, a kill in the middle of a burst of writes, a lock held for a moment,
-// and files that cannot be used (damaged, unwritable), which must stay untouched with nothing left beside them.
+// the checkpoints of the background thread (Save and closing while one runs, a failure of one), and files that
+// cannot be used (damaged, unwritable), which must stay untouched with nothing left beside them.
 #include "store/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <ostream>
 #include <random>
 #include <set>
@@ -90,6 +96,147 @@ void ExecuteOutside(const fs::path& file, const std::string& sql) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// The keys a store holds in the database file alone, as a copy of the file without its log (a backup) has them;
+// none while the copy does not open (a checkpoint was writing the file at that moment).
+std::set<std::string> KeysInTheFileAlone(const fs::path& file) {
+    const fs::path copy = file.parent_path() / "copy.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(copy.string() + suffix);
+    }
+    fs::copy_file(file, copy);
+    std::set<std::string> keys;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key FROM preferences", -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            keys.insert(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return keys;
+}
+
+// A file's methods with the flush replaced (the database file and its log have methods of their own).
+struct GatedMethods {
+    const sqlite3_io_methods* original = nullptr;
+    sqlite3_io_methods gated{};
+};
+
+// While it exists, the flushes of every file SQLite opens go through it: a flush made on another thread than the
+// test's (the store's checkpoint thread) is held until Release, or fails with an I/O error when so made. The
+// store's own flushes on the test's thread pass.
+class CheckpointGate {
+public:
+    enum class Mode { Hold, Fail };
+
+    explicit CheckpointGate(Mode mode) : m_Mode(mode) {
+        s_Real = sqlite3_vfs_find(nullptr);
+        s_Gate = this;
+        m_Vfs = *s_Real;
+        m_Vfs.zName = "quillory_checkpoint_gate";
+        m_Vfs.xOpen = &Open;
+        sqlite3_vfs_register(&m_Vfs, 1);
+    }
+    ~CheckpointGate() {
+        Release();
+        sqlite3_vfs_unregister(&m_Vfs);
+        s_Gate = nullptr;
+    }
+    CheckpointGate(const CheckpointGate&) = delete;
+    CheckpointGate& operator=(const CheckpointGate&) = delete;
+
+    bool Reached() {
+        std::lock_guard lock(m_Mutex);
+        return m_Reached;
+    }
+    // Lets held and later flushes through.
+    void Release() {
+        std::lock_guard lock(m_Mutex);
+        m_Armed = false;
+        m_Changed.notify_all();
+    }
+
+private:
+    static int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        int opened = s_Real->xOpen(s_Real, name, file, flags, outFlags);
+        if (opened == SQLITE_OK && file->pMethods != nullptr) {
+            std::lock_guard lock(s_MethodsMutex);
+            auto found = std::find_if(s_Methods.begin(), s_Methods.end(), [file](const GatedMethods& methods) {
+                return methods.original == file->pMethods || methods.original == nullptr;
+            });
+            if (found != s_Methods.end()) {
+                if (found->original == nullptr) {
+                    found->original = file->pMethods;
+                    found->gated = *file->pMethods;
+                    found->gated.xSync = &Sync;
+                }
+                file->pMethods = &found->gated;
+            }
+        }
+        return opened;
+    }
+    static int Sync(sqlite3_file* file, int flags) {
+        if (s_Gate != nullptr && !s_Gate->Pass()) {
+            errno = EIO;
+            return SQLITE_IOERR_FSYNC;
+        }
+        const sqlite3_io_methods* original = nullptr;
+        {
+            std::lock_guard lock(s_MethodsMutex);
+            for (const GatedMethods& methods : s_Methods) {
+                if (&methods.gated == file->pMethods) {
+                    original = methods.original;
+                }
+            }
+        }
+        return original->xSync(file, flags);
+    }
+    // False when the flush is to fail.
+    bool Pass() {
+        std::unique_lock lock(m_Mutex);
+        if (!m_Armed || std::this_thread::get_id() == m_TestThread) {
+            return true;
+        }
+        m_Reached = true;
+        if (m_Mode == Mode::Fail) {
+            return false;
+        }
+        m_Changed.wait(lock, [this] { return !m_Armed; });
+        return true;
+    }
+
+    static inline sqlite3_vfs* s_Real = nullptr;
+    static inline std::mutex s_MethodsMutex;
+    static inline std::array<GatedMethods, 4> s_Methods{};
+    static inline CheckpointGate* s_Gate = nullptr;
+
+    const Mode m_Mode;
+    const std::thread::id m_TestThread = std::this_thread::get_id();
+    sqlite3_vfs m_Vfs{};
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Armed = true;
+    bool m_Reached = false;
+};
+
+// A value of 3000 characters takes about three pages of the log (its row and overflow pages), so a couple of
+// thousand writes pass the checkpoint threshold.
+std::string LargeValue(int i) { return std::string(3000, static_cast<char>('a' + i % 26)); }
+
+// Writes large values under "Key.<i>" until the gate is reached (the checkpoint thread flushes) or the limit;
+// returns the count written.
+int WriteUntilTheGateIsReached(SqlitePreferenceStore& prefs, CheckpointGate& gate) {
+    constexpr int Limit = 20'000;
+    int written = 0;
+    while (written < Limit && !gate.Reached()) {
+        prefs.SetString("Key." + std::to_string(written), LargeValue(written));
+        ++written;
+    }
+    return written;
 }
 
 // A fresh folder per test with the store file's path in it.
@@ -354,6 +501,80 @@ TEST_F(PreferenceStoreTest, KillDuringBurstKeepsEveryReturnedWrite) {
         ASSERT_EQ(prefs->GetString("Burst." + std::to_string(i)), payload(i)) << "key " << i;
     }
     EXPECT_GE(prefs->GetInt("Burst.Count", 0), reported.back() + 1);
+}
+
+// A long run of writes, with neither Save nor closing, ends up in the database file alone: the checkpoint thread
+// folded the log into it.
+TEST_F(PreferenceStoreTest, ALongRunOfWritesIsFoldedIntoTheFileInTheBackground) {
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    constexpr int Count = 3000;
+    for (int i = 0; i < Count; ++i) {
+        prefs->SetString("Key." + std::to_string(i), LargeValue(i));
+    }
+    // The checkpoint runs on its own time; the first writes are in the file once it has run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!KeysInTheFileAlone(m_File).contains("Key.0") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(KeysInTheFileAlone(m_File).contains("Key.0"));
+}
+
+// Save and closing while the checkpoint thread is in the middle of a checkpoint (held in a flush for a moment)
+// wait for it and then fold everything in: Save does not fail, closing joins the thread cleanly.
+TEST_F(PreferenceStoreTest, SaveAndClosingWaitForACheckpointInProgress) {
+    for (bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "Save");
+        fs::remove_all(m_Dir);
+        fs::create_directory(m_Dir);
+        CheckpointGate gate(CheckpointGate::Mode::Hold);
+        auto prefs = OpenStore(m_File);
+        ASSERT_NE(prefs, nullptr);
+        const int written = WriteUntilTheGateIsReached(*prefs, gate);
+        ASSERT_TRUE(gate.Reached()) << "no checkpoint after " << written << " writes";
+
+        std::thread release([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            gate.Release();
+        });
+        if (closing) {
+            prefs.reset();
+        } else {
+            EXPECT_NO_THROW(prefs->Save());
+        }
+        release.join();
+
+        const std::set<std::string> keys = KeysInTheFileAlone(m_File);
+        EXPECT_EQ(keys.size(), static_cast<std::size_t>(written));
+        EXPECT_TRUE(keys.contains("Key." + std::to_string(written - 1)));
+    }
+}
+
+// A checkpoint the thread cannot make is logged on the writer's side, once for its cause, and loses nothing.
+TEST_F(PreferenceStoreTest, AFailedBackgroundCheckpointIsLoggedOnceAndLosesNothing) {
+    CheckpointGate gate(CheckpointGate::Mode::Fail);
+    auto prefs = OpenStore(m_File);
+    ASSERT_NE(prefs, nullptr);
+    framework::LogCapture log;
+    int written = WriteUntilTheGateIsReached(*prefs, gate);
+    ASSERT_TRUE(gate.Reached()) << "no checkpoint after " << written << " writes";
+    // Each write past the threshold tries again; the failure reaches the log at a write after it happened.
+    for (int more = 0; more < 2000 && log.Lines().empty(); ++more, ++written) {
+        prefs->SetString("Key." + std::to_string(written), LargeValue(written));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int more = 0; more < 200; ++more, ++written) {
+        prefs->SetString("Key." + std::to_string(written), LargeValue(written));
+    }
+    ASSERT_EQ(log.Lines().size(), 1u) << "logged once";
+    EXPECT_NE(log.Lines()[0].find("ERROR Preference store \"" + m_File.string() +
+                                  "\": cannot fold the write-ahead log into the file in the background (disk I/O"),
+              std::string::npos)
+        << log.Lines()[0];
+
+    gate.Release();
+    prefs->Save();
+    EXPECT_EQ(KeysInTheFileAlone(m_File).size(), static_cast<std::size_t>(written));
 }
 
 // Another process holding the write lock makes a write fail: the failure names the file and the key, and the
