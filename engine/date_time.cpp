@@ -116,6 +116,20 @@ std::vector<Token> Tokenize(std::string_view format) {
     return tokens;
 }
 
+// The tokens of a format. Callers use a few constant formats over and over (a saved moment is read every
+// frame), so the last format's tokens are kept.
+const std::vector<Token>& TokensOf(std::string_view format) {
+    thread_local bool s_Known = false;
+    thread_local std::string s_Format;
+    thread_local std::vector<Token> s_Tokens;
+    if (!s_Known || format != s_Format) {
+        s_Tokens = Tokenize(format);  // a bad format throws here and leaves the kept tokens as they were
+        s_Format = format;
+        s_Known = true;
+    }
+    return s_Tokens;
+}
+
 void AppendPadded(std::string& out, int value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
@@ -176,7 +190,7 @@ TimeSpan DateTime::operator-(DateTime other) const { return TimeSpan::FromMicros
 std::string DateTime::Format(std::string_view format) const {
     const Civil civil = CivilFromDays(m_Micros / kMicrosPerDay);
     std::string out;
-    for (const Token& token : Tokenize(format)) {
+    for (const Token& token : TokensOf(format)) {
         switch (token.field) {
         case Field::Year: AppendPadded(out, civil.year, token.width); break;
         case Field::Month: AppendPadded(out, civil.month, token.width); break;
@@ -193,7 +207,7 @@ std::string DateTime::Format(std::string_view format) const {
 std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view format) {
     int parts[6] = {1, 1, 1, 0, 0, 0};
     std::size_t pos = 0;
-    for (const Token& token : Tokenize(format)) {
+    for (const Token& token : TokensOf(format)) {
         if (token.field == Field::Literal) {
             if (pos >= text.size() || text[pos] != token.literal) return std::nullopt;
             ++pos;

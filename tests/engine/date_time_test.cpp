@@ -81,6 +81,18 @@ TEST(DateTimeTest, UnsupportedFormatThrows) {
     EXPECT_THROW(DateTime::Parse("2023", "yyyyT"), std::invalid_argument);
 }
 
+// The last format's reading is kept: switching formats, also through a bad one, reads each by its own.
+TEST(DateTimeTest, FormatsInTurnAreEachReadByTheirOwnFields) {
+    const DateTime moment(2023, 6, 1, 12, 34, 56);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(moment.Format("yyyy-MM-dd HH:mm:ss"), "2023-06-01 12:34:56");
+        EXPECT_EQ(moment.Format("dd/MM/yyyy"), "01/06/2023");
+        EXPECT_THROW(DateTime::Parse("2023", "yyyyT"), std::invalid_argument);
+        EXPECT_EQ(DateTime::Parse("01/06/2023", "dd/MM/yyyy"), DateTime(2023, 6, 1));
+        EXPECT_FALSE(DateTime::Parse("01/06/2023", "yyyy-MM-dd HH:mm:ss").has_value());
+    }
+}
+
 TEST(DateTimeTest, DifferencesKeepFractionsAndTruncateWholeSeconds) {
     const DateTime start(2023, 6, 1, 12, 0, 0);
     const DateTime later = start.AddSeconds(90.75);
