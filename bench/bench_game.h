@@ -6,15 +6,17 @@
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "game/data/persistent_data_component.h"
 #include "game/data/save_keys.h"
 
 namespace benchsupport {
 
-// An empty data folder of this name under the temporary folder.
+// An empty data folder of this name under the temporary folder, of this process alone (benchmarks that run at
+// the same time must not share a save).
 inline std::filesystem::path FreshDataFolder(const char* name) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / fmt::format("{}_{}", name, getpid());
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     return data;
