@@ -88,15 +88,21 @@ std::size_t World::RunnerList::NextRunnable(std::size_t from, std::size_t end) c
     return end;
 }
 
-template <class Drop>
-void World::RunnerList::Compact(Drop drop) {
+void World::RunnerList::Remove(Component* component) {
+    const std::uint32_t slot = component->*m_slot;
+    if (slot == Component::kNoSlot) return;
+    SetRunnable(component, false);
+    m_components[slot] = nullptr;
+    component->*m_slot = Component::kNoSlot;
+    ++m_holes;
+}
+
+void World::RunnerList::CloseHoles() {
+    if (m_holes == 0 || m_holes * 2 < m_components.size()) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component* component = m_components[i];
-        if (drop(component)) {
-            component->*m_slot = Component::kNoSlot;
-            continue;
-        }
+        if (component == nullptr) continue;
         const bool runnable = (m_runnable[i / 64] >> (i % 64) & 1) != 0;
         component->*m_slot = static_cast<std::uint32_t>(kept);
         m_components[kept++] = component;
@@ -104,6 +110,8 @@ void World::RunnerList::Compact(Drop drop) {
     }
     m_components.resize(kept);
     m_runnable.resize((kept + 63) / 64);
+    if (kept % 64 != 0) m_runnable.back() &= (std::uint64_t{1} << (kept % 64)) - 1;
+    m_holes = 0;
 }
 
 void World::RemoveRoot(GameObject* object) {
@@ -204,6 +212,8 @@ void World::RunDeathHooks(Component* c) {
 
 void World::DestroyComponent(Component* component) {
     if (!component->MarkDead()) return;
+    m_updaters.Remove(component);
+    m_fixedUpdaters.Remove(component);
     component->m_gameObject->ForgetLookups();
     m_pruned.push_back(component->m_gameObject);
     if (dynamic_cast<RectTransform*>(component) != nullptr)
@@ -231,8 +241,12 @@ void World::DestroyObject(GameObject* object) {
         go->ForgetLookups();
         go->m_activeInHierarchy = false;
         --m_liveObjects;
-        for (const auto& c : go->m_components)
-            if (c->MarkDead()) components.push_back(c.get());
+        for (const auto& c : go->m_components) {
+            if (!c->MarkDead()) continue;
+            m_updaters.Remove(c.get());
+            m_fixedUpdaters.Remove(c.get());
+            components.push_back(c.get());
+        }
     }
     m_hasDead = true;
     for (Component* c : components) RunDeathHooks(c);
@@ -242,8 +256,8 @@ void World::FlushDestroyed() {
     if (!m_hasDead) return;
     m_hasDead = false;
     auto deadComponent = [](const Component* c) { return !c->IsAlive(); };
-    m_updaters.Compact(deadComponent);
-    m_fixedUpdaters.Compact(deadComponent);
+    m_updaters.CloseHoles();
+    m_fixedUpdaters.CloseHoles();
     std::erase_if(m_pendingStart, deadComponent);
     // Detach the dead from the live objects that held them (a dead object's children are all dead).
     for (GameObject* go : m_pruned) {
@@ -281,13 +295,11 @@ void World::Clear() {
 
 void World::RunFixedUpdate() {
     const std::size_t n = m_fixedUpdaters.Size();  // components added during the pass have not started
-    bool dropped = false;
     for (std::size_t i = m_fixedUpdaters.NextRunnable(0, n); i < n; i = m_fixedUpdaters.NextRunnable(i + 1, n)) {
         Component* c = m_fixedUpdaters.At(i);
         Guard([c] { c->FixedUpdate(); });
-        dropped = dropped || !c->m_hasFixedUpdate;
+        if (!c->m_hasFixedUpdate) m_fixedUpdaters.Remove(c);
     }
-    if (dropped) m_fixedUpdaters.Compact([](const Component* c) { return !c->m_hasFixedUpdate; });
 }
 
 void World::RunStarts() {
@@ -310,13 +322,11 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     const std::size_t n = m_updaters.Size();
-    bool dropped = false;
     for (std::size_t i = m_updaters.NextRunnable(0, n); i < n; i = m_updaters.NextRunnable(i + 1, n)) {
         Component* c = m_updaters.At(i);
         Guard([c] { c->Update(); });
-        dropped = dropped || !c->m_hasUpdate;
+        if (!c->m_hasUpdate) m_updaters.Remove(c);
     }
-    if (dropped) m_updaters.Compact([](const Component* c) { return !c->m_hasUpdate; });
 }
 
 // --- find --------------------------------------------------------------------------------------------------

@@ -89,7 +89,9 @@ private:
     // The components of one pass (Update or FixedUpdate) in creation order, each with a bit telling whether
     // its hook is to run now: started, and enabled on an object active in the hierarchy. A pass walks the
     // bits, so the many idle components (on hidden forms, pooled objects) cost it next to nothing. Each
-    // component knows its index (its slot) so that its bit can be set when its state changes.
+    // component knows its index (its slot) so that its bit can be set when its state changes. A component
+    // that leaves (destroyed, or its hook turned out to be the base one) leaves a hole, never read again;
+    // the holes are closed once they are half the list.
     class RunnerList {
     public:
         explicit RunnerList(std::uint32_t Component::*slot) : m_slot(slot) {}
@@ -97,16 +99,17 @@ private:
         Component* At(std::size_t index) const { return m_components[index]; }
         void Add(Component* component);
         void SetRunnable(const Component* component, bool runnable);
+        void Remove(Component* component);
+        // Closes the holes when they are half the list or more.
+        void CloseHoles();
         // The first index in [from, end) whose bit is set, or end.
         std::size_t NextRunnable(std::size_t from, std::size_t end) const;
-        // Removes the components for which `drop` holds, keeping the order, the bits and the slots.
-        template <class Drop>
-        void Compact(Drop drop);
 
     private:
         std::uint32_t Component::*m_slot;
-        std::vector<Component*> m_components;
+        std::vector<Component*> m_components;   // null for a hole
         std::vector<std::uint64_t> m_runnable;  // one bit per component
+        std::size_t m_holes = 0;
     };
 
     void RunDeathHooks(Component* component);
