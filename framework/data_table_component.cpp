@@ -29,6 +29,7 @@ void DataTableComponent::OnLoaded(const Request& request, const std::string& ass
     std::string error = table->Parse(assetName, text, request.UserData, rowType->second.MakeRow);
     if (!error.empty()) return FireFailure(request, assetName, error);
     m_Tables.emplace(key, std::move(table));
+    ++m_TablesVersion;
 
     auto* e = ReferencePool::Acquire<LoadDataTableSuccessEventArgs>();
     e->m_DataRowType = request.RowTypeName;

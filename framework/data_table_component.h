@@ -4,6 +4,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,18 +74,25 @@ public:
     void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName, const std::string& nameInType,
                        const std::string& dataTableAssetName, int priority, std::any userData = {});
 
-    // The table of row class T (and name in type), or null when none is loaded.
+    // The table of row class T (and name in type), or null when none is loaded. The answer for the unnamed
+    // table of T is remembered (per thread) until this component's set of tables changes.
     template <class T>
     const DataTable<T>* GetDataTable(const std::string& nameInType = {}) const {
-        auto it = m_Tables.find({typeid(T), nameInType});
-        return it == m_Tables.end() ? nullptr : static_cast<const DataTable<T>*>(it->second.get());
+        if (!nameInType.empty()) return static_cast<const DataTable<T>*>(FindTable(typeid(T), nameInType));
+        thread_local RememberedTable remembered;
+        if (remembered.Serial != m_Serial || remembered.Version != m_TablesVersion)
+            remembered = {m_Serial, m_TablesVersion, FindTable(typeid(T), nameInType)};
+        return static_cast<const DataTable<T>*>(remembered.Table);
     }
     template <class T>
     bool HasDataTable(const std::string& nameInType = {}) const {
         return GetDataTable<T>(nameInType) != nullptr;
     }
 
-    void Shutdown() override { m_Tables.clear(); }
+    void Shutdown() override {
+        m_Tables.clear();
+        ++m_TablesVersion;
+    }
 
 private:
     struct RowType {
@@ -98,6 +107,17 @@ private:
         std::any UserData;
     };
 
+    // A lookup answer of GetDataTable, good while Serial and Version are those of the component.
+    struct RememberedTable {
+        std::uint64_t Serial = 0;
+        std::uint64_t Version = 0;
+        const DataTableBase* Table = nullptr;
+    };
+
+    const DataTableBase* FindTable(std::type_index type, const std::string& nameInType) const {
+        auto it = m_Tables.find({type, nameInType});
+        return it == m_Tables.end() ? nullptr : it->second.get();
+    }
     void OnLoaded(const Request& request, const std::string& assetName, const std::string& text, float duration);
     void FireFailure(const Request& request, const std::string& assetName, const std::string& errorMessage);
 
@@ -105,6 +125,11 @@ private:
     EventPool& m_Events;
     std::map<std::string, RowType> m_RowTypes;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<DataTableBase>> m_Tables;
+    // Tells this component from every other one made in the process (never 0).
+    const std::uint64_t m_Serial = ++s_Serials;
+    // Bumped whenever a table is added or the tables are dropped.
+    std::uint64_t m_TablesVersion = 1;
+    inline static std::atomic<std::uint64_t> s_Serials{0};
 };
 
 }  // namespace framework

@@ -124,6 +124,7 @@ void EntityComponent::CompleteShow(PendingShow& show, float duration) {
     entity->m_Id = show.Id;
     if (!show.IsNewInstance) entity->Handle()->GetTransform()->SetParent(show.Group->Root(), false);
     m_Loaded.push_back(entity);
+    m_LoadedById[show.Id] = entity;
     if (show.IsNewInstance) logic->OnInit(show.UserData);
     logic->OnShow(show.UserData);
     auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
@@ -160,6 +161,8 @@ void EntityComponent::InternalHide(Entity* entity, bool isShutdown, const std::a
     }
     if (m_ParentOf.count(id) != 0) DetachEntity(id, userData);
     std::erase(m_Loaded, entity);
+    if (auto indexed = m_LoadedById.find(id); indexed != m_LoadedById.end() && indexed->second == entity)
+        m_LoadedById.erase(indexed);
     ++m_LoadedRemovals;
     EntityLogic* logic = entity->Logic();
     if (logic != nullptr) logic->OnHide(isShutdown, userData);
@@ -178,9 +181,8 @@ void EntityComponent::HideAllLoadedEntities(const std::any& userData) {
 void EntityComponent::HideAllLoadingEntities() { m_Pending.RemoveAll(); }
 
 Entity* EntityComponent::GetEntity(int entityId) const {
-    for (Entity* entity : m_Loaded)
-        if (entity->Id() == entityId) return entity;
-    return nullptr;
+    const auto indexed = m_LoadedById.find(entityId);
+    return indexed == m_LoadedById.end() ? nullptr : indexed->second;
 }
 
 bool EntityComponent::IsLoadingEntity(int entityId) const { return m_Pending.Contains(entityId); }
@@ -262,9 +264,9 @@ void EntityComponent::Update(float elapsed, float realElapsed) {
     // Shows ready from an earlier frame complete in request order; hooks may show or hide more.
     m_Pending.Update(realElapsed);
     // Each is updated if still shown: certainly so while nothing was hidden since the list was copied.
-    const std::vector<Entity*> shown = m_Loaded;
+    m_Updating.assign(m_Loaded.begin(), m_Loaded.end());
     const std::uint64_t removals = m_LoadedRemovals;
-    for (Entity* entity : shown)
+    for (Entity* entity : m_Updating)
         if (m_LoadedRemovals == removals || std::find(m_Loaded.begin(), m_Loaded.end(), entity) != m_Loaded.end())
             if (EntityLogic* logic = entity->Logic()) logic->OnUpdate(elapsed, realElapsed);
 }

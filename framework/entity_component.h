@@ -141,6 +141,10 @@ private:
     PendingLoads<PendingShow> m_Pending;
     std::vector<Entity*> m_Loaded;       // show order
     std::uint64_t m_LoadedRemovals = 0;  // counts removals from m_Loaded
+    // The entries of m_Loaded by id (ids of shown entities are unique).
+    std::unordered_map<int, Entity*> m_LoadedById;
+    // The update's copy of m_Loaded, kept to reuse its storage.
+    std::vector<Entity*> m_Updating;
     std::unordered_map<int, int> m_ParentOf;
     std::unordered_map<int, std::vector<int>> m_ChildrenOf;
     bool m_IsShutdown = false;

@@ -59,9 +59,15 @@ void ItemResourceHelper::OnPrefabFailed(const std::string& path, std::uint64_t g
     for (const auto& callback : failures) callback(errorMessage);
 }
 
+const std::string& ItemResourceHelper::SpriteAtlasPath(const std::string& atlasName) {
+    auto [it, added] = m_SpriteAtlasPaths.try_emplace(atlasName);
+    if (added) it->second = AssetUtility::GetSpriteAltasAsset(atlasName);
+    return it->second;
+}
+
 void ItemResourceHelper::LoadSpriteAtlas(const std::string& atlasName, SpriteAtlasCallback callback,
                                          FailureCallback failure) {
-    const std::string path = AssetUtility::GetSpriteAltasAsset(atlasName);
+    const std::string& path = SpriteAtlasPath(atlasName);
     if (auto cached = m_CachedSpriteAtlas.find(path); cached != m_CachedSpriteAtlas.end()) {
         if (callback) callback(cached->second);
         return;
@@ -108,6 +114,11 @@ void ItemResourceHelper::OnSpriteAtlasFailed(const std::string& path, std::uint6
 
 void ItemResourceHelper::LoadSpriteFromSpriteAtlas(const std::string& spriteName, const std::string& atlasName,
                                                    SpriteCallback callback) {
+    // A cached atlas answers at once, as LoadSpriteAtlas would.
+    if (auto cached = m_CachedSpriteAtlas.find(SpriteAtlasPath(atlasName)); cached != m_CachedSpriteAtlas.end()) {
+        if (callback) callback(cached->second->GetSprite(spriteName));
+        return;
+    }
     LoadSpriteAtlas(atlasName,
                     [spriteName, callback = std::move(callback)](std::shared_ptr<const engine::SpriteAtlas> atlas) {
                         if (callback) callback(atlas ? atlas->GetSprite(spriteName) : nullptr);
@@ -148,7 +159,7 @@ std::shared_ptr<const engine::Prefab> ItemResourceHelper::GetCachedPrefab(const 
 }
 
 void ItemResourceHelper::RemoveCachedSpriteAtlas(const std::string& atlasName) {
-    m_CachedSpriteAtlas.erase(AssetUtility::GetSpriteAltasAsset(atlasName));
+    m_CachedSpriteAtlas.erase(SpriteAtlasPath(atlasName));
 }
 
 void ItemResourceHelper::ClearAllCachedAssets() {

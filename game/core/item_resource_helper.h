@@ -64,9 +64,12 @@ private:
                         const std::string& errorMessage);
     void OnSpriteAtlasLoaded(const std::string& path, std::uint64_t generation, const std::any& asset);
     void OnSpriteAtlasFailed(const std::string& path, std::uint64_t generation, const std::string& errorMessage);
+    // The asset path of a bare atlas name, formatted once per name.
+    const std::string& SpriteAtlasPath(const std::string& atlasName);
 
     std::map<std::string, std::vector<PrefabCallback>> prefabTasks;
     std::map<std::string, std::vector<FailureCallback>> m_FailedTasks;
+    std::map<std::string, std::string> m_SpriteAtlasPaths;
     std::map<std::string, std::shared_ptr<const engine::SpriteAtlas>> m_CachedSpriteAtlas;
     std::map<std::string, std::vector<SpriteAtlasCallback>> m_SpriteAtlasTasks;
     std::map<std::string, std::vector<FailureCallback>> m_FailedSpriteAtlasTasks;

@@ -99,6 +99,7 @@ void PersistentDataComponent::SetBoolValue(const std::string& key, bool value, b
     else
         m_Store.SetInt(key, value ? 1 : 0);
     m_CachedBoolData[key] = value;
+    ++m_BoolDataVersion;
 }
 
 void PersistentDataComponent::SetFloatValue(const std::string& key, int value, bool onlyInMemory) {
@@ -130,6 +131,7 @@ void PersistentDataComponent::AddOnlyInMemoryKey(const std::string& key) {
 void PersistentDataComponent::Remove(const std::string& key) {
     m_CachedIntData.erase(key);
     m_CachedBoolData.erase(key);
+    ++m_BoolDataVersion;
     m_CachedFloatData.erase(key);
     m_CachedStringData.erase(key);
     std::erase(m_OnlyInMemoryKeys, key);
@@ -151,6 +153,7 @@ void PersistentDataComponent::Synchronize(bool abnormal) {
 void PersistentDataComponent::Clear() {
     m_CachedIntData.clear();
     m_CachedBoolData.clear();
+    ++m_BoolDataVersion;
     m_CachedFloatData.clear();
     m_CachedStringData.clear();
     m_OnlyInMemoryKeys.clear();
@@ -378,15 +381,21 @@ void PersistentDataComponent::SetBoxReward(TreasureType flag, int sceneId) {
 
 // ---- Work stations ----
 
-const std::string& PersistentDataComponent::WorkStationStatusKey(int stationIndex, int sceneId) {
-    auto [it, added] = m_WorkStationStatusKeys.try_emplace({stationIndex, sceneId});
-    if (added) it->second = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
+PersistentDataComponent::WorkStationStatus& PersistentDataComponent::WorkStationStatusOf(int stationIndex,
+                                                                                         int sceneId) {
+    auto [it, added] = m_WorkStationStatus.try_emplace({stationIndex, sceneId});
+    if (added) it->second.Key = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
     return it->second;
 }
 
 bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId) {
     if (stationIndex == 0) return true;
-    return GetBoolValue(WorkStationStatusKey(stationIndex, sceneId), false);
+    WorkStationStatus& status = WorkStationStatusOf(stationIndex, sceneId);
+    if (status.Version != m_BoolDataVersion) {
+        status.Unlocked = GetBoolValue(status.Key, false);
+        status.Version = m_BoolDataVersion;
+    }
+    return status.Unlocked;
 }
 
 bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId) {
@@ -401,7 +410,7 @@ bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId
 bool PersistentDataComponent::UnlockWorkStation(int stationIndex, int sceneId) {
     if (stationIndex == 0) return true;
     if (!WorkStationCanUnlock(stationIndex, sceneId)) return false;
-    SetBoolValue(WorkStationStatusKey(stationIndex, sceneId), true);
+    SetBoolValue(WorkStationStatusOf(stationIndex, sceneId).Key, true);
     return true;
 }
 

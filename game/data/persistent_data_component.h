@@ -4,6 +4,7 @@
 // save_keys.h, its default and the small rules around it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,7 +101,8 @@ public:
     bool GotBoxReward(TreasureType flag, int sceneId);
     void SetBoxReward(TreasureType flag, int sceneId);
 
-    // Work stations (station 0 is always open).
+    // Work stations (station 0 is always open). The answer is remembered per station and scene until a bool
+    // value is set or removed (the restaurant asks every frame).
     bool WorkStationIsUnlock(int stationIndex, int sceneId);
     // Throws std::invalid_argument "Invalid station index" for station 0.
     bool WorkStationCanUnlock(int stationIndex, int sceneId);
@@ -221,9 +223,14 @@ private:
     void ReportBadValue(const std::string& key, const std::string& text, std::string_view cause);
     std::optional<int> ReadDayCount(const std::string& key, std::string_view countText, const std::string& text);
     int DayCounter(const std::string& key, std::size_t dayItem, const char* dayFormat);
-    // The save key of a work station's unlock, formatted once per station and scene (the restaurant reads it
-    // every frame).
-    const std::string& WorkStationStatusKey(int stationIndex, int sceneId);
+    // A work station's unlock: its save key, formatted once per station and scene, and the last answer,
+    // good while m_BoolDataVersion equals Version.
+    struct WorkStationStatus {
+        std::string Key;
+        bool Unlocked = false;
+        std::uint64_t Version = 0;
+    };
+    WorkStationStatus& WorkStationStatusOf(int stationIndex, int sceneId);
 
     framework::IPreferenceStore& m_Store;
     std::unordered_map<std::string, int> m_CachedIntData;
@@ -232,7 +239,10 @@ private:
     std::unordered_map<std::string, std::string> m_CachedStringData;
     std::vector<std::string> m_OnlyInMemoryKeys;
     std::set<std::string> m_ReportedBadKeys;
-    std::map<std::pair<int, int>, std::string> m_WorkStationStatusKeys;
+    std::map<std::pair<int, int>, WorkStationStatus> m_WorkStationStatus;
+    // Bumped whenever a cached bool value is set, removed or cleared; a getter's first read of a key caches
+    // what any later read answers, so it leaves the version alone.
+    std::uint64_t m_BoolDataVersion = 1;
 };
 
 }  // namespace Quillory

@@ -145,13 +145,15 @@ void GameBackground::HandOverPlates() {
 
 void GameBackground::UpdateChefStates() {
     if (mScene == nullptr) return;
+    PersistentDataComponent* save = GameEntry::PersistentData();
+    const int sceneId = mScene->Id();
     const int count = static_cast<int>(std::min(m_LineConvoyers.size(), m_WorkStations.size()));
     for (int i = 0; i < count; ++i) {
-        if (!GameEntry::PersistentData()->WorkStationIsUnlock(i, mScene->Id())) continue;
+        if (!save->WorkStationIsUnlock(i, sceneId)) continue;
         WorkStation* station = m_WorkStations[i];
         const LineState c = m_LineConvoyers[i]->MakingFlag();
-        const auto previous = MakingFlags.find(i);
-        if (previous == MakingFlags.end()) {
+        const auto [previous, first] = MakingFlags.try_emplace(i, c);
+        if (first) {
             if (c == LineState::Standing)
                 station->ChefIdleAnimation();
             else if (c == LineState::Working)
@@ -159,6 +161,7 @@ void GameBackground::UpdateChefStates() {
             else if (c == LineState::Hurrying)
                 station->StartMakingAnimation(true);
         } else if (const LineState p = previous->second; c != p) {
+            previous->second = c;
             if (c == LineState::Standing)
                 station->StopMakingAnimation();
             else if (c == LineState::Working && (p == LineState::Standing || p == LineState::Hurrying))
@@ -168,7 +171,6 @@ void GameBackground::UpdateChefStates() {
             else if (c == LineState::SpeedUpIdle)
                 station->ToClickIdle(p != LineState::Hurrying);
         }
-        MakingFlags[i] = c;
     }
 }
 

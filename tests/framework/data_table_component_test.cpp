@@ -149,5 +149,23 @@ TEST_F(DataTableComponentTest, SecondLoadOfTheSameTableFailsAndKeepsTheFirst) {
     EXPECT_EQ(m_Tables.GetDataTable<DRSample>()->Count(), 1u);
 }
 
+// The remembered lookup follows loads and drops, and each component answers for its own tables.
+TEST_F(DataTableComponentTest, LookupFollowsLoadsAndDropsPerComponent) {
+    EXPECT_EQ(m_Tables.GetDataTable<DRSample>(), nullptr);
+    m_Assets->Add("Assets/Game/DataTables/Sample.txt", "\t1\tone");
+    Load("Sample");
+    Frame();
+    const DataTable<DRSample>* loaded = m_Tables.GetDataTable<DRSample>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Count(), 1u);
+
+    DataTableComponent other(m_Resource, m_Events);
+    EXPECT_EQ(other.GetDataTable<DRSample>(), nullptr);
+    EXPECT_EQ(m_Tables.GetDataTable<DRSample>(), loaded);
+
+    m_Tables.Shutdown();
+    EXPECT_EQ(m_Tables.GetDataTable<DRSample>(), nullptr);
+}
+
 }  // namespace
 }  // namespace framework

@@ -127,6 +127,29 @@ TEST_F(EntityComponentTest, ShowCompletesLaterAndAPooledInstanceIsReparentedAndS
     EXPECT_EQ(logic->Updates, updates + 2);
 }
 
+// The lookup by id follows hides and shows: an id freed by a hide finds nothing until shown again, and a
+// pooled instance shown under another id is found only under that one.
+TEST_F(EntityComponentTest, LookupByIdFollowsHidesAndShows) {
+    Show(-1, "Part");
+    Show(-2, "Plate");
+    Step();
+    Entity* part = m_Entity->GetEntity(-1);
+    ASSERT_NE(part, nullptr);
+    m_Entity->HideEntity(-1);
+    EXPECT_EQ(m_Entity->GetEntity(-1), nullptr);
+    EXPECT_NE(m_Entity->GetEntity(-2), nullptr);
+
+    Show(-3, "Part");
+    Show(-1, "Plate");
+    Step();
+    EXPECT_EQ(m_Entity->GetEntity(-3), part);
+    ASSERT_NE(m_Entity->GetEntity(-1), nullptr);
+    EXPECT_EQ(m_Entity->GetEntity(-1)->Handle()->Name(), "Plate(Clone)");
+
+    m_Entity->HideAllLoadedEntities();
+    for (int id : {-1, -2, -3}) EXPECT_EQ(m_Entity->GetEntity(id), nullptr) << id;
+}
+
 TEST_F(EntityComponentTest, AttachIsSynchronousAndHidingAParentHidesItsChildrenFirst) {
     Show(-1, "Plate");
     Show(-2, "Part");

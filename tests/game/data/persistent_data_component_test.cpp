@@ -323,5 +323,32 @@ TEST_F(PersistentDataTest, StationUnlockRules) {
     EXPECT_FALSE(Data->HasKey("WorkStationStatus2_SceneId2"));
 }
 
+// The remembered unlock answer of a station follows every change of its saved flag.
+TEST_F(PersistentDataTest, StationUnlockAnswerFollowsTheSavedFlag) {
+    LoadTable<DRBurger>("Burger", {BurgerRow(201, 0, 2, 0), BurgerRow(202, 0, 2, 0)});
+    const std::string key = "WorkStationStatus1_SceneId2";
+
+    ASSERT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    EXPECT_TRUE(Data->UnlockWorkStation(1, 2));
+    EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
+
+    Data->SetBoolValue(key, false);
+    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    Data->SetBoolValue(key, true, true);
+    EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
+
+    // Removed, the flag is read from the store again: gone there too, so locked.
+    Data->Remove(key);
+    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 2));
+
+    // Written behind the cache's back and then the cache dropped: the store's value counts.
+    Store().SetInt(key, 1);
+    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    Data->Clear();
+    Store().SetInt(key, 1);
+    EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
+    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 3));
+}
+
 }  // namespace
 }  // namespace Quillory
