@@ -29,14 +29,15 @@ AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
     if (clip == nullptr) return;
     if (m_DefaultClip.empty()) m_DefaultClip = clip->name;
-    auto state = std::unique_ptr<AnimationState>(new AnimationState(clip));
     for (auto& existing : m_States)
         if (existing->Name() == clip->name) {
             std::erase(m_Queue, existing.get());
-            existing = std::move(state);
+            // In place, so the state stays valid for whoever holds it (an event replacing the clip while
+            // Update advances it): it starts over, stopped.
+            *existing = AnimationState(std::move(clip));
             return;
         }
-    m_States.push_back(std::move(state));
+    m_States.push_back(std::unique_ptr<AnimationState>(new AnimationState(std::move(clip))));
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
@@ -47,6 +48,7 @@ AnimationState* Animation::GetState(std::string_view name) {
 
 std::vector<AnimationState*> Animation::States() {
     std::vector<AnimationState*> out;
+    out.reserve(m_States.size());
     for (auto& state : m_States) out.push_back(state.get());
     return out;
 }
@@ -120,6 +122,7 @@ void Animation::StartNextQueued() {
 }
 
 bool Animation::FireEvents(const AnimationState& state, float from, float to, bool includeEnd) {
+    if (state.m_Clip->events.empty()) return true;
     // The clip is shared, so a callback replacing it (AddClip) cannot pull the events away mid-loop.
     const std::shared_ptr<const AnimationClip> clip = state.m_Clip;
     for (const AnimationEvent& event : clip->events) {
@@ -163,10 +166,14 @@ bool Animation::Advance(AnimationState& state, float delta) {
 
 void Animation::Update() {
     const float dt = Time::DeltaTime();
-    for (AnimationState* state : States()) {
-        if (!state->m_Enabled) continue;
-        if (!Advance(*state, dt * state->m_Speed)) return;
-        if (state->m_Enabled) Write(*state);
+    // The states there were at the frame's start; a clip an event adds waits for the next frame. States are
+    // never removed (AddClip replaces in place), so the indices stay valid.
+    const std::size_t count = m_States.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AnimationState& state = *m_States[i];
+        if (!state.m_Enabled) continue;
+        if (!Advance(state, dt * state.m_Speed)) return;
+        if (state.m_Enabled) Write(state);
     }
     StartNextQueued();
 }
@@ -187,9 +194,10 @@ void Animation::Sample() {
 void Animation::Write(AnimationState& state) {
     if (state.m_Weight <= 0.0f) return;
     const AnimationClip& clip = *state.m_Clip;
+    Transform* const own = GetTransform();
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         const AnimationCurve& curve = clip.curves[i];
-        Transform* transform = curve.path.empty() ? GetTransform() : GetTransform()->Find(curve.path);
+        Transform* transform = curve.path.empty() ? own : own->Find(curve.path);
         if (transform == nullptr) continue;
         GameObject* object = transform->GetGameObject();
         const Vector4 v = curve.ValueAt(state.m_Time);
@@ -208,7 +216,7 @@ void Animation::Write(AnimationState& state) {
             const int key = curve.KeyIndexAt(state.m_Time);
             if (state.m_SpriteKeys[i] == key) break;
             state.m_SpriteKeys[i] = key;
-            const std::string& path = curve.keys[key].sprite;
+            const std::string& path = curve.sprites[key];
             const std::size_t slash = path.find('/');
             SpriteAtlasManager::RequestSprite(
                 path.substr(0, slash), path.substr(slash + 1),

@@ -64,7 +64,8 @@ private:
 
 class Animation : public Component {
 public:
-    // Adds a clip, or replaces the clip of the same name (its state starts over).
+    // Adds a clip, or replaces the clip of the same name: its state starts over, stopped, in place (so a
+    // held AnimationState*, or the one an event of the old clip is played from, stays valid).
     void AddClip(std::shared_ptr<const AnimationClip> clip);
     int ClipCount() const { return static_cast<int>(m_States.size()); }
     const std::string& DefaultClip() const { return m_DefaultClip; }

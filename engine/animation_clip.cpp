@@ -53,7 +53,9 @@ Vector4 ReadColor(const nlohmann::json& v, const std::string& where) {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
 }
 
-Keyframe ReadKey(const nlohmann::json& key, AnimatedProperty property, float length, const std::string& where) {
+// A Sprite key's sprite goes to `sprite`.
+Keyframe ReadKey(const nlohmann::json& key, AnimatedProperty property, float length, const std::string& where,
+                 std::string& sprite) {
     CheckKeys(key, {"time", "value"}, where);
     Keyframe k;
     k.time = ReadTime(key, length, where);
@@ -71,10 +73,10 @@ Keyframe ReadKey(const nlohmann::json& key, AnimatedProperty property, float len
         break;
     case AnimatedProperty::Sprite: {
         if (!v.is_string()) Bad(where + ": expected \"Atlas/Sprite\"");
-        k.sprite = v.get<std::string>();
-        const std::size_t slash = k.sprite.find('/');
-        if (slash == 0 || slash == std::string::npos || slash + 1 == k.sprite.size())
-            Bad(where + ": expected \"Atlas/Sprite\", got \"" + k.sprite + "\"");
+        sprite = v.get<std::string>();
+        const std::size_t slash = sprite.find('/');
+        if (slash == 0 || slash == std::string::npos || slash + 1 == sprite.size())
+            Bad(where + ": expected \"Atlas/Sprite\", got \"" + sprite + "\"");
         break;
     }
     }
@@ -143,8 +145,10 @@ AnimationClip AnimationClip::Parse(const nlohmann::json& json) {
             if (keys == curveJson.end() || !keys->is_array() || keys->empty())
                 Bad(at + ": \"keys\" needs at least one key");
             for (std::size_t k = 0; k < keys->size(); ++k) {
+                std::string sprite;
                 curve.keys.push_back(
-                    ReadKey((*keys)[k], curve.property, clip.length, at + " key " + std::to_string(k)));
+                    ReadKey((*keys)[k], curve.property, clip.length, at + " key " + std::to_string(k), sprite));
+                if (curve.property == AnimatedProperty::Sprite) curve.sprites.push_back(std::move(sprite));
                 if (k > 0 && curve.keys[k].time <= curve.keys[k - 1].time)
                     Bad(at + " key " + std::to_string(k) + ": times must ascend");
             }

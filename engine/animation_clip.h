@@ -27,14 +27,14 @@ enum class AnimatedProperty { Position, Scale, Rotation, Color, Active, Sprite }
 
 struct Keyframe {
     float time = 0.0f;
-    Vector4 value;       // (x, y, z) vectors, (r, g, b, a) colours, x = 0 / 1 for Active
-    std::string sprite;  // "Atlas/Sprite" for Sprite keys
+    Vector4 value;  // (x, y, z) vectors, (r, g, b, a) colours, x = 0 / 1 for Active
 };
 
 struct AnimationCurve {
     std::string path;
     AnimatedProperty property = AnimatedProperty::Position;
-    std::vector<Keyframe> keys;  // at least one, ascending times
+    std::vector<Keyframe> keys;        // at least one, ascending times
+    std::vector<std::string> sprites;  // Sprite curves: per key, "Atlas/Sprite" (apart, so keys stay small)
 
     // Index of the key in force at time t (the last key at or before t; the first before it).
     int KeyIndexAt(float t) const;

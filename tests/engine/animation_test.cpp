@@ -29,7 +29,13 @@ class ShowForm : public engine::Component {
 public:
     void OnBossShrinkCompleted() { calls.push_back("shrunk"); }
     void OnHalfway() { calls.push_back("halfway"); }
+    // Replaces the clip being played, from inside its own event.
+    void OnSwap() {
+        calls.push_back("swap");
+        GetComponent<Animation>()->AddClip(replacement);
+    }
     std::vector<std::string> calls;
+    std::shared_ptr<const AnimationClip> replacement;
 };
 
 std::shared_ptr<const AnimationClip> Clip(const std::string& json) {
@@ -43,6 +49,7 @@ protected:
         engine::RegisterComponent<ShowForm>("Tests.ShowForm");
         engine::AnimationMethods::Register<ShowForm>("OnBossShrinkCompleted", &ShowForm::OnBossShrinkCompleted);
         engine::AnimationMethods::Register<ShowForm>("OnHalfway", &ShowForm::OnHalfway);
+        engine::AnimationMethods::Register<ShowForm>("OnSwap", &ShowForm::OnSwap);
         m_Animation->AddClip(Clip(R"({"name": "C_makebody", "length": 0.5, "wrapMode": "Once",
             "curves": [{"property": "Position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.5, "value": [0, 1]}]}]})"));
         m_Animation->AddClip(Clip(R"({"name": "C_freebody", "length": 1, "wrapMode": "Loop",
@@ -122,6 +129,30 @@ TEST_F(AnimationTest, LoopingClipsFireTheirEventsOncePerPass) {
     m_Animation->Play("Shrink");
     Frames(75);  // 2.5 passes
     EXPECT_EQ(m_Form->calls, (std::vector<std::string>{"halfway", "shrunk", "halfway", "shrunk", "halfway"}));
+}
+
+TEST_F(AnimationTest, AClipReplacedByItsOwnEventStartsOverStoppedAndItsStateStaysValid) {
+    m_Animation->AddClip(Clip(R"({"name": "Swap", "length": 1, "wrapMode": "Loop",
+        "curves": [{"property": "Position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [1, 0]}]}],
+        "events": [{"time": 0.5, "function": "OnSwap"}]})"));
+    m_Form->replacement = Clip(R"({"name": "Swap", "length": 2,
+        "curves": [{"property": "Position", "keys": [{"time": 0, "value": [0, 5]}, {"time": 2, "value": [0, 9]}]}]})");
+    engine::AnimationState* state = m_Animation->GetState("Swap");
+    state->SetSpeed(2.0f);
+    m_Animation->Play("Swap");
+    Frames(9);  // 0.6 s of clip time: the event replaced the clip in the frame that passed 0.5
+    EXPECT_EQ(m_Form->calls, (std::vector<std::string>{"swap"}));
+    ASSERT_EQ(m_Animation->GetState("Swap"), state);
+    EXPECT_EQ(state->Length(), 2.0f);
+    EXPECT_FALSE(state->Enabled());
+    EXPECT_EQ(state->Time(), 0.0f);
+    EXPECT_EQ(state->Speed(), 1.0f);
+    const float x = m_Object->GetTransform()->LocalPosition().x;
+    EXPECT_GT(x, 0.4f);  // written at 0.47 s, not at 0.53 s: the old clip wrote nothing after the swap
+    EXPECT_LT(x, 0.5f);
+    m_Animation->Play("Swap");
+    Frames(3);
+    EXPECT_NEAR(m_Object->GetTransform()->LocalPosition().y, 5.2f, 0.01f);
 }
 
 TEST_F(AnimationTest, StateSpeedAndTheResetToTheFirstFrame) {
