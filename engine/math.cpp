@@ -48,11 +48,28 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 
 // --- Quaternion ------------------------------------------------------------------------------------------
 
+namespace {
+
+struct SinCos {
+    float sin;
+    float cos;
+};
+
+// Sine and cosine of half the angle. A zero angle (the unused axes of a 2D rotation) skips the calls: sin(+-0)
+// is +-0 and cos(+-0) is 1 exactly, so the result is the same.
+SinCos HalfAngle(float deg) {
+    const float h = deg * Mathf::Deg2Rad * 0.5f;
+    if (h == 0.0f) return {h, 1.0f};
+    return {std::sin(h), std::cos(h)};
+}
+
+}  // namespace
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    const float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f, hz = zDeg * Mathf::Deg2Rad * 0.5f;
-    const Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
-    const Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
-    const Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
+    const SinCos hx = HalfAngle(xDeg), hy = HalfAngle(yDeg), hz = HalfAngle(zDeg);
+    const Quaternion qx{hx.sin, 0.0f, 0.0f, hx.cos};
+    const Quaternion qy{0.0f, hy.sin, 0.0f, hy.cos};
+    const Quaternion qz{0.0f, 0.0f, hz.sin, hz.cos};
     return qy * qx * qz;  // Z first, then X, then Y
 }
 
