@@ -78,6 +78,10 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
+    if (!m_Emitting && m_Particles.empty()) {  // finished: nothing to move or emit
+        m_Playing = false;
+        return;
+    }
     std::erase_if(m_Particles, [dt](Particle& p) {
         p.remainingLifetime -= dt;
         p.position += p.velocity * dt;
