@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -65,17 +66,33 @@ Canvas* Canvas::Of(const GameObject* object) {
 }
 
 void Canvas::FitScreen() {
-    if (!IsAlive() || m_RenderMode != RenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
+    if (!IsAlive() || m_RenderMode != RenderMode::ScreenSpaceOverlay) return;
+    Transform* transform = GetTransform();
+    const Transform* parent = transform->Parent();
+    if (parent != nullptr && parent == m_CanvasParent && m_ParentCanvas) return;  // still below that canvas
+    if (Canvas* above = ParentCanvas()) {
+        m_CanvasParent = above->GetTransform() == parent ? parent : nullptr;
+        m_ParentCanvas = above;
+        return;
+    }
     RectTransform* rect = RectTransform::Of(GetGameObject());
+    const RectTransform::Layout& layout = rect->m_Layout;
+    const FitInputs inputs{Screen::Width(),  Screen::Height(),        m_ReferenceResolution,
+                           layout.anchorMin, layout.anchorMax,        layout.pivot,
+                           layout.sizeDelta, transform->LocalScale(), transform->LocalPosition()};
+    // Without a parent these are all the fit reads (the position is the local one), so the same bits mean
+    // the same answer: nothing to change.
+    if (parent == nullptr && m_Fitted && std::memcmp(&inputs, &m_FitInputs, sizeof inputs) == 0) return;
     const float scale = ScaleFactor();
     const Vector2 size{static_cast<float>(Screen::Width()) / scale, static_cast<float>(Screen::Height()) / scale};
-    Transform* transform = GetTransform();
     const Vector3 centre{static_cast<float>(Screen::Width()) / 2.0f, static_cast<float>(Screen::Height()) / 2.0f,
                          transform->Position().z};
-    const RectTransform::Layout& layout = rect->m_Layout;
     if (layout.sizeDelta == size && layout.anchorMin == layout.anchorMax && layout.pivot == Vector2{0.5f, 0.5f} &&
-        transform->LocalScale() == Vector3{scale, scale, scale} && transform->Position() == centre)
+        transform->LocalScale() == Vector3{scale, scale, scale} && transform->Position() == centre) {
+        m_Fitted = parent == nullptr;
+        m_FitInputs = inputs;
         return;
+    }
     rect->ChangeKeepingPositions([&] {
         rect->m_Layout.anchorMin = rect->m_Layout.anchorMax = {0.5f, 0.5f};
         rect->m_Layout.pivot = {0.5f, 0.5f};

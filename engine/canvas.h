@@ -9,12 +9,18 @@
 // a root or overrides sorting), then by hierarchy order (later draws on top). Screen-space canvases are in
 // front of world-space ones.
 //
+// Fitting runs in every Update, so it remembers what makes it a no-op: for a nested canvas, the live canvas
+// on its parent object (while the object keeps that parent it stays nested); for a root canvas without a
+// parent, what the last fit that changed nothing read (screen size, reference resolution, its rectangle's
+// anchors, pivot and size, its local scale and position), compared bit for bit.
+//
 // Template fields: "renderMode" ("ScreenSpaceOverlay" | "WorldSpace"), "overrideSorting", "sortingOrder",
 // "referenceResolution" ([w, h]).
 #pragma once
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -58,6 +64,19 @@ protected:
     void Update() override;
 
 private:
+    // What a root canvas's fit reads; all 4-byte fields, so it compares bit for bit with memcmp.
+    struct FitInputs {
+        int width;
+        int height;
+        Vector2 reference;
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 sizeDelta;
+        Vector3 localScale;
+        Vector3 localPosition;
+    };
+
     // A root screen-space canvas covers the screen at the scale factor.
     void FitScreen();
 
@@ -65,6 +84,13 @@ private:
     bool m_OverrideSorting = false;
     int m_SortingOrder = 0;
     Vector2 m_ReferenceResolution{1080.0f, 1920.0f};
+    // Nested: the parent object's transform and the canvas on it found by the last fit (never dereferenced;
+    // compared only while that canvas lives).
+    const Transform* m_CanvasParent = nullptr;
+    Ref<Canvas> m_ParentCanvas;
+    // Root without a parent: the inputs of the last fit that changed nothing.
+    bool m_Fitted = false;
+    FitInputs m_FitInputs{};
 };
 
 }  // namespace engine

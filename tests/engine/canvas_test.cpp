@@ -51,6 +51,51 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                          testing::Values(ScreenCase{1080, 1920, 1.0f}, ScreenCase{540, 960, 0.5f},
                                          ScreenCase{1080, 2340, 1.0f}, ScreenCase{1536, 2048, 2048.0f / 1920.0f}));
 
+TEST_F(CanvasTest, TheFitFollowsChangesMadeBetweenFramesWithTheSameScreen) {
+    Screen::SetSize(540, 960);
+    m_Harness.Step(2);
+    engine::RectTransform* rect = engine::RectTransform::Of(m_Canvas->GetGameObject());
+    rect->SetSizeDelta({10.0f, 10.0f});
+    m_Canvas->GetTransform()->SetLocalScale({3.0f, 3.0f, 3.0f});
+    m_Harness.Step(1);
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(1080.0f, 1920.0f));
+    EXPECT_EQ(m_Canvas->GetTransform()->LocalScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
+    m_Canvas->GetTransform()->SetLocalPosition({1.0f, 2.0f, 0.0f});
+    m_Harness.Step(1);
+    EXPECT_EQ(m_Canvas->GetTransform()->Position(), engine::Vector3(270.0f, 480.0f, 0.0f));
+}
+
+TEST_F(CanvasTest, ANestedCanvasIsFittedOnceItsParentCanvasIsGoneOrItMovesAway) {
+    GameObject* parent = GameObject::Create("Group", m_Canvas->GetTransform());
+    Canvas* groupCanvas = parent->AddComponent<Canvas>();
+    Canvas* form = GameObject::Create("Form", parent->GetTransform())->AddComponent<Canvas>();
+    engine::RectTransform* formRect = engine::RectTransform::Of(form->GetGameObject());
+    formRect->SetSizeDelta({10.0f, 10.0f});
+    m_Harness.Step(2);
+    EXPECT_EQ(formRect->SizeDelta(), engine::Vector2(10.0f, 10.0f));  // nested: left alone
+
+    engine::Destroy(groupCanvas);
+    m_Harness.Step(2);
+    EXPECT_EQ(formRect->SizeDelta(), engine::Vector2(10.0f, 10.0f));  // still below the root canvas
+    form->GetTransform()->SetParent(nullptr);
+    m_Harness.Step(1);
+    EXPECT_EQ(formRect->SizeDelta(), engine::Vector2(1080.0f, 1920.0f));  // a root now
+
+    engine::RectTransform* groupRect = engine::RectTransform::Of(parent);
+    groupRect->SetSizeDelta({10.0f, 10.0f});
+    parent->GetTransform()->SetParent(nullptr);
+    m_Harness.Step(1);
+    EXPECT_EQ(groupRect->SizeDelta(), engine::Vector2(10.0f, 10.0f));  // no canvas of its own
+    parent->AddComponent<Canvas>();
+    form->GetTransform()->SetParent(parent->GetTransform());
+    formRect->SetSizeDelta({10.0f, 10.0f});
+    m_Harness.Step(2);
+    EXPECT_EQ(formRect->SizeDelta(), engine::Vector2(10.0f, 10.0f));
+    engine::Destroy(parent->GetComponent<Canvas>());
+    m_Harness.Step(2);
+    EXPECT_EQ(formRect->SizeDelta(), engine::Vector2(1080.0f, 1920.0f));
+}
+
 TEST_F(CanvasTest, NestedCanvasesDrawAtTheirParentsOrderUnlessTheyOverrideSorting) {
     m_Canvas->SetSortingOrder(10000);
     GameObject* form = GameObject::Create("Form", m_Canvas->GetTransform());
