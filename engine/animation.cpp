@@ -29,37 +29,37 @@ AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
     if (clip == nullptr) return;
     if (m_DefaultClip.empty()) m_DefaultClip = clip->name;
-    for (auto& existing : m_States)
-        if (existing->Name() == clip->name) {
-            std::erase(m_Queue, existing.get());
+    for (AnimationState& existing : m_States)
+        if (existing.Name() == clip->name) {
+            std::erase(m_Queue, &existing);
             // In place, so the state stays valid for whoever holds it (an event replacing the clip while
             // Update advances it): it starts over, stopped.
-            *existing = AnimationState(std::move(clip));
+            existing = AnimationState(std::move(clip));
             return;
         }
-    m_States.push_back(std::unique_ptr<AnimationState>(new AnimationState(std::move(clip))));
+    m_States.push_back(AnimationState(std::move(clip)));
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
-    for (auto& state : m_States)
-        if (state->Name() == name) return state.get();
+    for (AnimationState& state : m_States)
+        if (state.Name() == name) return &state;
     return nullptr;
 }
 
 std::vector<AnimationState*> Animation::States() {
     std::vector<AnimationState*> out;
     out.reserve(m_States.size());
-    for (auto& state : m_States) out.push_back(state.get());
+    for (AnimationState& state : m_States) out.push_back(&state);
     return out;
 }
 
 bool Animation::IsPlaying() const {
-    return std::any_of(m_States.begin(), m_States.end(), [](const auto& s) { return s->m_Enabled; });
+    return std::any_of(m_States.begin(), m_States.end(), [](const AnimationState& s) { return s.m_Enabled; });
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    for (const auto& state : m_States)
-        if (state->Name() == name) return state->m_Enabled;
+    for (const AnimationState& state : m_States)
+        if (state.Name() == name) return state.m_Enabled;
     return false;
 }
 
@@ -78,10 +78,10 @@ bool Animation::Play() { return Play(m_DefaultClip); }
 bool Animation::Play(std::string_view name) {
     AnimationState* target = GetState(name);
     if (target == nullptr) return false;
-    for (auto& state : m_States)
-        if (state.get() != target) {
-            state->m_Enabled = false;
-            state->m_Time = 0.0f;
+    for (AnimationState& state : m_States)
+        if (&state != target) {
+            state.m_Enabled = false;
+            state.m_Time = 0.0f;
         }
     m_Queue.clear();
     if (!target->m_Enabled) Begin(*target);
@@ -99,9 +99,9 @@ bool Animation::PlayQueued(std::string_view name) {
 }
 
 void Animation::Stop() {
-    for (auto& state : m_States) {
-        state->m_Enabled = false;
-        state->m_Time = 0.0f;
+    for (AnimationState& state : m_States) {
+        state.m_Enabled = false;
+        state.m_Time = 0.0f;
     }
     m_Queue.clear();
 }
@@ -167,10 +167,10 @@ bool Animation::Advance(AnimationState& state, float delta) {
 void Animation::Update() {
     const float dt = Time::DeltaTime();
     // The states there were at the frame's start; a clip an event adds waits for the next frame. States are
-    // never removed (AddClip replaces in place), so the indices stay valid.
+    // never removed or moved (AddClip replaces in place, the deque appends), so indices and references hold.
     const std::size_t count = m_States.size();
     for (std::size_t i = 0; i < count; ++i) {
-        AnimationState& state = *m_States[i];
+        AnimationState& state = m_States[i];
         if (!state.m_Enabled) continue;
         if (!Advance(state, dt * state.m_Speed)) return;
         if (state.m_Enabled) Write(state);
@@ -183,8 +183,8 @@ void Animation::Start() {
 }
 
 void Animation::Sample() {
-    for (auto& state : m_States)
-        if (state->m_Enabled) Write(*state);
+    for (AnimationState& state : m_States)
+        if (state.m_Enabled) Write(state);
 }
 
 // ---------------------------------------------------------------------------------------------------------

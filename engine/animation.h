@@ -104,7 +104,9 @@ private:
     // Enables a state at time 0.
     static void Begin(AnimationState& state);
 
-    std::vector<std::unique_ptr<AnimationState>> m_States;
+    // A deque: the states of one animation lie together (the frame's walk over them stays in a few cache
+    // lines), and adding one moves none, so the queue's and callers' pointers stay valid.
+    std::deque<AnimationState> m_States;
     std::deque<AnimationState*> m_Queue;
     std::string m_DefaultClip;
     bool m_PlayAutomatically = false;
