@@ -315,10 +315,12 @@ TEST(UiLayoutGroupTest, ASettledGroupArrangesAgainAfterEachKindOfChangeAndOnlyTh
         s.layout->arranged = 0;
 
         c.change(s);
-        harness.Step(2);  // a row can take two passes to settle (a child's anchors stretched it at first)
+        harness.Step();
         EXPECT_EQ(s.layout->arranged > 0, c.arranges);
 
-        // Placed as a pass placing the row now would place it.
+        // Placed as a pass placing the row now would place it, once settled (a row can take two passes: a
+        // child's new anchors stretch it until the first pass resets them).
+        harness.Step();
         auto read = [&] {
             std::vector<engine::Vector3> values;
             for (int i = 0; i < s.row->GetTransform()->ChildCount(); ++i) {
