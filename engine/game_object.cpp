@@ -26,6 +26,7 @@ GameObject* GameObject::Find(std::string_view path) {
 void GameObject::SetActive(bool active) {
     if (!IsAlive() || m_activeSelf == active) return;
     m_activeSelf = active;
+    m_transform.MarkChanged();
     if (!m_constructing) m_world->OnHierarchyChanged(this);
 }
 

@@ -109,6 +109,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 void RectTransform::ForgetSizesBelow(Transform& top) {
+    top.MarkChanged();
     if (RectTransform* rect = top.GetGameObject()->GetComponent<RectTransform>()) rect->m_SizeKnown = false;
     for (int i = 0; i < top.ChildCount(); ++i) ForgetSizesBelow(*top.GetChild(i));
 }
@@ -149,7 +150,10 @@ void RectTransform::ChangeKeepingPositions(const std::function<void()>& change) 
     };
     collect(collect, GetTransform());
     change();
-    for (auto& entry : kept) entry.first->m_SizeKnown = false;
+    for (auto& entry : kept) {
+        entry.first->m_SizeKnown = false;
+        entry.first->GetTransform()->MarkChanged();
+    }
     for (auto& [rect, position] : kept) rect->SetAnchoredPosition(position);
 }
 

@@ -17,6 +17,7 @@
 // Sizes are remembered: a rectangle's size is worked out again only after something it is computed from has
 // changed (ForgetSizesBelow, on this object or above it: anchors, pivot or size delta, the parent, a template
 // block, a rectangle added or destroyed), so a settled UI reads its sizes without walking up the tree.
+// Forgetting a size, and so any change to a rectangle, stamps the object's Transform (its change stamp).
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -51,7 +51,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    m_localPosition = m_parent != nullptr ? m_parent->InverseTransformPoint(p) : p;
+    SetLocalPosition(m_parent != nullptr ? m_parent->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::Rotation() const {
@@ -59,7 +59,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    m_localRotation = m_parent != nullptr ? Quaternion::Inverse(m_parent->Rotation()) * q : q;
+    SetLocalRotation(m_parent != nullptr ? Quaternion::Inverse(m_parent->Rotation()) * q : q);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -79,13 +79,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (m_parent != nullptr) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        m_parent->MarkChanged();
     } else {
         world->RemoveRoot(go);
     }
     m_parent = parent;
-    RectTransform::ForgetSizesBelow(*this);
+    RectTransform::ForgetSizesBelow(*this);  // stamps this transform and those below it
     if (parent != nullptr) {
         parent->m_children.push_back(this);
+        parent->MarkChanged();
     } else {
         world->AddRoot(go);
     }
@@ -94,7 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const Vector3 ps = parent != nullptr ? parent->LossyScale() : Vector3::One();
-        m_localScale = {SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)};
+        SetLocalScale({SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)});
     }
     if (!go->m_constructing) world->OnHierarchyChanged(go);
 }

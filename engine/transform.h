@@ -2,10 +2,21 @@
 // Every GameObject has exactly one (a member, not a component). World values are computed from the parent
 // chain on each call. Destroyed children stay in the child list until the frame's deferred destroys run
 // (so "for i < ChildCount: Destroy(GetChild(i))" works), but Find never returns them.
+//
+// Change stamps: each transform carries the value of one engine-wide counter (the engine runs on one
+// thread) as of the last change to anything a UI layout pass reads about it: its local position, rotation or
+// scale set to a different value (to the bit), its parent or child list, its activation, its destruction,
+// its rectangle added or destroyed, and its remembered rectangle size forgotten (RectTransform, which is told
+// of every change to anchors, pivot, size delta or a template block). A new transform gets a fresh stamp.
+// The removal of destroyed children from the child list at the end of a frame stamps nothing: the child
+// count shows it. A layout group that remembers the counter and the child count when it settles knows
+// that nothing it reads has changed while no stamp of its object or children is newer.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,6 +30,11 @@ class GameObject;
 namespace detail {
 // "A/B//C" -> {"A", "B", "C"} (empty segments dropped).
 std::vector<std::string_view> SplitPath(std::string_view path);
+// Equal to the bit (so -0 and 0 differ, and a NaN equals itself), as layout snapshots compare.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace detail
 
 class Transform {
@@ -31,13 +47,13 @@ public:
 
     // Local values (relative to the parent).
     const Vector3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vector3& p) { Assign(m_localPosition, p); }
     const Quaternion& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q; }
+    void SetLocalRotation(const Quaternion& q) { Assign(m_localRotation, q); }
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& deg) { m_localRotation = Quaternion::Euler(deg); }
+    void SetLocalEulerAngles(const Vector3& deg) { SetLocalRotation(Quaternion::Euler(deg)); }
     const Vector3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s) { Assign(m_localScale, s); }
 
     // World values.
     Vector3 Position() const;
@@ -77,9 +93,24 @@ public:
     const nlohmann::json* RectTransformData() const { return m_rectData.get(); }
     void SetRectTransformData(std::shared_ptr<const nlohmann::json> data);
 
+    // See "Change stamps" above: this transform's stamp, the newest stamp given out, and a new stamp for
+    // this transform (for the engine's own writers: World, RectTransform).
+    std::uint64_t ChangeStamp() const { return m_stamp; }
+    static std::uint64_t LatestStamp() { return s_latestStamp; }
+    void MarkChanged() { m_stamp = ++s_latestStamp; }
+
 private:
     friend class GameObject;
     friend class World;
+
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (detail::SameBits(field, value)) return;
+        field = value;
+        MarkChanged();
+    }
+
+    inline static std::uint64_t s_latestStamp = 0;
 
     GameObject* m_gameObject;
     Transform* m_parent = nullptr;
@@ -88,6 +119,7 @@ private:
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
     std::shared_ptr<const nlohmann::json> m_rectData;
+    std::uint64_t m_stamp = ++s_latestStamp;
 };
 
 }  // namespace engine

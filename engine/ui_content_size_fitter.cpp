@@ -43,6 +43,10 @@ void ContentSizeFitter::Awake() { RectTransform::Of(GetGameObject()); }
 
 void ContentSizeFitter::Take(LayoutSnapshot& snapshot) const {
     snapshot.Take(*GetGameObject(), true);
+    AddSettings(snapshot);
+}
+
+void ContentSizeFitter::AddSettings(LayoutSnapshot& snapshot) const {
     snapshot.Add(static_cast<int>(m_HorizontalFit));
     snapshot.Add(static_cast<int>(m_VerticalFit));
     for (const LayoutGroup* group : GetGameObject()->GetComponents<LayoutGroup>()) {
@@ -53,13 +57,18 @@ void ContentSizeFitter::Take(LayoutSnapshot& snapshot) const {
 }
 
 void ContentSizeFitter::Update() {
+    m_Settings.Clear();
+    AddSettings(m_Settings);
+    if (m_IsSettled && m_Watch.Unchanged(*GetTransform(), m_Settings)) return;
     Take(m_Before);
-    if (m_IsSettled && m_Before == m_Settled) return;
-    Fit();
-    for (LayoutGroup* group : GetGameObject()->GetComponents<LayoutGroup>())
-        if (group->Enabled()) group->Arrange();
-    Take(m_Settled);
-    m_IsSettled = m_Settled == m_Before;
+    if (!m_IsSettled || m_Before != m_Settled) {
+        Fit();
+        for (LayoutGroup* group : GetGameObject()->GetComponents<LayoutGroup>())
+            if (group->Enabled()) group->Arrange();
+        Take(m_Settled);
+        m_IsSettled = m_Settled == m_Before;
+    }
+    m_Watch.Record(*GetTransform(), m_Settings);
 }
 
 void ContentSizeFitter::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {

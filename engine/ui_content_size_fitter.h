@@ -4,7 +4,7 @@
 // top grows downwards. Without an enabled layout group on the object it changes nothing. After resizing it
 // has the group place the children again, so both are up to date in the same frame. Like the groups, it
 // does this in each update until a pass changes nothing, and from then on only once something it reads has
-// changed.
+// changed (told, as by the groups, from the change stamps and the settings: LayoutWatch).
 //
 // Template fields: "horizontalFit", "verticalFit" ("Unconstrained" | "PreferredSize"; Unconstrained).
 #pragma once
@@ -33,13 +33,17 @@ protected:
     void Update() override;
 
 private:
-    // The rectangle, the children and the settings of the fitter and of the layout groups on the object.
+    // The rectangle, the children and the settings (AddSettings).
     void Take(LayoutSnapshot& snapshot) const;
+    // The settings of the fitter and of the layout groups on the object.
+    void AddSettings(LayoutSnapshot& snapshot) const;
 
     FitMode m_HorizontalFit = FitMode::Unconstrained;
     FitMode m_VerticalFit = FitMode::Unconstrained;
+    LayoutSnapshot m_Settings;  // this update's settings
     LayoutSnapshot m_Before;
     LayoutSnapshot m_Settled;
+    LayoutWatch m_Watch;       // as of m_Settled
     bool m_IsSettled = false;  // the last pass left m_Settled as it found it
 };
 

@@ -83,16 +83,41 @@ void LayoutSnapshot::Take(GameObject& object, bool withScale) {
     });
 }
 
+void LayoutSnapshot::Clear() {
+    m_Identities.clear();
+    m_Values.clear();
+}
+
+// --- LayoutWatch -------------------------------------------------------------------------------------------
+
+void LayoutWatch::Record(const Transform& transform, const LayoutSnapshot& settings) {
+    m_Stamp = Transform::LatestStamp();
+    m_ChildCount = transform.ChildCount();
+    m_Settings = settings;
+}
+
+bool LayoutWatch::Unchanged(const Transform& transform, const LayoutSnapshot& settings) const {
+    if (transform.ChangeStamp() > m_Stamp || transform.ChildCount() != m_ChildCount) return false;
+    for (int i = 0; i < m_ChildCount; ++i)
+        if (transform.GetChild(i)->ChangeStamp() > m_Stamp) return false;
+    return settings == m_Settings;
+}
+
 // --- LayoutGroup -------------------------------------------------------------------------------------------
 
 void LayoutGroup::Update() {
+    m_Settings.Clear();
+    AddSettings(m_Settings);
+    if (m_IsSettled && m_Watch.Unchanged(*GetTransform(), m_Settings)) return;
     m_Before.Take(*GetGameObject(), ArrangesScale());
     AddSettings(m_Before);
-    if (m_IsSettled && m_Before == m_Settled) return;
-    Arrange();
-    m_Settled.Take(*GetGameObject(), ArrangesScale());
-    AddSettings(m_Settled);
-    m_IsSettled = m_Settled == m_Before;
+    if (!m_IsSettled || m_Before != m_Settled) {
+        Arrange();
+        m_Settled.Take(*GetGameObject(), ArrangesScale());
+        AddSettings(m_Settled);
+        m_IsSettled = m_Settled == m_Before;
+    }
+    m_Watch.Record(*GetTransform(), m_Settings);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

@@ -3,7 +3,8 @@
 // reads). Children added at run time (rows made from a template) are placed before the frame is drawn, and
 // again whenever the children change; RebuildLayout places a whole subtree at once. A group places its
 // children in each update until a pass changes nothing; from then on it does so again only once something
-// it reads has changed (a child, a rectangle, a setting).
+// it reads has changed (a child, a rectangle, a setting). A settled group tells that from the change stamps
+// of its object and children (transform.h) and its settings, without reading the rectangles.
 //
 // HorizontalLayoutGroup: one row, centred on the object's rectangle, each child's width apart plus the
 // spacing. A row wider than the rectangle is scaled down as a whole (the children's scale) until it fits.
@@ -38,6 +39,7 @@
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 // Space kept free inside a layout group's rectangle, in pixels.
 struct RectOffset {
@@ -61,11 +63,28 @@ public:
     void Add(float value) { m_Values.push_back(std::bit_cast<std::uint32_t>(value)); }
     void Add(int value) { m_Values.push_back(static_cast<std::uint32_t>(value)); }
     void Add(const void* identity) { m_Identities.push_back(identity); }
+    // Empties the snapshot, to hold settings only.
+    void Clear();
     bool operator==(const LayoutSnapshot&) const = default;
 
 private:
     std::vector<const void*> m_Identities;
     std::vector<std::uint32_t> m_Values;  // the values' bits
+};
+
+// What a settled pass leaves behind to skip the next ones: the newest change stamp given out (transform.h),
+// the object's child count and the settings as of the pass. While no stamp of the object or of one of its
+// children is newer, the count is the same and so are the settings, a snapshot of the object (Take) would
+// come out the same as the one taken then.
+class LayoutWatch {
+public:
+    void Record(const Transform& transform, const LayoutSnapshot& settings);
+    bool Unchanged(const Transform& transform, const LayoutSnapshot& settings) const;
+
+private:
+    std::uint64_t m_Stamp = 0;
+    int m_ChildCount = 0;
+    LayoutSnapshot m_Settings;
 };
 
 class LayoutGroup : public Component {
@@ -86,8 +105,10 @@ protected:
     std::vector<RectTransform*> LayoutChildren() const;
 
 private:
+    LayoutSnapshot m_Settings;  // this update's settings
     LayoutSnapshot m_Before;
     LayoutSnapshot m_Settled;
+    LayoutWatch m_Watch;       // as of m_Settled
     bool m_IsSettled = false;  // the last pass left m_Settled as it found it
 };
 

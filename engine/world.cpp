@@ -43,6 +43,7 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool construct
     go->m_transform.m_parent = parent;
     if (parent != nullptr) {
         parent->m_children.push_back(&go->m_transform);
+        parent->MarkChanged();
     } else {
         m_roots.push_back(go);
     }
@@ -188,6 +189,7 @@ void World::OnHierarchyChanged(GameObject* top) {
         if (now == object->m_activeInHierarchy && !isTop) return;
         if (now != object->m_activeInHierarchy) {
             object->m_activeInHierarchy = now;
+            object->m_transform.MarkChanged();
             changed.push_back(object);
         }
         for (Transform* child : object->m_transform.m_children) self(self, child->m_gameObject, now, false);
@@ -240,6 +242,7 @@ void World::DestroyObject(GameObject* object) {
         go->MarkDead();
         go->ForgetLookups();
         go->m_activeInHierarchy = false;
+        go->m_transform.MarkChanged();
         --m_liveObjects;
         for (const auto& c : go->m_components) {
             if (!c->MarkDead()) continue;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/rect_transform.h"
 #include "engine/ui_layout_group.h"
 #include "engine/ui_registration.h"
+#include "engine/world.h"
 #include "tests/support/headless_harness.h"
 
 namespace {
@@ -122,6 +124,58 @@ TEST(UiContentSizeFitterTest, TemplatesNameTheFitModes) {
         ASSERT_FALSE(failed.Ok()) << c.fields;
         EXPECT_NE(failed.Error().find("NewShopForm.prefab"), std::string::npos) << failed.Error();
         EXPECT_NE(failed.Error().find(c.cause), std::string::npos) << failed.Error();
+    }
+}
+
+// A settled fitter skips its pass while nothing it reads has changed; each way of changing the rows or the
+// settings must bring it back, so the content has its preferred size again after the next frame.
+TEST(UiContentSizeFitterTest, ASettledContentFollowsEachKindOfChange) {
+    struct Scene {
+        GameObject* content;
+        ContentSizeFitter* fitter;
+        engine::VerticalLayoutGroup* layout;
+        GameObject* second;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Scene&)> change;
+    } cases[] = {
+        {"a row's height",
+         [](Scene& s) {
+             RectTransform::Of(s.second)->SetSizeDelta({500, 80});
+         }},
+        {"a row added", [](Scene& s) { AddRow(s.content, 200); }},
+        {"a row hidden", [](Scene& s) { s.second->SetActive(false); }},
+        {"a row destroyed and released",
+         [](Scene& s) {
+             engine::Destroy(s.second);
+             s.content->GetWorld()->FlushDestroyed();
+         }},
+        {"the group's spacing", [](Scene& s) { s.layout->SetSpacing(40); }},
+        {"the fit mode", [](Scene& s) { s.fitter->SetHorizontalFit(FitMode::PreferredSize); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::HeadlessHarness harness;
+        GameObject* viewport = GameObject::Create("Viewport");
+        RectTransform::Of(viewport)->SetSizeDelta({600, 1000});
+        Scene s{};
+        s.content = MakeContent(viewport);
+        s.fitter = s.content->AddComponent<ContentSizeFitter>();
+        s.fitter->SetVerticalFit(FitMode::PreferredSize);
+        s.layout = s.content->AddComponent<engine::VerticalLayoutGroup>();
+        s.layout->SetSpacing(10);
+        AddRow(s.content, 100);
+        s.second = AddRow(s.content, 150);
+        harness.Step(3);
+        RectTransform* rect = RectTransform::Of(s.content);
+        ASSERT_EQ(rect->Size(), (Vector2{600, 260}));
+
+        c.change(s);
+        harness.Step();
+        const Vector2 preferred = s.layout->PreferredSize();
+        EXPECT_FLOAT_EQ(rect->Size().x, s.fitter->HorizontalFit() == FitMode::PreferredSize ? preferred.x : 600.0f);
+        EXPECT_FLOAT_EQ(rect->Size().y, preferred.y);
     }
 }
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_registration.h"
+#include "engine/world.h"
 #include "tests/support/headless_harness.h"
 
 namespace {
@@ -218,6 +221,126 @@ TEST(UiLayoutGroupTest, ASettledRowIsPlacedAgainOnceAChildOrASettingChanges) {
     harness.Step();
     EXPECT_FLOAT_EQ(x(first), -25.0f);
     EXPECT_FLOAT_EQ(x(second), 35.0f);
+}
+
+// A row that counts its passes.
+class CountingRow : public engine::HorizontalLayoutGroup {
+public:
+    void Arrange() override {
+        ++arranged;
+        HorizontalLayoutGroup::Arrange();
+    }
+    int arranged = 0;
+};
+
+// A settled group skips its pass without looking at its children while nothing it reads has changed; each
+// way of changing something must bring the pass back, and the row must then be placed as a fresh pass
+// places it.
+TEST(UiLayoutGroupTest, ASettledGroupArrangesAgainAfterEachKindOfChangeAndOnlyThen) {
+    struct Scene {
+        GameObject* root;
+        GameObject* panel;
+        GameObject* row;
+        CountingRow* layout;
+        GameObject* a;
+        GameObject* b;
+        GameObject* hidden;
+    };
+    using engine::RectTransform;
+    const struct {
+        const char* what;
+        bool arranges;
+        std::function<void(Scene&)> change;
+    } cases[] = {
+        {"nothing", false, [](Scene&) {}},
+        {"the same values set again", false,
+         [](Scene& s) {
+             s.a->GetTransform()->SetLocalPosition(s.a->GetTransform()->LocalPosition());
+             s.a->GetTransform()->SetLocalScale(s.a->GetTransform()->LocalScale());
+             RectTransform::Of(s.b)->SetSizeDelta(RectTransform::Of(s.b)->SizeDelta());
+             s.b->SetActive(true);
+             s.layout->SetSpacing(s.layout->Spacing());
+         }},
+        {"a child's size delta", true,
+         [](Scene& s) {
+             RectTransform::Of(s.b)->SetSizeDelta({100, 40});
+         }},
+        {"a child's anchors", true,
+         [](Scene& s) {
+             RectTransform::Of(s.a)->SetAnchorMin({0, 0});
+         }},
+        {"a child's position", true,
+         [](Scene& s) {
+             s.a->GetTransform()->SetLocalPosition({0, 0, 0});
+         }},
+        {"a child's scale", true,
+         [](Scene& s) {
+             s.a->GetTransform()->SetLocalScale({2, 2, 1});
+         }},
+        {"a child deactivated", true, [](Scene& s) { s.b->SetActive(false); }},
+        {"a hidden child activated", true, [](Scene& s) { s.hidden->SetActive(true); }},
+        {"a child added", true, [](Scene& s) { Icon(s.row, 50); }},
+        {"a child moved elsewhere", true, [](Scene& s) { s.b->GetTransform()->SetParent(s.panel->GetTransform()); }},
+        {"a child destroyed", true, [](Scene& s) { engine::Destroy(s.b); }},
+        {"a child destroyed and released before the group looks", true,
+         [](Scene& s) {
+             engine::Destroy(s.b);
+             s.b->GetWorld()->FlushDestroyed();
+         }},
+        {"a child's rectangle destroyed", true, [](Scene& s) { engine::Destroy(RectTransform::Of(s.a)); }},
+        {"an ancestor's size", true,
+         [](Scene& s) {
+             RectTransform::Of(s.root)->SetSizeDelta({200, 100});
+         }},
+        {"the spacing", true, [](Scene& s) { s.layout->SetSpacing(20); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::HeadlessHarness harness;
+        // A 400 x 100 row stretched over a panel stretched over the root; two icons of 150 and a hidden one.
+        Scene s{};
+        s.root = GameObject::Create("Canvas");
+        RectTransform::Of(s.root)->SetSizeDelta({400, 100});
+        s.panel = GameObject::Create("Panel", s.root->GetTransform());
+        RectTransform::Of(s.panel)->StretchToParent();
+        s.row = GameObject::Create("Panel_Demand", s.panel->GetTransform());
+        RectTransform::Of(s.row)->StretchToParent();
+        s.layout = s.row->AddComponent<CountingRow>();
+        s.a = Icon(s.row, 150);
+        s.b = Icon(s.row, 150);
+        s.hidden = Icon(s.row, 150);
+        s.hidden->SetActive(false);
+        harness.Step(3);
+        ASSERT_GT(s.layout->arranged, 0);
+        s.layout->arranged = 0;
+
+        c.change(s);
+        harness.Step();
+        EXPECT_EQ(s.layout->arranged > 0, c.arranges);
+
+        // Placed as a pass placing the row now would place it, once settled (a row can take two passes: a
+        // child's new anchors stretch it until the first pass resets them).
+        harness.Step();
+        auto read = [&] {
+            std::vector<engine::Vector3> values;
+            for (int i = 0; i < s.row->GetTransform()->ChildCount(); ++i) {
+                const engine::Transform* t = s.row->GetTransform()->GetChild(i);
+                if (!t->GetGameObject()->IsAlive()) continue;
+                values.push_back(t->LocalPosition());
+                values.push_back(t->LocalScale());
+            }
+            return values;
+        };
+        const std::vector<engine::Vector3> placed = read();
+        s.layout->Arrange();
+        const std::vector<engine::Vector3> fresh = read();
+        ASSERT_EQ(placed.size(), fresh.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_FLOAT_EQ(placed[i].x, fresh[i].x) << i;
+            EXPECT_FLOAT_EQ(placed[i].y, fresh[i].y) << i;
+            EXPECT_FLOAT_EQ(placed[i].z, fresh[i].z) << i;
+        }
+    }
 }
 
 }  // namespace
