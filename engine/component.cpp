@@ -18,6 +18,12 @@ void Component::SetEnabled(bool enabled) {
     if (IsAlive() && m_gameObject != nullptr) m_gameObject->m_world->Sync(this);
 }
 
+void Component::SetWantsUpdate(bool wanted) {
+    if (m_wantsUpdate == wanted) return;
+    m_wantsUpdate = wanted;
+    if (IsAlive() && m_gameObject != nullptr) m_gameObject->m_world->RefreshRunnable(this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return IsAlive() && m_enabled && m_gameObject != nullptr && m_gameObject->m_activeInHierarchy;
 }

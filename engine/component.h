@@ -9,7 +9,8 @@
 //     Components created by a Start hook start in the same pass.
 //   - Update (step 5) and FixedUpdate (step 2, per fixed tick): only once started, enabled and active. The
 //     base versions do nothing, and once one has run the world stops calling it for that component; an
-//     override has no base to call.
+//     override has no base to call. A component whose Update has nothing to do for a while (a tween that
+//     is not playing) says so with SetWantsUpdate(false), and the world leaves it out until it asks again.
 //   - OnDestroy: inside Destroy (after OnDisable), for components that were awoken.
 #pragma once
 
@@ -74,6 +75,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() { m_hasUpdate = false; }
+    // Whether Update is to be called (see above; true to begin with).
+    void SetWantsUpdate(bool wanted);
     virtual void FixedUpdate() { m_hasFixedUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -93,6 +96,7 @@ private:
     bool m_startQueued = false;
     bool m_hasUpdate = true;               // false once the base Update ran: the world skips it from then on
     bool m_hasFixedUpdate = true;          // the same for FixedUpdate
+    bool m_wantsUpdate = true;             // SetWantsUpdate
     std::uint64_t m_awakeOrder = 0;        // when Awake ran: pending starts keep this order
     std::uint32_t m_updateSlot = kNoSlot;  // index in the world's update list (kNoSlot when not listed)
     std::uint32_t m_fixedUpdateSlot = kNoSlot;

@@ -165,17 +165,23 @@ void Tween::WriteValue(const Vector4& value) {
 // Playback
 // ---------------------------------------------------------------------------------------------------------
 
+// Only a playing tween has anything to do in an update.
+void Tween::SetState(State state) {
+    m_State = state;
+    SetWantsUpdate(state == State::Playing);
+}
+
 void Tween::BeginRun(State state) {
     Build();
     ++m_Run;
-    m_State = state;
+    SetState(state);
     m_Elapsed = 0.0;
     m_StartFired = false;
 }
 
 void Tween::Play() {
     if (m_State == State::Paused) {
-        m_State = State::Playing;
+        SetState(State::Playing);
         return;
     }
     if (m_State != State::Idle) return;
@@ -195,7 +201,7 @@ void Tween::Rewind() {
 }
 
 void Tween::Pause() {
-    if (m_State == State::Playing) m_State = State::Paused;
+    if (m_State == State::Playing) SetState(State::Paused);
 }
 
 void Tween::Kill(bool complete) {
@@ -205,7 +211,7 @@ void Tween::Kill(bool complete) {
         if (run != m_Run) return;  // a completion callback started over or killed it
     }
     ++m_Run;
-    m_State = State::Idle;
+    SetState(State::Idle);
     m_Elapsed = 0.0;
     m_StartFired = false;
     if (m_OnKillAction) {
@@ -229,7 +235,7 @@ void Tween::Finish() {
     Build();
     const bool backAtStart = m_LoopType == LoopType::Yoyo && m_Loops > 0 && m_Loops % 2 == 0;
     WriteValue(backAtStart ? m_StartValue : m_To);
-    m_State = State::Complete;
+    SetState(State::Complete);
     Fire(m_OnCompleteAction, onComplete);
 }
 

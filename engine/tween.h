@@ -48,6 +48,8 @@ enum class LoopType { Restart, Yoyo };
 
 class Tween : public Component {
 public:
+    Tween() { SetWantsUpdate(false); }  // idle until played
+
     UiEvent<> onStart;
     UiEvent<> onComplete;
 
@@ -127,6 +129,8 @@ private:
     std::pair<Target, Component*> FindTarget() const;
     Vector4 ReadValue() const;
     void WriteValue(const Vector4& value);
+    // Every change of state goes through here: the world updates a playing tween only.
+    void SetState(State state);
     // Starts a new run at elapsed 0 in the given state.
     void BeginRun(State state);
     // Advances a playing tween; runs callbacks.

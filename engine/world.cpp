@@ -58,7 +58,7 @@ void World::Register(Component* component) {
 
 void World::RefreshRunnable(Component* component) {
     const bool runnable = component->m_started && component->m_enableNotified;
-    m_updaters.SetRunnable(component, runnable);
+    m_updaters.SetRunnable(component, runnable && component->m_wantsUpdate);
     m_fixedUpdaters.SetRunnable(component, runnable);
 }
 

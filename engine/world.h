@@ -71,6 +71,8 @@ public:
     void DestroyObject(GameObject* object);
     void DestroyComponent(Component* component);
     void QueueStart(Component* component);
+    // Brings the component's runnable bits up to date after its started, enabled or wanted state changed.
+    void RefreshRunnable(Component* component);
     void AddRoot(GameObject* object) { m_roots.push_back(object); }
     void RemoveRoot(GameObject* object);
     int RootIndex(const GameObject* object) const;
@@ -113,8 +115,6 @@ private:
     };
 
     void RunDeathHooks(Component* component);
-    // Brings the component's runnable bits up to date after its started or enabled state changed.
-    void RefreshRunnable(Component* component);
 
     RoutineScheduler& m_routines;
     std::vector<std::unique_ptr<GameObject>> m_owned;  // every object not yet released, in no order
