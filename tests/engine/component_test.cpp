@@ -158,6 +158,31 @@ TEST_F(ComponentTest, UpdatesFollowEnablingAfterIdleComponentsLeftTheList) {
     EXPECT_EQ(m_app.GetWorld().ObjectCount(), 3u);
 }
 
+// A component that has nothing to do is left out of the updates until it asks again, through enabling and
+// activation in between; its fixed ticks go on.
+struct Resting : LoggedProbe {
+    using LoggedProbe::LoggedProbe;
+    using LoggedProbe::SetWantsUpdate;
+};
+
+TEST_F(ComponentTest, AComponentThatWantsNoUpdateGetsNoneUntilItAsksAgain) {
+    auto* p = GameObject::Create("A")->AddComponent<Resting>(&m_log, "a");
+    p->logUpdates = false;
+    m_app.RunFrame(kFrame);
+    const int fixedTicks = p->fixedUpdates;
+    p->SetWantsUpdate(false);
+    p->SetEnabled(false);
+    p->SetEnabled(true);
+    p->GetGameObject()->SetActive(false);
+    p->GetGameObject()->SetActive(true);
+    m_app.RunFrame(kFrame);
+    EXPECT_EQ(p->updates, 1);
+    EXPECT_GT(p->fixedUpdates, fixedTicks);
+    p->SetWantsUpdate(true);
+    m_app.RunFrame(kFrame);
+    EXPECT_EQ(p->updates, 2);
+}
+
 TEST_F(ComponentTest, DestroyIsObservableAtOnceAndReleasesAtTheEndOfTheFrame) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent->GetTransform());
