@@ -107,10 +107,6 @@ Transform* Transform::Root() {
     return t;
 }
 
-Transform* Transform::GetChild(int i) const {
-    return i >= 0 && i < ChildCount() ? m_children[static_cast<std::size_t>(i)] : nullptr;
-}
-
 int Transform::GetSiblingIndex() const {
     if (m_parent == nullptr) return m_gameObject->GetWorld()->RootIndex(m_gameObject);
     const auto& s = m_parent->m_children;

@@ -81,8 +81,10 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* Root();
     int ChildCount() const { return static_cast<int>(m_children.size()); }
-    // Null when i is out of range.
-    Transform* GetChild(int i) const;
+    // Null when i is out of range. Inline: layout passes and tree walks call it for every child.
+    Transform* GetChild(int i) const {
+        return i >= 0 && i < ChildCount() ? m_children[static_cast<std::size_t>(i)] : nullptr;
+    }
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform* ancestor) const;  // true for itself too
     // Relative path below this transform, "A/B/C"; sees inactive children, skips destroyed ones; null when
