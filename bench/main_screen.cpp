@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -50,12 +49,8 @@ public:
         m_Data = benchsupport::FreshDataFolder("quillory_bench_main_screen");
         framework::Log::SetStderrLevel(framework::LogLevel::Error);
         engine::Random::Seed(7);
-        auto created = app::GameSession::Create(m_Application, m_Data.string(), QUILLORY_SOURCE_ASSETS);
-        if (std::holds_alternative<std::string>(created)) {
-            state.SkipWithError(std::get<std::string>(created).c_str());
-            return;
-        }
-        m_Session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
+        m_Session = benchsupport::CreateSession(state, m_Application, m_Data);
+        if (m_Session == nullptr) return;
         if (busy) {
             auto* save = m_Session->Registry().GetComponent<Quillory::PersistentDataComponent>();
             benchsupport::SeedBusyRestaurant(*save);

@@ -15,7 +15,6 @@
 #include <numeric>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -30,7 +29,6 @@
 #include "engine/application.h"
 #include "engine/random.h"
 #include "framework/log.h"
-#include "game/data/persistent_data_component.h"
 
 namespace {
 
@@ -65,20 +63,8 @@ void BM_BusyRestaurantFrame(benchmark::State& state) {
     {
         engine::Application application;
         backends::HeadlessBackend backend(application);
-        auto created = app::GameSession::Create(application, data.string(), QUILLORY_SOURCE_ASSETS);
-        if (std::holds_alternative<std::string>(created)) {
-            state.SkipWithError(std::get<std::string>(created).c_str());
-            return;
-        }
-        auto session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
-        auto* save = session->Registry().GetComponent<Quillory::PersistentDataComponent>();
-        benchsupport::SeedBusyRestaurant(*save);
-
-        backend.Run(benchsupport::kBusySeconds);
-        if (session->CurrentPhase() != "ProcedureMain") {
-            state.SkipWithError("the game did not reach its main phase");
-            return;
-        }
+        const auto session = benchsupport::CreateSession(state, application, data);
+        if (session == nullptr || !benchsupport::PlayUntilBusy(state, backend, *session)) return;
 
         std::vector<double> frames;
         frames.reserve(1 << 16);
@@ -141,12 +127,8 @@ void BM_ColdStart(benchmark::State& state) {
         const auto start = Clock::now();
         engine::Application application;
         backends::HeadlessBackend backend(application);
-        auto created = app::GameSession::Create(application, data.string(), QUILLORY_SOURCE_ASSETS);
-        if (std::holds_alternative<std::string>(created)) {
-            state.SkipWithError(std::get<std::string>(created).c_str());
-            break;
-        }
-        const auto session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
+        const auto session = benchsupport::CreateSession(state, application, data);
+        if (session == nullptr) break;
         for (int frame = 0; frame < 300 && session->CurrentPhase() != "ProcedureMain"; ++frame) backend.Step();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (session->CurrentPhase() != "ProcedureMain") {

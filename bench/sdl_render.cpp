@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <SDL.h>
@@ -38,7 +37,6 @@
 #include "engine/ui_text.h"
 #include "framework/log.h"
 #include "framework/resource_component.h"
-#include "game/data/persistent_data_component.h"
 
 namespace {
 
@@ -175,22 +173,8 @@ void BM_DrawGameScene(benchmark::State& state) {
     {
         engine::Application application;
         backends::HeadlessBackend backend(application);
-        auto created = app::GameSession::Create(application, data.string(), QUILLORY_SOURCE_ASSETS);
-        if (std::holds_alternative<std::string>(created)) {
-            state.SkipWithError(std::get<std::string>(created).c_str());
-            return;
-        }
-        auto session = std::move(std::get<std::unique_ptr<app::GameSession>>(created));
-        // The game's entry object takes up this session's services in the first frame; the save tells the
-        // host of a new level through them.
-        backend.Step();
-        auto* save = session->Registry().GetComponent<Quillory::PersistentDataComponent>();
-        benchsupport::SeedBusyRestaurant(*save);
-        backend.Run(benchsupport::kBusySeconds);
-        if (session->CurrentPhase() != "ProcedureMain") {
-            state.SkipWithError("the game did not reach its main phase");
-            return;
-        }
+        const auto session = benchsupport::CreateSession(state, application, data);
+        if (session == nullptr || !benchsupport::PlayUntilBusy(state, backend, *session)) return;
 
         const framework::FolderAssetSource assets(QUILLORY_SOURCE_ASSETS);
         const std::unique_ptr<backends::OffscreenTarget> target = MakeTarget(height);
