@@ -312,6 +312,12 @@ int Tween::RestartById(const GameObject& object, std::string_view id) {
     return count;
 }
 
+bool Tween::RestartInChildren(const GameObject& object, std::string_view id, bool includeInactive) {
+    Tween* tween = GetInChildren(object, id, includeInactive);
+    if (tween != nullptr) tween->Restart();
+    return tween != nullptr;
+}
+
 void Tween::RewindAll(const GameObject& object, bool includeInactive) {
     for (Tween* tween : GetAllInChildren(object, includeInactive)) tween->Rewind();
 }

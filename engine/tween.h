@@ -110,6 +110,8 @@ public:
     // Every tween with that id on the object itself; returns how many there were.
     static int PlayById(const GameObject& object, std::string_view id);
     static int RestartById(const GameObject& object, std::string_view id);
+    // Restarts the first tween with that id on the object or below it (GetInChildren); false when none.
+    static bool RestartInChildren(const GameObject& object, std::string_view id, bool includeInactive = false);
     // Rewinds every tween on the object and below it.
     static void RewindAll(const GameObject& object, bool includeInactive = true);
 

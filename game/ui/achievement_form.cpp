@@ -50,8 +50,7 @@ engine::RectTransform* RectOf(engine::Image* icon) {
 
 void AchievementForm::OnOpen(const std::any& userData) {
     StatusFormBase::OnOpen(userData);
-    for (std::string_view tween : {ShadowIn, FrameIn})
-        if (engine::Tween* opening = engine::Tween::GetInChildren(*GetGameObject(), tween)) opening->Restart();
+    for (std::string_view tween : {ShadowIn, FrameIn}) engine::Tween::RestartInChildren(*GetGameObject(), tween);
     _MenuIndex = 1;
     DestroyItems();
     for (int tab = 1; tab <= TabCount; ++tab) {

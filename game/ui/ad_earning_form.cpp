@@ -212,7 +212,7 @@ void AdEarningForm::AnimateClose() {
     shadowOut->SetOnComplete([this] {
         if (Available()) Close();
     });
-    if (engine::Tween* frameOut = engine::Tween::GetInChildren(root, FrameOut)) frameOut->Restart();
+    engine::Tween::RestartInChildren(root, FrameOut);
     shadowOut->Restart();
 }
 

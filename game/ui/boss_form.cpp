@@ -58,7 +58,7 @@ void SetActive(engine::Component* component, bool active) {
 
 void RestartTween(engine::GameObject* object, std::string_view id) {
     if (object == nullptr) return;
-    if (engine::Tween* tween = engine::Tween::GetInChildren(*object, id, true)) tween->Restart();
+    engine::Tween::RestartInChildren(*object, id, true);
 }
 
 std::string SceneName(int sceneId) {

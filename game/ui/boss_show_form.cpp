@@ -58,7 +58,7 @@ void BossShowForm::OnOpen(const std::any& userData) {
         ShowPicture(challenge->UIPrefab(), BossContainer);
     }
     engine::GameObject& root = *GetGameObject();
-    if (engine::Tween* shadowIn = engine::Tween::GetInChildren(root, ShadowIn)) shadowIn->Restart();
+    engine::Tween::RestartInChildren(root, ShadowIn);
     TxtBossName->SetText(challenge ? LocalizeFormatHelper::GetLocalizedString(challenge->BossName()) : "");
     // A clip plays by itself only at its component's first start; a reused dialog plays it again here.
     if (auto* intro = root.GetComponent<engine::Animation>()) {

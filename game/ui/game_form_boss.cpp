@@ -185,7 +185,7 @@ void GameForm::StartChallenge(const std::function<void()>& callback) {
         OpenDoors();
         if (engine::GameObject* boss = PanelBoss.Get())
             for (std::string_view id : {Tweens::TopFrameIn, Tweens::BottomFrameIn})
-                if (engine::Tween* frame = engine::Tween::GetInChildren(*boss, id)) frame->Restart();
+                engine::Tween::RestartInChildren(*boss, id);
     });
 
     CurChallenge = DRChallenge::CurrentChallenge();

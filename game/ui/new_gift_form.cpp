@@ -35,10 +35,6 @@ constexpr std::string_view ShadowIn = "Shadow_In";
 constexpr std::string_view ShadowOut = "Shadow_Out";
 constexpr std::string_view FrameOut = "Frame_Out";
 
-void Restart(const engine::GameObject& root, std::string_view id) {
-    if (engine::Tween* tween = engine::Tween::GetInChildren(root, id)) tween->Restart();
-}
-
 // The product's price as the button shows it ("$2.99"); empty, logged, without its row.
 std::string PriceText(std::string_view productId) {
     if (const auto* table = Table<DRIAP>())
@@ -53,7 +49,7 @@ std::string PriceText(std::string_view productId) {
 void FreshGift::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
     m_Closing = false;
-    Restart(*GetGameObject(), ShadowIn);
+    engine::Tween::RestartInChildren(*GetGameObject(), ShadowIn);
     CloseButton->onClick.RemoveAllListeners();
     CloseButton->onClick.AddListener([this] {
         PlaySound(Constant::Sound::ButtonTap);
@@ -124,7 +120,7 @@ void FreshGift::AnimateClose() {
     shadowOut->SetOnComplete([self] {
         if (FreshGift* form = self.Get(); form != nullptr && form->Available()) form->Close();
     });
-    Restart(root, FrameOut);
+    engine::Tween::RestartInChildren(root, FrameOut);
     shadowOut->Restart();
 }
 

@@ -129,8 +129,7 @@ void NewShopForm::InitParameters() {
 void NewShopForm::OnOpen(const std::any& userData) {
     StatusFormBase::OnOpen(userData);
     engine::GameObject& root = *GetGameObject();
-    for (std::string_view tween : {ShadowInTween, FrameInTween})
-        if (engine::Tween* intro = engine::Tween::GetInChildren(root, tween)) intro->Restart();
+    for (std::string_view tween : {ShadowInTween, FrameInTween}) engine::Tween::RestartInChildren(root, tween);
 
     PersistentDataComponent& save = *GameEntry::PersistentData();
     ShowManager(m_Lobby, save.GetLobbyFlag(), save.GetShopLobbyManagerAdTimes());

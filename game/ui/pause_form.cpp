@@ -55,7 +55,7 @@ void PauseForm::OnOpen(const std::any& userData) {
     } else if (framework::BaseComponent* base = GameEntry::Base()) {
         base->Pause(this);
     }
-    if (engine::Tween* shadowIn = engine::Tween::GetInChildren(root, ShadowIn)) shadowIn->Restart();
+    engine::Tween::RestartInChildren(root, ShadowIn);
 
     ResumeButton->onClick.RemoveAllListeners();
     ResumeButton->onClick.AddListener(this, &PauseForm::OnResumeClicked);
@@ -107,7 +107,7 @@ void PauseForm::AnimateClose(std::function<void()> callback) {
         return;
     }
     shadowOut->SetOnComplete(std::move(finish));
-    if (engine::Tween* frameOut = engine::Tween::GetInChildren(root, FrameOut)) frameOut->Restart();
+    engine::Tween::RestartInChildren(root, FrameOut);
     shadowOut->Restart();
 }
 

@@ -25,10 +25,6 @@ constexpr std::string_view ShadowIn = "Shadow_In";
 constexpr std::string_view ShadowOut = "Shadow_Out";
 constexpr std::string_view FrameOut = "Frame_Out";
 
-void Restart(const engine::GameObject& root, std::string_view id) {
-    if (engine::Tween* tween = engine::Tween::GetInChildren(root, id)) tween->Restart();
-}
-
 }  // namespace
 
 void ReviewForm::OnOpen(const std::any& userData) {
@@ -38,7 +34,7 @@ void ReviewForm::OnOpen(const std::any& userData) {
     SubmitButton->SetInteractable(false);
     for (const engine::Ref<engine::Button>& star : m_Stars)
         if (engine::Transform* lit = star->GetTransform()->Find(LitStar)) lit->GetGameObject()->SetActive(false);
-    Restart(*GetGameObject(), ShadowIn);
+    engine::Tween::RestartInChildren(*GetGameObject(), ShadowIn);
 
     const auto wire = [this](engine::Button& button, auto action) {
         button.onClick.RemoveAllListeners();
@@ -80,7 +76,7 @@ void ReviewForm::AnimateClose() {
     if (m_Closing) return;
     m_Closing = true;
     engine::GameObject& root = *GetGameObject();
-    Restart(root, ShadowOut);
+    engine::Tween::RestartInChildren(root, ShadowOut);
     engine::Tween* frameOut = engine::Tween::GetInChildren(root, FrameOut);
     if (frameOut == nullptr) {
         Close();

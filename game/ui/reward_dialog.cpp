@@ -56,7 +56,7 @@ void RewardDialog::OpenReward(const BigInteger& reward, int multiple) {
                                 FrameIn);
         StartRoutine(RollCoinTextCo(RollSeconds));
     }
-    if (engine::Tween* shadowIn = engine::Tween::GetInChildren(root, ShadowIn)) shadowIn->Restart();
+    engine::Tween::RestartInChildren(root, ShadowIn);
 
     AdButton->onClick.RemoveAllListeners();
     AdButton->onClick.AddListener(this, &RewardDialog::OnAdButtonClick);
@@ -125,7 +125,7 @@ void RewardDialog::AnimationClose() {
         return;
     }
     shadowOut->SetOnComplete([this] { Close(); });
-    if (engine::Tween* frameOut = engine::Tween::GetInChildren(root, FrameOut)) frameOut->Restart();
+    engine::Tween::RestartInChildren(root, FrameOut);
     shadowOut->Restart();
 }
 

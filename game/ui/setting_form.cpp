@@ -63,10 +63,6 @@ std::string LanguageText(framework::Language language) {
 
 framework::LocalizationComponent& Localization() { return *GameEntry::Localization(); }
 
-void Restart(const engine::GameObject& root, std::string_view id) {
-    if (engine::Tween* tween = engine::Tween::GetInChildren(root, id)) tween->Restart();
-}
-
 }  // namespace
 
 // ---- lifecycle ----
@@ -87,7 +83,7 @@ void SettingForm::OnOpen(const std::any& userData) {
         events.Subscribe(framework::LoadDictionarySuccessEventArgs::EventId(), success);
     if (!events.Check(framework::LoadDictionaryFailureEventArgs::EventId(), failure))
         events.Subscribe(framework::LoadDictionaryFailureEventArgs::EventId(), failure);
-    Restart(*GetGameObject(), ShadowIn);
+    engine::Tween::RestartInChildren(*GetGameObject(), ShadowIn);
 
     framework::SoundComponent& sound = *GameEntry::Sound();
     UpdateMusicSwitch(!SoundExtension::IsMuted(sound, MusicGroup));
@@ -135,7 +131,7 @@ void SettingForm::AnimateClose() {
     m_Closing = true;
     engine::GameObject& root = *GetGameObject();
     engine::Tween* frameOut = engine::Tween::GetInChildren(root, FrameOut);
-    Restart(root, ShadowOut);
+    engine::Tween::RestartInChildren(root, ShadowOut);
     const engine::Ref<SettingForm> self = this;
     const auto close = [self] {
         if (SettingForm* form = self.Get(); form != nullptr && form->Available()) {
@@ -185,7 +181,7 @@ void SettingForm::ShowLanguageList() {
     object.SetActive(true);
     engine::Tween::RewindAll(object);
     if (!m_ItemsRequested) LoadLanguageItems();
-    Restart(object, PanelIn);
+    engine::Tween::RestartInChildren(object, PanelIn);
 }
 
 void SettingForm::LoadLanguageItems() {

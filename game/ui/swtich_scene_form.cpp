@@ -66,8 +66,7 @@ void SwtichSceneForm::OnOpen(const std::any& userData) {
     StatusFormBase::OnOpen(userData);
     m_Items.clear();
     ++m_Opening;
-    for (std::string_view tween : {ShadowIn, FrameIn})
-        if (engine::Tween* opening = engine::Tween::GetInChildren(*GetGameObject(), tween)) opening->Restart();
+    for (std::string_view tween : {ShadowIn, FrameIn}) engine::Tween::RestartInChildren(*GetGameObject(), tween);
     framework::EventPool* events = GameEntry::Event();
     events->Subscribe(SceneItemEvent::EventId(), {this, &SwtichSceneForm::OnItemEvent});
     LoadCards();

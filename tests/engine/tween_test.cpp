@@ -261,6 +261,11 @@ TEST_F(TweenTest, LookupsByIdOnTheObjectAndBelowIt) {
     EXPECT_EQ(Tween::GetInChildren(*m_Object, "Frame_In"), childTween);
     EXPECT_EQ(Tween::GetInChildren(*m_Object, "Tips_In"), nullptr);
     EXPECT_EQ(Tween::GetInChildren(*m_Object, "Tips_In", true), hiddenTween);
+    EXPECT_FALSE(Tween::RestartInChildren(*m_Object, "Tips_In"));
+    EXPECT_FALSE(hiddenTween->IsPlaying());
+    EXPECT_TRUE(Tween::RestartInChildren(*m_Object, "Frame_In"));
+    EXPECT_TRUE(childTween->IsPlaying());
+    childTween->Kill();
     EXPECT_EQ(Tween::GetAllInChildren(*m_Object).size(), 2u);
     EXPECT_EQ(Tween::GetAllInChildren(*m_Object, true).size(), 3u);
 
