@@ -25,6 +25,7 @@
 #include "game/host/mobile_sdk_component.h"
 #include "game/ui/guide_instance.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/host_calls.h"
 #include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
@@ -95,17 +96,9 @@ protected:
     }
 
     std::vector<std::string> Analytics(std::string_view eventName) const {
-        std::vector<std::string> sent;
-        for (const auto& call : Host.Calls())
-            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName)
-                sent.push_back(call.Arguments.at(1));
-        return sent;
+        return testsupport::SentAnalytics(Host, eventName);
     }
-    int VideoRequests() const {
-        int count = 0;
-        for (const auto& call : Host.Calls()) count += call.Method == "ShowRewardVideo" ? 1 : 0;
-        return count;
-    }
+    int VideoRequests() const { return testsupport::VideoRequests(Host); }
 
     StandInHost Host{Services.Harness.App(), {}};
     MobileSDKComponent& Sdk = CustomRegistry.Add<MobileSDKComponent>();

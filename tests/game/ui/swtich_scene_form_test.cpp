@@ -32,6 +32,7 @@
 #include "game/ui/scene_item.h"
 #include "game/ui/ui_extension.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/host_calls.h"
 #include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
@@ -149,17 +150,9 @@ protected:
                    : std::string("<amount>");
     }
     std::vector<std::string> Analytics(std::string_view eventName) const {
-        std::vector<std::string> sent;
-        for (const auto& call : Host.Calls())
-            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName)
-                sent.push_back(call.Arguments.at(1));
-        return sent;
+        return testsupport::SentAnalytics(Host, eventName);
     }
-    int VideoRequests() const {
-        int count = 0;
-        for (const auto& call : Host.Calls()) count += call.Method == "ShowRewardVideo" ? 1 : 0;
-        return count;
-    }
+    int VideoRequests() const { return testsupport::VideoRequests(Host); }
     int FiredCount(CommonEventType type) const {
         int count = 0;
         for (const auto& [fired, data] : Fired) count += fired == type ? 1 : 0;

@@ -31,6 +31,7 @@
 #include "game/ui/task_item_event.h"
 #include "game/ui/task_list_item.h"
 #include "tests/game/ui/form_fixture.h"
+#include "tests/support/host_calls.h"
 #include "tests/support/source_assets.h"
 
 namespace Quillory::testing {
@@ -156,9 +157,8 @@ protected:
     }
     std::vector<nlohmann::json> Analytics(std::string_view eventName) const {
         std::vector<nlohmann::json> sent;
-        for (const auto& call : Host.Calls())
-            if (call.Method == "SendCustomEvent" && call.Arguments.at(0) == eventName)
-                sent.push_back(nlohmann::json::parse(call.Arguments.at(1)));
+        for (const std::string& payload : testsupport::SentAnalytics(Host, eventName))
+            sent.push_back(nlohmann::json::parse(payload));
         return sent;
     }
     int Fired(CommonEventType type) const {
