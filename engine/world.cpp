@@ -258,10 +258,9 @@ void World::DestroyObject(GameObject* object) {
 void World::FlushDestroyed() {
     if (!m_hasDead) return;
     m_hasDead = false;
-    auto deadComponent = [](const Component* c) { return !c->IsAlive(); };
     m_updaters.CloseHoles();
     m_fixedUpdaters.CloseHoles();
-    std::erase_if(m_pendingStart, deadComponent);
+    std::erase_if(m_pendingStart, [](const Component* c) { return !c->IsAlive(); });
     // Detach the dead from the live objects that held them (a dead object's children are all dead).
     for (GameObject* go : m_pruned) {
         if (!go->IsAlive()) continue;
