@@ -56,6 +56,10 @@ void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds, 
     state.counters["worst_" + name + "_us"] = seconds.back() * 1e6;
 }
 
+// One measured frame, kept out of line so that an instruction profiler can count the measured frames alone
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(backends::HeadlessBackend& backend) { backend.Step(); }
+
 void BM_BusyRestaurantFrame(benchmark::State& state) {
     const std::filesystem::path data = benchsupport::FreshDataFolder("quillory_bench_restaurant");
     framework::Log::SetStderrLevel(framework::LogLevel::Error);
@@ -71,7 +75,7 @@ void BM_BusyRestaurantFrame(benchmark::State& state) {
         const double startCpu = ThreadCpuSeconds();
         for (auto _ : state) {
             const auto start = Clock::now();
-            backend.Step();
+            MeasuredFrame(backend);
             frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         }
         const double cpu = ThreadCpuSeconds() - startCpu;
