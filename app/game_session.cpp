@@ -93,7 +93,8 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
         buildData.SetBuildInfoTextAsset(std::nullopt, BuildInfoAssetName);
     m_Registry.Add<Quillory::PersistentDataComponent>(*m_Store);
     Quillory::ConnectHostHooks(m_Registry.Add<Quillory::MobileSDKComponent>());
-    m_Registry.Add<framework::ProcedureComponent>().Initialize(Quillory::CreateProcedures());
+    m_Procedure = &m_Registry.Add<framework::ProcedureComponent>();
+    m_Procedure->Initialize(Quillory::CreateProcedures());
 
     engine::GameObject::Create("Game Framework")->AddComponent<Quillory::GameEntry>(m_Registry);
 
@@ -104,7 +105,7 @@ GameSession::GameSession(engine::Application& application, std::unique_ptr<frame
             m_Started = true;
             // The bridge's start: it needs the services GameEntry has just looked up.
             m_Registry.GetComponent<Quillory::MobileSDKComponent>()->InitAndroidSDK();
-            m_Registry.GetComponent<framework::ProcedureComponent>()->StartProcedure<Quillory::ProcedureLaunch>();
+            m_Procedure->StartProcedure<Quillory::ProcedureLaunch>();
         }
         m_Registry.Update(elapsed, realElapsed);
     });
@@ -128,9 +129,7 @@ void GameSession::Report(RunReport& report) const {
     report.SetInteger("diamonds", saveData->GetDiamondCount());
     report.SetInteger("player_level", saveData->GetPlayerLevel());
     // Checkouts of this run; 0 until the main phase is reached.
-    const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
-    const auto* main =
-        dynamic_cast<const Quillory::ProcedureMain*>(procedure ? procedure->CurrentProcedure() : nullptr);
+    const auto* main = dynamic_cast<const Quillory::ProcedureMain*>(m_Procedure->CurrentProcedure());
     report.SetInteger("burgers_served", main ? main->BurgersServed() : 0);
     // The open forms by asset name without folder and extension ("GameForm"), in the order they were opened.
     std::vector<framework::UIForm*> open;
@@ -163,13 +162,9 @@ bool GameSession::OpenForm(const std::string& form, std::string& error) {
 }
 
 std::optional<std::string> GameSession::StartupFailure() const {
-    const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
-    return procedure ? Quillory::ProcedureBase::GetStartupFailure(*procedure) : std::nullopt;
+    return Quillory::ProcedureBase::GetStartupFailure(*m_Procedure);
 }
 
-std::string GameSession::CurrentPhase() const {
-    const auto* procedure = m_Registry.GetComponent<framework::ProcedureComponent>();
-    return procedure ? procedure->CurrentProcedureName() : std::string();
-}
+std::string GameSession::CurrentPhase() const { return m_Procedure->CurrentProcedureName(); }
 
 }  // namespace app

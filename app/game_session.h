@@ -14,6 +14,10 @@
 #include "framework/preference_store.h"
 #include "game/core/localization/xml_localization_helper.h"
 
+namespace framework {
+class ProcedureComponent;
+}
+
 namespace app {
 
 class GameSession {
@@ -47,6 +51,8 @@ private:
     std::unique_ptr<framework::IPreferenceStore> m_Store;
     Quillory::XmlLocalizationHelper m_LocalizationHelper;
     framework::FrameworkRegistry m_Registry;
+    // The phase machine, looked up once: the run loop asks it for a start-up failure every frame.
+    framework::ProcedureComponent* m_Procedure = nullptr;
     bool m_Started = false;
 };
 
