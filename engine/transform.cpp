@@ -2,6 +2,8 @@
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
@@ -24,6 +26,20 @@ std::vector<std::string_view> detail::SplitPath(std::string_view path) {
 namespace {
 float SafeDivide(float v, float by) { return by != 0.0f ? v / by : 0.0f; }
 
+// `q * v` for a level's rotation, skipping the arithmetic where it provably gives `v` bit for bit. A rotation
+// with a zero vector part (and a finite w) only adds signed zeros to each component, which changes nothing
+// but a negative zero's sign, so the shortcut needs v finite (a zero times an infinity would give a NaN) and
+// without negative zeros. The tests are on the bits, without branches.
+Vector3 Rotate(bool unrotated, const Quaternion& q, const Vector3& v) {
+    constexpr std::uint32_t kExponent = 0x7f800000u, kNegativeZero = 0x80000000u;
+    const auto x = std::bit_cast<std::uint32_t>(v.x), y = std::bit_cast<std::uint32_t>(v.y),
+               z = std::bit_cast<std::uint32_t>(v.z);
+    const bool plain = ((x & kExponent) != kExponent) & ((y & kExponent) != kExponent) &
+                       ((z & kExponent) != kExponent) & (x != kNegativeZero) & (y != kNegativeZero) &
+                       (z != kNegativeZero);
+    return unrotated && plain ? v : q * v;
+}
+
 Transform* FindParts(const Transform* from, const std::vector<std::string_view>& parts, std::size_t i) {
     if (i == parts.size()) return const_cast<Transform*>(from);
     for (int c = 0; c < from->ChildCount(); ++c) {
@@ -36,13 +52,15 @@ Transform* FindParts(const Transform* from, const std::vector<std::string_view>&
 }  // namespace
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    const Vector3 inParent = m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
-    return m_parent != nullptr ? m_parent->TransformPoint(inParent) : inParent;
+    Vector3 point = p;
+    for (const Transform* t = this; t != nullptr; t = t->m_parent)
+        point = t->m_localPosition + Rotate(t->m_unrotated, t->m_localRotation, Vector3::Scale(t->m_localScale, point));
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Vector3 inParent = m_parent != nullptr ? m_parent->InverseTransformPoint(world) : world;
-    const Vector3 v = Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition);
+    const Vector3 v = Rotate(m_unrotated, Quaternion::Inverse(m_localRotation), inParent - m_localPosition);
     return {SafeDivide(v.x, m_localScale.x), SafeDivide(v.y, m_localScale.y), SafeDivide(v.z, m_localScale.z)};
 }
 

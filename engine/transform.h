@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -49,7 +50,10 @@ public:
     const Vector3& LocalPosition() const { return m_localPosition; }
     void SetLocalPosition(const Vector3& p) { Assign(m_localPosition, p); }
     const Quaternion& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { Assign(m_localRotation, q); }
+    void SetLocalRotation(const Quaternion& q) {
+        Assign(m_localRotation, q);
+        m_unrotated = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w);
+    }
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& deg) { SetLocalRotation(Quaternion::Euler(deg)); }
     const Vector3& LocalScale() const { return m_localScale; }
@@ -119,6 +123,7 @@ private:
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
+    bool m_unrotated = true;  // the local rotation's vector part is zero and its w finite
     Vector3 m_localScale = Vector3::One();
     std::shared_ptr<const nlohmann::json> m_rectData;
     std::uint64_t m_stamp = ++s_latestStamp;

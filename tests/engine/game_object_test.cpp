@@ -1,7 +1,12 @@
 // The object tree: Find rules (absolute over active objects, relative seeing inactive children), component
-// lookups, and transforms (world values through parents, re-parenting with or without keeping the world
-// position).
+// lookups, and transforms (world values through parents, unrotated levels exactly like rotated ones,
+// re-parenting with or without keeping the world position).
 #include "engine/game_object.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,33 @@ TEST_F(GameObjectTest, WorldValuesComposeThroughParents) {
     c->SetPosition({1, 2, -1});  // the parent's origin, moved back in z
     ExpectNear(c->LocalPosition(), {0, 0, -1});
     ExpectNear(c->Position(), {1, 2, -1});
+}
+
+// Unrotated levels skip the rotation's arithmetic; the answers must stay those of the full formula, bit for
+// bit, including the sign of zeros and what infinities and NaNs turn into.
+TEST_F(GameObjectTest, UnrotatedLevelsComposeBitForBitLikeTheFullRotation) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto bits = [](const Vector3& v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const Quaternion rotations[] = {{0, 0, 0, 1}, {-0.0f, 0, -0.0f, 1}, {0, 0, 0, -1}, {0, 0, 0, inf}};
+    const Vector3 points[] = {{1.5f, -2, 0}, {-0.0f, 3, -0.0f}, {0, -0.0f, 0}, {inf, 1, 0}, {nan, 0, 1}};
+    Transform* t = Path("Level")->GetTransform();
+    t->SetLocalScale({1, 1, 1});
+    for (const Quaternion& q : rotations) {
+        t->SetLocalRotation(q);
+        for (const Vector3& local : {Vector3{0, 0, 0}, Vector3{-0.0f, -0.0f, -0.0f}}) {
+            t->SetLocalPosition(local);
+            for (const Vector3& p : points) {
+                SCOPED_TRACE(testing::Message() << "q.w=" << q.w << " p=(" << p.x << "," << p.y << "," << p.z << ")");
+                EXPECT_EQ(bits(t->TransformPoint(p)), bits(local + q * p));
+                const Vector3 inverse = Quaternion::Inverse(q) * (p - local);
+                EXPECT_EQ(bits(t->InverseTransformPoint(p)), bits(inverse));
+            }
+        }
+    }
 }
 
 TEST_F(GameObjectTest, SetParentKeepsTheWorldPositionOrTheLocalOne) {
