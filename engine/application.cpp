@@ -14,12 +14,16 @@ Application::Application()
     : m_routines(std::make_unique<RoutineScheduler>(m_time)), m_world(std::make_unique<World>(*m_routines)) {
     m_previous = g_current;
     g_current = this;
+    Time::s_current = &m_time;
 }
 
 Application::~Application() {
     m_world.reset();  // hooks of dying objects still see this Application as current
     m_routines.reset();
-    if (g_current == this) g_current = m_previous;
+    if (g_current == this) {
+        g_current = m_previous;
+        Time::s_current = g_current != nullptr ? &g_current->m_time : nullptr;
+    }
 }
 
 Application* Application::Current() { return g_current; }

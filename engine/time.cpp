@@ -1,23 +1,14 @@
 // Time: the static facade over the current Application's clocks.
 #include "engine/time.h"
 
-#include "engine/application.h"
-
 namespace engine {
 
-TimeState& Time::State() {
-    if (Application* app = Application::Current()) return app->Clock();
+TimeState& Time::Neutral() {
     static TimeState neutral;  // no Application: reads give the defaults
     neutral = TimeState{};
     return neutral;
 }
 
-float Time::DeltaTime() {
-    const TimeState& t = State();
-    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
-}
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0.0f) State().fixedDeltaTime = seconds;
 }

@@ -26,10 +26,14 @@ struct TimeState {
 
 class Time {
 public:
-    // Scaled delta of this frame; inside a fixed tick it is the fixed tick length.
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
-    static float FixedDeltaTime();
+    // Scaled delta of this frame; inside a fixed tick it is the fixed tick length. Inline: every animated
+    // component reads it each frame.
+    static float DeltaTime() {
+        const TimeState& t = State();
+        return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+    }
+    static float UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+    static float FixedDeltaTime() { return State().fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds);  // ignored unless > 0
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative values become 0
@@ -43,7 +47,12 @@ public:
     static bool InFixedTimeStep();
 
     // The current Application's state (a neutral static one when none exists).
-    static TimeState& State();
+    static TimeState& State() { return s_current != nullptr ? *s_current : Neutral(); }
+
+private:
+    friend class Application;
+    static TimeState& Neutral();
+    inline static TimeState* s_current = nullptr;  // the current Application's clocks, kept by Application
 };
 
 }  // namespace engine
