@@ -108,12 +108,17 @@ void UIGroup::Refresh() {
 }
 
 void UIGroup::Update(float elapsed, float realElapsed) {
-    std::vector<UIForm*> forms(m_Forms.begin(), m_Forms.end());
+    if (m_Forms.empty()) return;
+    // The forms listed now, in a list kept between frames (taken while in use, so a nested update makes its
+    // own); a form closed by an earlier one's update is skipped.
+    std::vector<UIForm*> forms = std::move(m_UpdateOrder);
+    forms.assign(m_Forms.begin(), m_Forms.end());
     for (UIForm* form : forms) {
         if (!Listed(m_Forms, form)) continue;
         if (form->m_Paused) break;
         if (UIFormLogic* logic = form->Logic()) logic->OnUpdate(elapsed, realElapsed);
     }
+    m_UpdateOrder = std::move(forms);
 }
 
 }  // namespace framework

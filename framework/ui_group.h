@@ -59,7 +59,8 @@ private:
     std::string m_Name;
     int m_Depth;
     engine::Ref<UIGroupHelperBase> m_Helper;
-    std::list<UIForm*> m_Forms;  // top first
+    std::list<UIForm*> m_Forms;          // top first
+    std::vector<UIForm*> m_UpdateOrder;  // Update's copy of m_Forms, kept for its capacity
 };
 
 }  // namespace framework
