@@ -239,8 +239,10 @@ void RoutineScheduler::StepFrameWaits() {
 }
 
 void RoutineScheduler::StepEndOfFrame() {
-    std::vector<RoutineRecord*> waiting;
+    // The two lists trade places, so both keep their capacity from frame to frame.
+    std::vector<RoutineRecord*>& waiting = m_endOfFrameStepping;
     waiting.swap(m_endOfFrameWaiters);
+    m_endOfFrameWaiters.clear();
     std::size_t i = 0;
     try {
         for (; i < waiting.size(); ++i)
@@ -248,8 +250,10 @@ void RoutineScheduler::StepEndOfFrame() {
     } catch (...) {
         m_endOfFrameWaiters.insert(m_endOfFrameWaiters.end(), waiting.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                    waiting.end());
+        waiting.clear();
         throw;
     }
+    waiting.clear();
     Collect();
 }
 

@@ -180,7 +180,8 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<detail::RoutineRecord>> m_records;
     std::vector<detail::RoutineRecord*> m_frameWaiters;
     std::vector<detail::RoutineRecord*> m_endOfFrameWaiters;
-    std::vector<detail::RoutineRecord*> m_stepping;
+    std::vector<detail::RoutineRecord*> m_stepping;            // the frame waits being stepped
+    std::vector<detail::RoutineRecord*> m_endOfFrameStepping;  // the end-of-frame waits being stepped
     std::vector<std::unique_ptr<detail::RoutineRecord>> m_garbage;
     std::function<void(std::exception_ptr)> m_onError;
 };
