@@ -181,8 +181,11 @@ void World::OnHierarchyChanged(GameObject* top) {
     if (!top->IsAlive()) return;
     Transform* parent = top->m_transform.m_parent;
     const bool topParentActive = parent == nullptr || parent->GetGameObject()->m_activeInHierarchy;
-    // Recompute active-in-hierarchy below top; collect the objects whose value changed, in tree order.
-    std::vector<GameObject*> changed;
+    // Recompute active-in-hierarchy below top; collect the objects whose value changed, in tree order. The
+    // lists are taken from the world and given back, keeping their capacity (a hook activating something
+    // else meanwhile makes its own).
+    std::vector<GameObject*> changed = std::move(m_activationChanged);
+    changed.clear();
     auto recompute = [&changed](auto& self, GameObject* object, bool parentActive, bool isTop) -> void {
         if (!object->IsAlive()) return;
         const bool now = parentActive && object->m_activeSelf;
@@ -195,13 +198,15 @@ void World::OnHierarchyChanged(GameObject* top) {
         for (Transform* child : object->m_transform.m_children) self(self, child->m_gameObject, now, false);
     };
     recompute(recompute, top, topParentActive, true);
-    std::vector<Component*> components;
+    std::vector<Component*> components = std::move(m_activationComponents);
     for (GameObject* go : changed) {
         components.clear();
         for (const auto& c : go->m_components) components.push_back(c.get());
         for (Component* c : components)
             if (c->IsAlive()) Sync(c);
     }
+    m_activationChanged = std::move(changed);
+    m_activationComponents = std::move(components);
 }
 
 // --- destruction -----------------------------------------------------------------------------------------

@@ -134,6 +134,9 @@ private:
     bool m_hasDead = false;
     std::vector<GameObject*> m_dying;
     std::vector<GameObject*> m_pruned;
+    // OnHierarchyChanged's lists, kept for their capacity.
+    std::vector<GameObject*> m_activationChanged;
+    std::vector<Component*> m_activationComponents;
     bool m_rootDied = false;
     std::function<void(std::exception_ptr)> m_onError;
 };
