@@ -27,15 +27,20 @@ public:
 
     int Priority() const { return m_Priority; }
 
-    // elapsed: scaled seconds of this frame; realElapsed: unscaled seconds.
+    // elapsed: scaled seconds of this frame; realElapsed: unscaled seconds. The registry stops calling a
+    // service whose Update turns out to be this one, which does nothing.
     virtual void Update(float elapsed, float realElapsed) {
         (void)elapsed;
         (void)realElapsed;
+        m_HasUpdate = false;
     }
     virtual void Shutdown() {}
 
+    bool HasUpdate() const { return m_HasUpdate; }
+
 private:
     int m_Priority;
+    bool m_HasUpdate = true;
 };
 
 }  // namespace framework

@@ -15,7 +15,8 @@ void FrameworkRegistry::Insert(std::unique_ptr<FrameworkComponent> component) {
 
 void FrameworkRegistry::Update(float elapsed, float realElapsed) {
     if (m_IsShutdown) return;
-    for (const auto& component : m_Components) component->Update(elapsed, realElapsed);
+    for (const auto& component : m_Components)
+        if (component->HasUpdate()) component->Update(elapsed, realElapsed);
 }
 
 void FrameworkRegistry::Shutdown() {
