@@ -21,6 +21,7 @@ RenderMode Canvas::GetRenderMode() const {
 
 void Canvas::SetRenderMode(RenderMode mode) {
     m_RenderMode = mode;
+    SetWantsUpdate(mode == RenderMode::ScreenSpaceOverlay);  // only the screen fit runs in Update
     FitScreen();
 }
 
@@ -119,6 +120,7 @@ void Canvas::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::pair<std::string_view, RenderMode> kModes[] = {
         {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}};
     ReadEnumField(reader, fields, "renderMode", kModes, m_RenderMode);
+    SetWantsUpdate(m_RenderMode == RenderMode::ScreenSpaceOverlay);
     reader.Read(fields, "overrideSorting", m_OverrideSorting);
     reader.Read(fields, "sortingOrder", m_SortingOrder);
     Vector2 resolution;

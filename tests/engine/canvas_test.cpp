@@ -65,6 +65,19 @@ TEST_F(CanvasTest, TheFitFollowsChangesMadeBetweenFramesWithTheSameScreen) {
     EXPECT_EQ(m_Canvas->GetTransform()->Position(), engine::Vector3(270.0f, 480.0f, 0.0f));
 }
 
+TEST_F(CanvasTest, AWorldSpaceCanvasKeepsItsRectangleAndIsFittedAgainOnceBackInScreenSpace) {
+    m_Harness.Step(1);
+    m_Canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform* rect = engine::RectTransform::Of(m_Canvas->GetGameObject());
+    rect->SetSizeDelta({10.0f, 10.0f});
+    m_Harness.Step(2);
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(10.0f, 10.0f));
+    m_Canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    rect->SetSizeDelta({20.0f, 20.0f});
+    m_Harness.Step(1);
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(1080.0f, 1920.0f));
+}
+
 TEST_F(CanvasTest, ANestedCanvasIsFittedOnceItsParentCanvasIsGoneOrItMovesAway) {
     GameObject* parent = GameObject::Create("Group", m_Canvas->GetTransform());
     Canvas* groupCanvas = parent->AddComponent<Canvas>();
