@@ -59,9 +59,21 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 inParent = m_parent != nullptr ? m_parent->InverseTransformPoint(world) : world;
-    const Vector3 v = Rotate(m_unrotated, Quaternion::Inverse(m_localRotation), inParent - m_localPosition);
-    return {SafeDivide(v.x, m_localScale.x), SafeDivide(v.y, m_localScale.y), SafeDivide(v.z, m_localScale.z)};
+    // From the root down: the chain is gathered first (a chain deeper than the buffer starts from the rest
+    // of it, handled the same way).
+    constexpr int kDepth = 32;
+    const Transform* chain[kDepth];
+    int depth = 0;
+    for (const Transform* t = this; t != nullptr && depth < kDepth; t = t->m_parent) chain[depth++] = t;
+    const Transform* above = chain[depth - 1]->m_parent;
+    Vector3 point = above != nullptr ? above->InverseTransformPoint(world) : world;
+    while (depth-- > 0) {
+        const Transform& t = *chain[depth];
+        const Vector3 v = Rotate(t.m_unrotated, Quaternion::Inverse(t.m_localRotation), point - t.m_localPosition);
+        point = {SafeDivide(v.x, t.m_localScale.x), SafeDivide(v.y, t.m_localScale.y),
+                 SafeDivide(v.z, t.m_localScale.z)};
+    }
+    return point;
 }
 
 Vector3 Transform::Position() const {

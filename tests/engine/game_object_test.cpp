@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,30 @@ TEST_F(GameObjectTest, UnrotatedLevelsComposeBitForBitLikeTheFullRotation) {
             }
         }
     }
+}
+
+// World points go through every level in order, also in a chain deeper than the walk's own buffer.
+TEST_F(GameObjectTest, DeepChainsConvertPointsLevelByLevel) {
+    std::function<Vector3(const Transform*, Vector3)> inverse = [&](const Transform* t, Vector3 p) {
+        if (t->Parent() != nullptr) p = inverse(t->Parent(), p);
+        const Vector3 v = Quaternion::Inverse(t->LocalRotation()) * (p - t->LocalPosition());
+        return Vector3{v.x / t->LocalScale().x, v.y / t->LocalScale().y, v.z / t->LocalScale().z};
+    };
+    GameObject* level = nullptr;
+    for (int i = 0; i < 45; ++i) {
+        level = Path("L", level);
+        Transform* t = level->GetTransform();
+        t->SetLocalPosition({0.5f * i, -0.25f * i, 0});
+        if (i % 3 == 0) t->SetLocalRotation(Quaternion::Euler(0, 0, 7.0f * i));
+        if (i % 4 == 0) t->SetLocalScale({1.1f, 0.9f, 1});
+    }
+    const Transform* deepest = level->GetTransform();
+    const Vector3 world{3.0f, -7.5f, 2.0f};
+    const Vector3 local = deepest->InverseTransformPoint(world);
+    const Vector3 expected = inverse(deepest, world);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(local.x), std::bit_cast<std::uint32_t>(expected.x));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(local.y), std::bit_cast<std::uint32_t>(expected.y));
+    ExpectNear(deepest->TransformPoint(local), world);
 }
 
 TEST_F(GameObjectTest, SetParentKeepsTheWorldPositionOrTheLocalOne) {
