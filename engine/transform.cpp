@@ -7,6 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
+#include "engine/ui_layout_group.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -74,6 +75,11 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
                  SafeDivide(v.z, t.m_localScale.z)};
     }
     return point;
+}
+
+void Transform::WakeLayoutGroups() const {
+    if (m_layoutWatched) LayoutGroup::Wake(*m_gameObject);
+    if (m_parent != nullptr && m_parent->m_layoutWatched) LayoutGroup::Wake(*m_parent->m_gameObject);
 }
 
 Vector3 Transform::Position() const {

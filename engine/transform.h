@@ -103,11 +103,19 @@ public:
     // this transform (for the engine's own writers: World, RectTransform).
     std::uint64_t ChangeStamp() const { return m_stamp; }
     static std::uint64_t LatestStamp() { return s_latestStamp; }
-    void MarkChanged() { m_stamp = ++s_latestStamp; }
+    void MarkChanged() {
+        m_stamp = ++s_latestStamp;
+        if (m_layoutWatched || (m_parent != nullptr && m_parent->m_layoutWatched)) WakeLayoutGroups();
+    }
+    // A layout group on this object that stops updating while nothing it reads changes marks its object so:
+    // from then on a new stamp of the object or of a child wakes the object's layout groups.
+    void WatchForLayout() { m_layoutWatched = true; }
 
 private:
     friend class GameObject;
     friend class World;
+
+    void WakeLayoutGroups() const;
 
     template <class T>
     void Assign(T& field, const T& value) {
@@ -123,7 +131,8 @@ private:
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
-    bool m_unrotated = true;  // the local rotation's vector part is zero and its w finite
+    bool m_unrotated = true;       // the local rotation's vector part is zero and its w finite
+    bool m_layoutWatched = false;  // WatchForLayout
     Vector3 m_localScale = Vector3::One();
     std::shared_ptr<const nlohmann::json> m_rectData;
     std::uint64_t m_stamp = ++s_latestStamp;

@@ -108,7 +108,11 @@ bool LayoutWatch::Unchanged(const Transform& transform, const LayoutSnapshot& se
 void LayoutGroup::Update() {
     m_Settings.Clear();
     AddSettings(m_Settings);
-    if (m_IsSettled && m_Watch.Unchanged(*GetTransform(), m_Settings)) return;
+    if (m_IsSettled && m_Watch.Unchanged(*GetTransform(), m_Settings)) {
+        GetTransform()->WatchForLayout();
+        SetWantsUpdate(false);
+        return;
+    }
     m_Before.Take(*GetGameObject(), ArrangesScale());
     AddSettings(m_Before);
     if (!m_IsSettled || m_Before != m_Settled) {
@@ -120,6 +124,10 @@ void LayoutGroup::Update() {
     m_Watch.Record(*GetTransform(), m_Settings);
 }
 
+void LayoutGroup::Wake(GameObject& object) {
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) group->SetWantsUpdate(true);
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     ForEachLayoutChild(*GetTransform(), [&](RectTransform* rect) { children.push_back(rect); });
@@ -128,7 +136,10 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
 
 // --- HorizontalLayoutGroup ---------------------------------------------------------------------------------
 
-void HorizontalLayoutGroup::SetSpacing(float spacing) { m_Spacing = std::max(0.0f, spacing); }
+void HorizontalLayoutGroup::SetSpacing(float spacing) {
+    m_Spacing = std::max(0.0f, spacing);
+    SettingsChanged();
+}
 
 Vector2 HorizontalLayoutGroup::PreferredSize() const {
     const std::vector<RectTransform*> row = LayoutChildren();
@@ -173,6 +184,7 @@ void HorizontalLayoutGroup::ReadFields(const nlohmann::json& fields, PrefabReade
 void PaddedLayoutGroup::SetPadding(const RectOffset& padding) {
     m_Padding = {std::max(0.0f, padding.left), std::max(0.0f, padding.right), std::max(0.0f, padding.top),
                  std::max(0.0f, padding.bottom)};
+    SettingsChanged();
 }
 
 Vector2 PaddedLayoutGroup::BlockTopLeft(Vector2 block) const {
@@ -217,7 +229,10 @@ void PaddedLayoutGroup::ReadPaddedFields(const nlohmann::json& fields, PrefabRea
 
 // --- VerticalLayoutGroup -----------------------------------------------------------------------------------
 
-void VerticalLayoutGroup::SetSpacing(float spacing) { m_Spacing = std::max(0.0f, spacing); }
+void VerticalLayoutGroup::SetSpacing(float spacing) {
+    m_Spacing = std::max(0.0f, spacing);
+    SettingsChanged();
+}
 
 Vector2 VerticalLayoutGroup::PreferredSize() const {
     const std::vector<RectTransform*> column = LayoutChildren();
@@ -266,13 +281,20 @@ void VerticalLayoutGroup::ReadFields(const nlohmann::json& fields, PrefabReader&
 
 // --- GridLayoutGroup ---------------------------------------------------------------------------------------
 
-void GridLayoutGroup::SetCellSize(Vector2 size) { m_CellSize = {std::max(0.0f, size.x), std::max(0.0f, size.y)}; }
+void GridLayoutGroup::SetCellSize(Vector2 size) {
+    m_CellSize = {std::max(0.0f, size.x), std::max(0.0f, size.y)};
+    SettingsChanged();
+}
 
 void GridLayoutGroup::SetSpacing(Vector2 spacing) {
     m_Spacing = {std::max(0.0f, spacing.x), std::max(0.0f, spacing.y)};
+    SettingsChanged();
 }
 
-void GridLayoutGroup::SetConstraintCount(int count) { m_ConstraintCount = std::max(1, count); }
+void GridLayoutGroup::SetConstraintCount(int count) {
+    m_ConstraintCount = std::max(1, count);
+    SettingsChanged();
+}
 
 int GridLayoutGroup::Columns(int children) const {
     switch (m_Constraint) {

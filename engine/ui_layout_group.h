@@ -4,7 +4,8 @@
 // again whenever the children change; RebuildLayout places a whole subtree at once. A group places its
 // children in each update until a pass changes nothing; from then on it does so again only once something
 // it reads has changed (a child, a rectangle, a setting). A settled group tells that from the change stamps
-// of its object and children (transform.h) and its settings, without reading the rectangles.
+// of its object and children (transform.h) and its settings, without reading the rectangles, and then stops
+// updating: a new stamp of its object or of a child, or a setter, wakes it for the next update.
 //
 // HorizontalLayoutGroup: one row, centred on the object's rectangle, each child's width apart plus the
 // spacing. A row wider than the rectangle is scaled down as a whole (the children's scale) until it fits.
@@ -96,9 +97,15 @@ public:
     // Adds the settings that Arrange and PreferredSize read.
     virtual void AddSettings(LayoutSnapshot& snapshot) const = 0;
 
+    // Has every layout group on the object update again (a change that a sleeping one reads).
+    static void Wake(GameObject& object);
+
 protected:
-    // Arranges unless the last pass changed nothing and nothing it reads has changed since.
+    // Arranges unless the last pass changed nothing and nothing it reads has changed since; in that case it
+    // also stops updating until woken (Wake, by a new stamp of its object or a child, or SettingsChanged).
     void Update() override;
+    // For the setters of what AddSettings reads.
+    void SettingsChanged() { SetWantsUpdate(true); }
     // Whether Arrange sets the children's scale.
     virtual bool ArrangesScale() const { return false; }
     // The active, live children that have rectangles, in child order.
@@ -137,7 +144,10 @@ public:
     const RectOffset& Padding() const { return m_Padding; }
     void SetPadding(const RectOffset& padding);  // negative sides are taken as 0
     TextAnchor ChildAlignment() const { return m_ChildAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { m_ChildAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        m_ChildAlignment = alignment;
+        SettingsChanged();
+    }
 
 protected:
     static constexpr std::string_view kPaddedFields[] = {"padding", "childAlignment"};
@@ -177,7 +187,10 @@ public:
     Vector2 Spacing() const { return m_Spacing; }
     void SetSpacing(Vector2 spacing);  // negative values are taken as 0
     GridConstraint Constraint() const { return m_Constraint; }
-    void SetConstraint(GridConstraint constraint) { m_Constraint = constraint; }
+    void SetConstraint(GridConstraint constraint) {
+        m_Constraint = constraint;
+        SettingsChanged();
+    }
     int ConstraintCount() const { return m_ConstraintCount; }
     void SetConstraintCount(int count);  // below 1 is taken as 1
 
