@@ -89,10 +89,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
+        return out;
+    }
+    // Calls visit for each live component of type T or derived from it, in order, without a list.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        return out;
+                if (T* t = dynamic_cast<T*>(c.get())) visit(t);
     }
     // First match in this object, then its descendants in tree order.
     template <class T>

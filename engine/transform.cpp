@@ -41,12 +41,18 @@ Vector3 Rotate(bool unrotated, const Quaternion& q, const Vector3& v) {
     return unrotated && plain ? v : q * v;
 }
 
-Transform* FindParts(const Transform* from, const std::vector<std::string_view>& parts, std::size_t i) {
-    if (i == parts.size()) return const_cast<Transform*>(from);
+// The descendant at `rest` below `from` ("A/B", empty segments skipped), trying every child of a matching
+// name in turn.
+Transform* FindPath(const Transform* from, std::string_view rest) {
+    while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    if (rest.empty()) return const_cast<Transform*>(from);
+    const std::size_t end = rest.find('/');
+    const std::string_view part = rest.substr(0, end);
+    const std::string_view after = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     for (int c = 0; c < from->ChildCount(); ++c) {
         Transform* child = from->GetChild(c);
-        if (!child->GetGameObject()->IsAlive() || child->GetGameObject()->Name() != parts[i]) continue;
-        if (Transform* found = FindParts(child, parts, i + 1)) return found;
+        if (!child->GetGameObject()->IsAlive() || child->GetGameObject()->Name() != part) continue;
+        if (Transform* found = FindPath(child, after)) return found;
     }
     return nullptr;
 }
@@ -156,8 +162,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    const std::vector<std::string_view> parts = detail::SplitPath(path);
-    return parts.empty() ? nullptr : FindParts(this, parts, 0);
+    if (path.find_first_not_of('/') == std::string_view::npos) return nullptr;  // no name in it
+    return FindPath(this, path);
 }
 
 void Transform::SetRectTransformData(std::shared_ptr<const nlohmann::json> data) {

@@ -125,7 +125,7 @@ void LayoutGroup::Update() {
 }
 
 void LayoutGroup::Wake(GameObject& object) {
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) group->SetWantsUpdate(true);
+    object.ForEachComponent<LayoutGroup>([](LayoutGroup* group) { group->SetWantsUpdate(true); });
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

@@ -83,6 +83,8 @@ TEST_F(GameObjectTest, RelativeFindSeesInactiveChildren) {
     EXPECT_EQ(station->Find("Board/Other"), sibling->GetTransform());
     EXPECT_EQ(station->Find("Board_BG"), nullptr) << "relative paths start at the direct children";
     EXPECT_EQ(station->Find(""), nullptr);
+    EXPECT_EQ(station->Find("//"), nullptr);
+    EXPECT_EQ(station->Find("/Board//Other/"), sibling->GetTransform()) << "empty segments are skipped";
 }
 
 TEST_F(GameObjectTest, ComponentLookupsRespectInactiveAndStartAncestorsAtTheParent) {
