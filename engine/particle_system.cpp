@@ -29,6 +29,7 @@ void ParticleSystem::Play(bool withChildren) {
         system->m_HasPlayed = true;
         system->m_Time = 0.0f;
         system->m_EmitCarry = 0.0f;
+        system->RefreshWantsUpdate();
     }
 }
 
@@ -37,6 +38,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
         system->m_Playing = false;
         system->m_Emitting = false;
         if (behavior == StopBehavior::StopEmittingAndClear) system->m_Particles.clear();
+        system->RefreshWantsUpdate();
     }
 }
 
@@ -44,6 +46,7 @@ void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* system : Systems(withChildren, true)) {
         system->m_Particles.clear();
         if (!system->m_Emitting) system->m_Playing = false;
+        system->RefreshWantsUpdate();
     }
 }
 
@@ -59,6 +62,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> buffer, int count) {
     m_Particles.clear();
     for (std::size_t i = 0; i < n; ++i)
         if (buffer[i].remainingLifetime > 0.0f) m_Particles.push_back(buffer[i]);
+    RefreshWantsUpdate();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -119,6 +123,7 @@ void ParticleSystem::Update() {
         m_HasPlayed = false;
         Destroy(GetGameObject());
     }
+    RefreshWantsUpdate();
 }
 
 namespace {

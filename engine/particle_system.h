@@ -15,6 +15,9 @@
 // with StopEmittingAndClear). IsStopped: not playing and no particle alive. With stopAction Destroy the
 // object is destroyed once a system that played is stopped.
 //
+// A system with nothing to do (not playing, no particle alive, no stop action pending) asks the world for no
+// updates until something gives it work again (Play, SetParticles, SetStopAction).
+//
 // Template fields: "duration" (> 0), "looping", "startLifetime", "startSpeed", "startSize" (a number or
 // [min, max], >= 0), "startColor", "maxParticles" (>= 0), "simulationSpace" ("Local" | "World"),
 // "playOnAwake" (plays whenever the component is enabled, default true), "stopAction" ("None" | "Destroy"),
@@ -57,6 +60,8 @@ struct ParticleBurst {
 
 class ParticleSystem : public Component {
 public:
+    ParticleSystem() { SetWantsUpdate(false); }  // idle until played
+
     // --- settings ---
     float Duration() const { return m_Duration; }
     void SetDuration(float seconds) { m_Duration = seconds > 0.0f ? seconds : m_Duration; }
@@ -77,7 +82,10 @@ public:
     bool PlayOnAwake() const { return m_PlayOnAwake; }
     void SetPlayOnAwake(bool on) { m_PlayOnAwake = on; }
     engine::StopAction GetStopAction() const { return m_StopAction; }
-    void SetStopAction(engine::StopAction action) { m_StopAction = action; }
+    void SetStopAction(engine::StopAction action) {
+        m_StopAction = action;
+        RefreshWantsUpdate();
+    }
     float RateOverTime() const { return m_RateOverTime; }
     void SetRateOverTime(float perSecond) { m_RateOverTime = perSecond > 0.0f ? perSecond : 0.0f; }
     const std::vector<ParticleBurst>& Bursts() const { return m_Bursts; }
@@ -111,6 +119,12 @@ private:
     // Ages and moves the particles, then emits for dt seconds of the cycle.
     void Simulate(float dt);
     void Emit(int count);
+    // Updates are wanted while an update could change something: playing (emitting or waiting for the last
+    // particle), particles alive, or the destroy stop action still to be taken.
+    void RefreshWantsUpdate() {
+        SetWantsUpdate(m_Playing || !m_Particles.empty() ||
+                       (m_StopAction == engine::StopAction::Destroy && m_HasPlayed));
+    }
     std::vector<ParticleSystem*> Systems(bool withChildren, bool includeInactive);
 
     float m_Duration = 5.0f;

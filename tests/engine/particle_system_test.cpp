@@ -1,5 +1,6 @@
 // Particle systems: playing, emitting and stopped states, emission by rate and bursts, the particle
-// buffer in world space, children, the destroy stop action, determinism, and template errors.
+// buffer in world space, children, the destroy stop action, waking from rest, determinism, and template
+// errors.
 #include "engine/particle_system.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,30 @@ TEST_F(ParticleSystemTest, TheDestroyStopActionRemovesTheObjectOnceStopped) {
     Frames(5);
     EXPECT_TRUE(object);  // particles still alive
     Frames(12);
+    EXPECT_FALSE(object);
+}
+
+// A system at rest is left out of the frame's updates: what gives it work again must bring it back.
+TEST_F(ParticleSystemTest, ASystemAtRestWakesForParticlesHandedToItAndForADestroyActionSetAfterItsEnd) {
+    ParticleSystem* system = Burst(m_Object);
+    Frames(2);  // never played
+    std::vector<Particle> handed(1);
+    handed[0].velocity = {3, 0, 0};
+    handed[0].remainingLifetime = 0.1f;
+    system->SetParticles(handed, 1);
+    Frames(1);
+    std::vector<Particle> buffer(1);
+    ASSERT_EQ(system->GetParticles(buffer), 1);
+    EXPECT_NEAR(buffer[0].position.x, 0.1f, 1e-5f);  // moved for one frame
+    Frames(3);
+    EXPECT_EQ(system->ParticleCount(), 0);  // and died
+
+    system->Play();
+    Frames(40);  // the cycle and its particles are over
+    ASSERT_TRUE(system->IsStopped());
+    engine::Ref<GameObject> object = m_Object;
+    system->SetStopAction(engine::StopAction::Destroy);
+    Frames(1);
     EXPECT_FALSE(object);
 }
 
