@@ -19,8 +19,10 @@
 
 namespace engine {
 
-AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
-    : m_Clip(std::move(clip)), m_SpriteKeys(m_Clip->curves.size(), -1) {}
+AnimationState::AnimationState(Animation* owner, std::shared_ptr<const AnimationClip> clip)
+    : m_Owner(owner), m_Clip(std::move(clip)), m_SpriteKeys(m_Clip->curves.size(), -1) {}
+
+void AnimationState::SetEnabled(bool on) { m_Owner->SetPlaying(*this, on); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Clips and states
@@ -29,37 +31,37 @@ AnimationState::AnimationState(std::shared_ptr<const AnimationClip> clip)
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
     if (clip == nullptr) return;
     if (m_DefaultClip.empty()) m_DefaultClip = clip->name;
-    for (AnimationState& existing : m_States)
-        if (existing.Name() == clip->name) {
-            std::erase(m_Queue, &existing);
+    for (const std::unique_ptr<AnimationState>& existing : m_States)
+        if (existing->Name() == clip->name) {
+            std::erase(m_Queue, existing.get());
+            SetPlaying(*existing, false);
             // In place, so the state stays valid for whoever holds it (an event replacing the clip while
             // Update advances it): it starts over, stopped.
-            existing = AnimationState(std::move(clip));
+            *existing = AnimationState(this, std::move(clip));
+            RefreshWantsUpdate();
             return;
         }
-    m_States.push_back(AnimationState(std::move(clip)));
+    m_States.push_back(std::unique_ptr<AnimationState>(new AnimationState(this, std::move(clip))));
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
-    for (AnimationState& state : m_States)
-        if (state.Name() == name) return &state;
+    for (const std::unique_ptr<AnimationState>& state : m_States)
+        if (state->Name() == name) return state.get();
     return nullptr;
 }
 
 std::vector<AnimationState*> Animation::States() {
     std::vector<AnimationState*> out;
     out.reserve(m_States.size());
-    for (AnimationState& state : m_States) out.push_back(&state);
+    for (const std::unique_ptr<AnimationState>& state : m_States) out.push_back(state.get());
     return out;
 }
 
-bool Animation::IsPlaying() const {
-    return std::any_of(m_States.begin(), m_States.end(), [](const AnimationState& s) { return s.m_Enabled; });
-}
+bool Animation::IsPlaying() const { return m_Playing > 0; }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    for (const AnimationState& state : m_States)
-        if (state.Name() == name) return state.m_Enabled;
+    for (const std::unique_ptr<AnimationState>& state : m_States)
+        if (state->Name() == name) return state->m_Enabled;
     return false;
 }
 
@@ -67,8 +69,15 @@ bool Animation::IsPlaying(std::string_view name) const {
 // Playback
 // ---------------------------------------------------------------------------------------------------------
 
+void Animation::SetPlaying(AnimationState& state, bool on) {
+    if (state.m_Enabled == on) return;
+    state.m_Enabled = on;
+    m_Playing += on ? 1 : -1;
+    RefreshWantsUpdate();
+}
+
 void Animation::Begin(AnimationState& state) {
-    state.m_Enabled = true;
+    SetPlaying(state, true);
     state.m_Time = 0.0f;
     std::fill(state.m_SpriteKeys.begin(), state.m_SpriteKeys.end(), -1);
 }
@@ -78,13 +87,14 @@ bool Animation::Play() { return Play(m_DefaultClip); }
 bool Animation::Play(std::string_view name) {
     AnimationState* target = GetState(name);
     if (target == nullptr) return false;
-    for (AnimationState& state : m_States)
-        if (&state != target) {
-            state.m_Enabled = false;
-            state.m_Time = 0.0f;
+    for (const std::unique_ptr<AnimationState>& state : m_States)
+        if (state.get() != target) {
+            SetPlaying(*state, false);
+            state->m_Time = 0.0f;
         }
     m_Queue.clear();
     if (!target->m_Enabled) Begin(*target);
+    RefreshWantsUpdate();
     return true;
 }
 
@@ -95,23 +105,26 @@ bool Animation::PlayQueued(std::string_view name) {
         Begin(*state);
     else if (m_Queue.empty() || m_Queue.back() != state)
         m_Queue.push_back(state);
+    RefreshWantsUpdate();
     return true;
 }
 
 void Animation::Stop() {
-    for (AnimationState& state : m_States) {
-        state.m_Enabled = false;
-        state.m_Time = 0.0f;
+    for (const std::unique_ptr<AnimationState>& state : m_States) {
+        SetPlaying(*state, false);
+        state->m_Time = 0.0f;
     }
     m_Queue.clear();
+    RefreshWantsUpdate();
 }
 
 void Animation::Stop(std::string_view name) {
     AnimationState* state = GetState(name);
     if (state == nullptr) return;
-    state->m_Enabled = false;
+    SetPlaying(*state, false);
     state->m_Time = 0.0f;
     std::erase(m_Queue, state);
+    RefreshWantsUpdate();
 }
 
 void Animation::StartNextQueued() {
@@ -122,7 +135,6 @@ void Animation::StartNextQueued() {
 }
 
 bool Animation::FireEvents(const AnimationState& state, float from, float to, bool includeEnd) {
-    if (state.m_Clip->events.empty()) return true;
     // The clip is shared, so a callback replacing it (AddClip) cannot pull the events away mid-loop.
     const std::shared_ptr<const AnimationClip> clip = state.m_Clip;
     for (const AnimationEvent& event : clip->events) {
@@ -144,38 +156,38 @@ bool Animation::Advance(AnimationState& state, float delta) {
     if (state.GetWrapMode() == WrapMode::Once) {
         if (to < length) {
             state.m_Time = to;
-            return FireEvents(state, from, to, false);
+            return !HasEvents(state) || FireEvents(state, from, to, false);
         }
-        if (!FireEvents(state, from, length, true)) return false;
+        if (HasEvents(state) && !FireEvents(state, from, length, true)) return false;
         if (!state.m_Enabled) return true;  // an event stopped it
         state.m_Time = length;
         Write(state);
-        state.m_Enabled = false;
+        SetPlaying(state, false);
         state.m_Time = 0.0f;
         return true;
     }
     while (to >= length) {
-        if (!FireEvents(state, from, length, true)) return false;
+        if (HasEvents(state) && !FireEvents(state, from, length, true)) return false;
         if (!state.m_Enabled) return true;
         to -= length;
         from = 0.0f;
     }
     state.m_Time = to;
-    return FireEvents(state, from, to, false);
+    return !HasEvents(state) || FireEvents(state, from, to, false);
 }
 
 void Animation::Update() {
     const float dt = Time::DeltaTime();
     // The states there were at the frame's start; a clip an event adds waits for the next frame. States are
-    // never removed or moved (AddClip replaces in place, the deque appends), so indices and references hold.
+    // never removed or moved (AddClip replaces in place or appends), so indices and references hold.
     const std::size_t count = m_States.size();
     for (std::size_t i = 0; i < count; ++i) {
-        AnimationState& state = m_States[i];
+        AnimationState& state = *m_States[i];
         if (!state.m_Enabled) continue;
         if (!Advance(state, dt * state.m_Speed)) return;
         if (state.m_Enabled) Write(state);
     }
-    StartNextQueued();
+    if (!m_Queue.empty()) StartNextQueued();
 }
 
 void Animation::Start() {
@@ -183,8 +195,8 @@ void Animation::Start() {
 }
 
 void Animation::Sample() {
-    for (AnimationState& state : m_States)
-        if (state.m_Enabled) Write(state);
+    for (std::size_t i = 0; i < m_States.size(); ++i)
+        if (m_States[i]->m_Enabled) Write(*m_States[i]);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -211,7 +223,10 @@ void Animation::Write(AnimationState& state) {
             else if (auto* graphic = object->GetComponent<Graphic>())
                 graphic->SetColor({v.x, v.y, v.z, v.w});
             break;
-        case AnimatedProperty::Active: object->SetActive(v.x > 0.5f); break;
+        case AnimatedProperty::Active:
+            object->SetActive(v.x > 0.5f);
+            if (!IsAlive()) return;  // a hook run by SetActive destroyed this component
+            break;
         case AnimatedProperty::Sprite: {
             const int key = curve.KeyIndexAt(state.m_Time);
             if (state.m_SpriteKeys[i] == key) break;
@@ -227,10 +242,10 @@ void Animation::Write(AnimationState& state) {
                     else if (image)
                         image->SetSprite(std::move(sprite));
                 });
+            if (!IsAlive()) return;  // the sprite's arrival ran code that destroyed this component
             break;
         }
         }
-        if (!IsAlive()) return;  // a hook run by SetActive destroyed this component
     }
 }
 

@@ -12,6 +12,9 @@
 // from the queue; Stop() does so for all. Sample() writes the values of every enabled state at its time
 // (events do not fire), as done to reset an object to a clip's first frame.
 //
+// The component counts its enabled states (every change of a state's enabled flag goes through it) and asks
+// the world for updates only while a state is enabled or a clip is queued: an idle one costs no frame time.
+//
 // Template fields: "clip" (the default clip's name), "playAutomatically" (plays the default clip at the
 // component's start), "clips" (an array of clips). Bad clip data, an unknown default clip, a curve path
 // missing below the object or an event no component of the object can receive (AnimationMethods) fails
@@ -39,7 +42,7 @@ public:
     WrapMode GetWrapMode() const { return m_Clip->wrapMode; }
 
     bool Enabled() const { return m_Enabled; }
-    void SetEnabled(bool on) { m_Enabled = on; }
+    void SetEnabled(bool on);
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
     // Seconds into the clip.
@@ -52,8 +55,9 @@ public:
 
 private:
     friend class Animation;
-    explicit AnimationState(std::shared_ptr<const AnimationClip> clip);
+    AnimationState(Animation* owner, std::shared_ptr<const AnimationClip> clip);
 
+    Animation* m_Owner;
     std::shared_ptr<const AnimationClip> m_Clip;
     bool m_Enabled = false;
     float m_Speed = 1.0f;
@@ -64,6 +68,8 @@ private:
 
 class Animation : public Component {
 public:
+    Animation() { SetWantsUpdate(false); }  // idle until a clip plays
+
     // Adds a clip, or replaces the clip of the same name: its state starts over, stopped, in place (so a
     // held AnimationState*, or the one an event of the old clip is played from, stays valid).
     void AddClip(std::shared_ptr<const AnimationClip> clip);
@@ -94,20 +100,29 @@ protected:
     void Update() override;
 
 private:
+    friend class AnimationState;  // SetEnabled goes through SetPlaying
+
     // Moves a playing state on by delta seconds of clip time, firing events; returns false when a callback
     // destroyed this component.
     bool Advance(AnimationState& state, float delta);
-    // Fires the events of times in [from, to] (to excluded unless includeEnd); false when destroyed.
+    // Fires the events of times in [from, to] (to excluded unless includeEnd); false when destroyed. Only
+    // called when the clip has events (HasEvents), so that the clips without any cost no call per frame.
     bool FireEvents(const AnimationState& state, float from, float to, bool includeEnd);
+    static bool HasEvents(const AnimationState& state) { return !state.m_Clip->events.empty(); }
     void Write(AnimationState& state);
     void StartNextQueued();
     // Enables a state at time 0.
-    static void Begin(AnimationState& state);
+    void Begin(AnimationState& state);
+    // Every change of a state's enabled flag: keeps the count of enabled states and the update request.
+    void SetPlaying(AnimationState& state, bool on);
+    // Updates are wanted while a state is enabled or a clip waits in the queue.
+    void RefreshWantsUpdate() { SetWantsUpdate(m_Playing > 0 || !m_Queue.empty()); }
 
-    // A deque: the states of one animation lie together (the frame's walk over them stays in a few cache
-    // lines), and adding one moves none, so the queue's and callers' pointers stay valid.
-    std::deque<AnimationState> m_States;
+    // Each state in a block of its own: adding one moves none, so the queue's and callers' pointers stay
+    // valid, and the frame's walk over them indexes a plain vector.
+    std::vector<std::unique_ptr<AnimationState>> m_States;
     std::deque<AnimationState*> m_Queue;
+    int m_Playing = 0;  // enabled states
     std::string m_DefaultClip;
     bool m_PlayAutomatically = false;
 };

@@ -145,6 +145,7 @@ TEST_F(AnimationTest, AClipReplacedByItsOwnEventStartsOverStoppedAndItsStateStay
     ASSERT_EQ(m_Animation->GetState("Swap"), state);
     EXPECT_EQ(state->Length(), 2.0f);
     EXPECT_FALSE(state->Enabled());
+    EXPECT_FALSE(m_Animation->IsPlaying());
     EXPECT_EQ(state->Time(), 0.0f);
     EXPECT_EQ(state->Speed(), 1.0f);
     const float x = m_Object->GetTransform()->LocalPosition().x;
@@ -174,6 +175,24 @@ TEST_F(AnimationTest, StateSpeedAndTheResetToTheFirstFrame) {
     Frames(5);
     EXPECT_EQ(m_Object->GetTransform()->LocalPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(m_Animation->GetState("Nothing"), nullptr);
+}
+
+// An animation with nothing to play is left out of the frame's updates: a state enabled from outside
+// must bring it back, and counts once however often it is enabled.
+TEST_F(AnimationTest, AStateEnabledFromOutsideAnIdleAnimationPlaysAndCountsOnce) {
+    engine::AnimationState* state = m_Animation->GetState("C_freebody");
+    Frames(3);
+    state->SetEnabled(true);
+    state->SetEnabled(true);
+    EXPECT_TRUE(m_Animation->IsPlaying());
+    Frames(15);  // 0.5 s into the loop
+    EXPECT_NEAR(m_Object->GetTransform()->LocalScale().x, 1.5f, 0.01f);
+    state->SetEnabled(false);
+    EXPECT_FALSE(m_Animation->IsPlaying());
+    Frames(3);
+    EXPECT_NEAR(m_Object->GetTransform()->LocalScale().x, 1.5f, 0.01f);
+    m_Animation->PlayQueued("C_makebody");  // nothing plays: starts at once
+    EXPECT_TRUE(m_Animation->IsPlaying("C_makebody"));
 }
 
 TEST_F(AnimationTest, ActiveAndSpriteKeysHoldUntilTheNextKeyOnTheObjectAtTheirPath) {
