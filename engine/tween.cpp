@@ -123,19 +123,22 @@ Vector4 Tween::ReadValue() const {
 }
 
 void Tween::WriteValue(const Vector4& value) {
-    Transform* t = GetTransform();
-    Component* target = m_Target.Get();
-    if (m_TargetKind != Target::Transform && target == nullptr) return;
-    const bool alpha = m_Property == TweenProperty::Alpha;
-    switch (m_TargetKind) {
-    case Target::None: return;
-    case Target::Transform:
+    // Written every frame a tween plays: the transform's properties need no target, the others no transform.
+    if (m_TargetKind == Target::Transform) {
+        Transform* t = GetTransform();
         switch (m_Property) {
         case TweenProperty::Position: t->SetPosition(ToVector3(value)); return;
         case TweenProperty::LocalPosition: t->SetLocalPosition(ToVector3(value)); return;
         case TweenProperty::Scale: t->SetLocalScale(ToVector3(value)); return;
         default: t->SetLocalEulerAngles(ToVector3(value)); return;
         }
+    }
+    Component* target = m_Target.Get();
+    if (target == nullptr) return;
+    const bool alpha = m_Property == TweenProperty::Alpha;
+    switch (m_TargetKind) {
+    case Target::None:
+    case Target::Transform: return;
     case Target::CanvasGroup: static_cast<CanvasGroup*>(target)->SetAlpha(value.x); return;
     case Target::Graphic: {
         auto* graphic = static_cast<Graphic*>(target);
