@@ -406,14 +406,28 @@ void PersistentDataComponent::SetBoxReward(TreasureType flag, int sceneId) {
 
 PersistentDataComponent::WorkStationStatus& PersistentDataComponent::WorkStationStatusOf(int stationIndex,
                                                                                          int sceneId) {
-    auto scene = std::find_if(m_WorkStationStatus.begin(), m_WorkStationStatus.end(),
-                              [sceneId](const SceneStations& s) { return s.SceneId == sceneId; });
-    if (scene == m_WorkStationStatus.end()) scene = m_WorkStationStatus.insert(scene, SceneStations{sceneId, {}});
+    if (m_StationScene >= m_WorkStationStatus.size() || m_WorkStationStatus[m_StationScene].SceneId != sceneId)
+        m_StationScene = StationSceneIndex(sceneId);
+    std::vector<WorkStationStatus>& stations = m_WorkStationStatus[m_StationScene].Stations;
     const auto index = static_cast<std::size_t>(stationIndex);
-    if (scene->Stations.size() <= index) scene->Stations.resize(index + 1);
-    WorkStationStatus& status = scene->Stations[index];
-    if (status.Key.empty()) status.Key = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
-    return status;
+    if (index >= stations.size() || stations[index].Key.empty()) return AddWorkStationStatus(stationIndex, sceneId);
+    return stations[index];
+}
+
+std::size_t PersistentDataComponent::StationSceneIndex(int sceneId) {
+    for (std::size_t i = 0; i < m_WorkStationStatus.size(); ++i)
+        if (m_WorkStationStatus[i].SceneId == sceneId) return i;
+    m_WorkStationStatus.push_back({sceneId, {}});
+    return m_WorkStationStatus.size() - 1;
+}
+
+PersistentDataComponent::WorkStationStatus& PersistentDataComponent::AddWorkStationStatus(int stationIndex,
+                                                                                          int sceneId) {
+    std::vector<WorkStationStatus>& stations = m_WorkStationStatus[m_StationScene].Stations;
+    const auto index = static_cast<std::size_t>(stationIndex);
+    if (index >= stations.size()) stations.resize(index + 1);
+    stations[index].Key = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
+    return stations[index];
 }
 
 bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId) {

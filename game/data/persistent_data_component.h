@@ -241,8 +241,12 @@ private:
         int SceneId = 0;
         std::vector<WorkStationStatus> Stations;  // by station index
     };
-    // Station index 1 or more.
+    // Station index 1 or more. The scene of the last question is looked up first.
     WorkStationStatus& WorkStationStatusOf(int stationIndex, int sceneId);
+    // The scene's place in m_WorkStationStatus, added when new.
+    std::size_t StationSceneIndex(int sceneId);
+    // The station's entry in the scene at m_StationScene, with its key, made when new.
+    WorkStationStatus& AddWorkStationStatus(int stationIndex, int sceneId);
 
     framework::IPreferenceStore& m_Store;
     std::unordered_map<std::string, int> m_CachedIntData;
@@ -259,6 +263,7 @@ private:
     std::unordered_map<std::pair<const char*, int>, std::string, NumberedKeyHash> m_NumberedKeys;
     // The scenes asked about, in the order of their first question.
     std::vector<SceneStations> m_WorkStationStatus;
+    std::size_t m_StationScene = 0;
     // The int cache's entry of the player level (asked every frame by the main screen), found on the first
     // read and forgotten whenever entries are erased (Remove, Clear); a set value is written into the entry.
     int* m_PlayerLevelEntry = nullptr;
