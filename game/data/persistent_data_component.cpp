@@ -79,10 +79,15 @@ float PersistentDataComponent::GetFloatValue(const std::string& key, float defau
 }
 
 std::optional<std::string> PersistentDataComponent::GetStringValue(const std::string& key) {
-    if (auto it = m_CachedStringData.find(key); it != m_CachedStringData.end()) return it->second;
+    if (const std::string* value = CachedString(key)) return *value;
+    return std::nullopt;
+}
+
+const std::string* PersistentDataComponent::CachedString(const std::string& key) {
+    if (auto it = m_CachedStringData.find(key); it != m_CachedStringData.end()) return &it->second;
     std::optional<std::string> value = m_Store.GetString(key);
-    if (value) m_CachedStringData[key] = *value;
-    return value;
+    if (!value) return nullptr;
+    return &(m_CachedStringData[key] = std::move(*value));
 }
 
 void PersistentDataComponent::SetIntValue(const std::string& key, int value, bool onlyInMemory) {
@@ -129,6 +134,7 @@ void PersistentDataComponent::AddOnlyInMemoryKey(const std::string& key) {
 }
 
 void PersistentDataComponent::Remove(const std::string& key) {
+    m_PlayerLevelEntry = nullptr;
     m_CachedIntData.erase(key);
     m_CachedBoolData.erase(key);
     ++m_BoolDataVersion;
@@ -151,6 +157,7 @@ void PersistentDataComponent::Synchronize(bool abnormal) {
 }
 
 void PersistentDataComponent::Clear() {
+    m_PlayerLevelEntry = nullptr;
     m_CachedIntData.clear();
     m_CachedBoolData.clear();
     ++m_BoolDataVersion;
@@ -181,15 +188,25 @@ void PersistentDataComponent::ReportBadValue(const std::string& key, const std::
 
 int PersistentDataComponent::SceneOrCurrent(int sceneId) { return sceneId == 0 ? GetCurrentLevel() : sceneId; }
 
+const std::string& PersistentDataComponent::NumberedKey(const char* format, int number) {
+    auto [it, added] = m_NumberedKeys.try_emplace({format, number});
+    if (added) it->second = Key(format, number);
+    return it->second;
+}
+
 void PersistentDataComponent::SaveMoment(const std::string& key) {
     SetStringValue(key, engine::Clock::Now().Format(kDateFormat));
 }
 
 std::optional<engine::DateTime> PersistentDataComponent::ReadMoment(const std::string& key) {
-    const std::optional<std::string> text = GetStringValue(key);
-    if (!text) return std::nullopt;
+    const std::string* text = CachedString(key);
+    if (text == nullptr) return std::nullopt;
+    if (m_LastMoment && m_LastMoment->First() == *text) return m_LastMoment->Second();
     std::optional<engine::DateTime> moment = engine::DateTime::Parse(*text, kDateFormat);
-    if (!moment) ReportBadValue(key, *text, fmt::format("not a moment in the form {}", kDateFormat));
+    if (moment)
+        m_LastMoment.emplace(*text, *moment);
+    else
+        ReportBadValue(key, *text, fmt::format("not a moment in the form {}", kDateFormat));
     return moment;
 }
 
@@ -310,7 +327,13 @@ void PersistentDataComponent::AddDiamondCount(const BigInteger& diff) {
     SetDiamondCount(sum < 0 ? 0 : (sum > most ? most : sum).ToInt());
 }
 
-int PersistentDataComponent::GetPlayerLevel() { return GetIntValue(SaveKeys::PlayerLevel, 0); }
+int PersistentDataComponent::GetPlayerLevel() {
+    if (m_PlayerLevelEntry == nullptr) {
+        GetIntValue(SaveKeys::PlayerLevel, 0);
+        m_PlayerLevelEntry = &m_CachedIntData.find(SaveKeys::PlayerLevel)->second;
+    }
+    return *m_PlayerLevelEntry;
+}
 
 void PersistentDataComponent::SetPlayerLevel(int level) {
     SetIntValue(SaveKeys::PlayerLevel, level);
@@ -325,11 +348,11 @@ void PersistentDataComponent::SetCurrentLevel(int levelId) { SetIntValue(SaveKey
 
 bool PersistentDataComponent::GetLevelLockState(int levelId, bool defaultValue) {
     if (levelId == 1) return false;
-    return GetBoolValue(Key(SaveKeys::LevelLock, levelId), defaultValue);
+    return GetBoolValue(NumberedKey(SaveKeys::LevelLock, levelId), defaultValue);
 }
 
 void PersistentDataComponent::SetLevelLockState(int levelId, bool value) {
-    SetBoolValue(Key(SaveKeys::LevelLock, levelId), value);
+    SetBoolValue(NumberedKey(SaveKeys::LevelLock, levelId), value);
 }
 
 std::vector<int> PersistentDataComponent::GetUnlockLevels(const std::optional<std::vector<int>>& levelIds) {
@@ -355,22 +378,22 @@ int PersistentDataComponent::GetMaxUnlockLevelId() {
 }
 
 int PersistentDataComponent::GetWatchUnlockAdCount(int sceneId) {
-    return GetIntValue(Key(SaveKeys::WatchUnlockAdCount, sceneId), 0);
+    return GetIntValue(NumberedKey(SaveKeys::WatchUnlockAdCount, sceneId), 0);
 }
 void PersistentDataComponent::SetWatchUnlockAdCount(int cnt, int sceneId) {
-    SetIntValue(Key(SaveKeys::WatchUnlockAdCount, sceneId), cnt);
+    SetIntValue(NumberedKey(SaveKeys::WatchUnlockAdCount, sceneId), cnt);
 }
 bool PersistentDataComponent::CanUnlockByDiamondFlag(int sceneId) {
-    return GetBoolValue(Key(SaveKeys::KnowCanUnlockByDiamond, sceneId), false);
+    return GetBoolValue(NumberedKey(SaveKeys::KnowCanUnlockByDiamond, sceneId), false);
 }
 void PersistentDataComponent::SetCanUnlockByDiamondFlag(int sceneId) {
-    SetBoolValue(Key(SaveKeys::KnowCanUnlockByDiamond, sceneId), true);
+    SetBoolValue(NumberedKey(SaveKeys::KnowCanUnlockByDiamond, sceneId), true);
 }
 bool PersistentDataComponent::CanUnlcokByAdFlag(int sceneId) {
-    return GetBoolValue(Key(SaveKeys::KnowCanUnlockByAd, sceneId), false);
+    return GetBoolValue(NumberedKey(SaveKeys::KnowCanUnlockByAd, sceneId), false);
 }
 void PersistentDataComponent::SetCanUnlockByAdFlag(int sceneId) {
-    SetBoolValue(Key(SaveKeys::KnowCanUnlockByAd, sceneId), true);
+    SetBoolValue(NumberedKey(SaveKeys::KnowCanUnlockByAd, sceneId), true);
 }
 bool PersistentDataComponent::GotBoxReward(TreasureType flag, int sceneId) {
     return GetBoolValue(Key(SaveKeys::BoxReward, static_cast<int>(flag), sceneId), false);
@@ -383,13 +406,33 @@ void PersistentDataComponent::SetBoxReward(TreasureType flag, int sceneId) {
 
 PersistentDataComponent::WorkStationStatus& PersistentDataComponent::WorkStationStatusOf(int stationIndex,
                                                                                          int sceneId) {
-    auto [it, added] = m_WorkStationStatus.try_emplace({stationIndex, sceneId});
-    if (added) it->second.Key = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
-    return it->second;
+    if (m_StationScene >= m_WorkStationStatus.size() || m_WorkStationStatus[m_StationScene].SceneId != sceneId)
+        m_StationScene = StationSceneIndex(sceneId);
+    std::vector<WorkStationStatus>& stations = m_WorkStationStatus[m_StationScene].Stations;
+    const auto index = static_cast<std::size_t>(stationIndex);
+    if (index >= stations.size() || stations[index].Key.empty()) return AddWorkStationStatus(stationIndex, sceneId);
+    return stations[index];
+}
+
+std::size_t PersistentDataComponent::StationSceneIndex(int sceneId) {
+    for (std::size_t i = 0; i < m_WorkStationStatus.size(); ++i)
+        if (m_WorkStationStatus[i].SceneId == sceneId) return i;
+    m_WorkStationStatus.push_back({sceneId, {}});
+    return m_WorkStationStatus.size() - 1;
+}
+
+PersistentDataComponent::WorkStationStatus& PersistentDataComponent::AddWorkStationStatus(int stationIndex,
+                                                                                          int sceneId) {
+    std::vector<WorkStationStatus>& stations = m_WorkStationStatus[m_StationScene].Stations;
+    const auto index = static_cast<std::size_t>(stationIndex);
+    if (index >= stations.size()) stations.resize(index + 1);
+    stations[index].Key = Key(SaveKeys::WorkStationStatus, stationIndex, sceneId);
+    return stations[index];
 }
 
 bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId) {
     if (stationIndex == 0) return true;
+    if (stationIndex < 0) return GetBoolValue(Key(SaveKeys::WorkStationStatus, stationIndex, sceneId), false);
     WorkStationStatus& status = WorkStationStatusOf(stationIndex, sceneId);
     if (status.Version != m_BoolDataVersion) {
         status.Unlocked = GetBoolValue(status.Key, false);
@@ -417,47 +460,49 @@ bool PersistentDataComponent::UnlockWorkStation(int stationIndex, int sceneId) {
 // ---- Burgers and upgrade lines ----
 
 int PersistentDataComponent::GetBurgerLevel(int burgerId) {
-    return GetIntValue(Key(SaveKeys::BurgerLevel, burgerId), 1);
+    return GetIntValue(NumberedKey(SaveKeys::BurgerLevel, burgerId), 1);
 }
 void PersistentDataComponent::SetBurgerLevel(int burgerId, int level) {
-    SetIntValue(Key(SaveKeys::BurgerLevel, burgerId), level);
+    SetIntValue(NumberedKey(SaveKeys::BurgerLevel, burgerId), level);
 }
 int PersistentDataComponent::GetBurgerPriceLevel(int sceneId) {
-    return GetIntValue(Key(SaveKeys::UpgradePriceLevel, SceneOrCurrent(sceneId)), 0);
+    return GetIntValue(NumberedKey(SaveKeys::UpgradePriceLevel, SceneOrCurrent(sceneId)), 0);
 }
 void PersistentDataComponent::SetBurgerPriceLevel(int level, int sceneId) {
-    SetIntValue(Key(SaveKeys::UpgradePriceLevel, SceneOrCurrent(sceneId)), level);
+    SetIntValue(NumberedKey(SaveKeys::UpgradePriceLevel, SceneOrCurrent(sceneId)), level);
 }
 int PersistentDataComponent::GetSpeedLevel(int sceneId) {
-    return GetIntValue(Key(SaveKeys::UpgradeSpeedLevel, SceneOrCurrent(sceneId)), 0);
+    return GetIntValue(NumberedKey(SaveKeys::UpgradeSpeedLevel, SceneOrCurrent(sceneId)), 0);
 }
 void PersistentDataComponent::SetSpeedLevel(int level, int sceneId) {
-    SetIntValue(Key(SaveKeys::UpgradeSpeedLevel, SceneOrCurrent(sceneId)), level);
+    SetIntValue(NumberedKey(SaveKeys::UpgradeSpeedLevel, SceneOrCurrent(sceneId)), level);
 }
 int PersistentDataComponent::GetCustomerUpgradeLevel(int sceneId) {
-    return GetIntValue(Key(SaveKeys::CustomerUpgradeLevel, SceneOrCurrent(sceneId)), 0);
+    return GetIntValue(NumberedKey(SaveKeys::CustomerUpgradeLevel, SceneOrCurrent(sceneId)), 0);
 }
 void PersistentDataComponent::SetCustomerUpgradeLevel(int level, int sceneId) {
-    SetIntValue(Key(SaveKeys::CustomerUpgradeLevel, SceneOrCurrent(sceneId)), level);
+    SetIntValue(NumberedKey(SaveKeys::CustomerUpgradeLevel, SceneOrCurrent(sceneId)), level);
 }
 bool PersistentDataComponent::AdvBurgerShown(int burgerId) {
-    return GetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), false);
+    return GetBoolValue(NumberedKey(SaveKeys::AdvBurgerShown, burgerId), false);
 }
 void PersistentDataComponent::SetAdvBurgerShown(int burgerId) {
-    SetBoolValue(Key(SaveKeys::AdvBurgerShown, burgerId), true);
+    SetBoolValue(NumberedKey(SaveKeys::AdvBurgerShown, burgerId), true);
 }
 bool PersistentDataComponent::VipShown(int customerId) {
-    return GetBoolValue(Key(SaveKeys::VipShown, customerId), false);
+    return GetBoolValue(NumberedKey(SaveKeys::VipShown, customerId), false);
 }
-void PersistentDataComponent::SetVipShown(int customerId) { SetBoolValue(Key(SaveKeys::VipShown, customerId), true); }
+void PersistentDataComponent::SetVipShown(int customerId) {
+    SetBoolValue(NumberedKey(SaveKeys::VipShown, customerId), true);
+}
 
 // ---- Bosses and tools ----
 
 int PersistentDataComponent::GetPrevBossId(int sceneId) {
-    return GetIntValue(Key(SaveKeys::SceneBoss, SceneOrCurrent(sceneId)), 0);
+    return GetIntValue(NumberedKey(SaveKeys::SceneBoss, SceneOrCurrent(sceneId)), 0);
 }
 void PersistentDataComponent::SetPrevBossId(int bossId, int sceneId) {
-    SetIntValue(Key(SaveKeys::SceneBoss, SceneOrCurrent(sceneId)), bossId);
+    SetIntValue(NumberedKey(SaveKeys::SceneBoss, SceneOrCurrent(sceneId)), bossId);
 }
 bool PersistentDataComponent::HasBossTime() { return GetStringValue(SaveKeys::BossTime).has_value(); }
 void PersistentDataComponent::SetPrevBossTime() { SaveMoment(SaveKeys::BossTime); }

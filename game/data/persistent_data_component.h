@@ -6,13 +6,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/date_time.h"
@@ -216,8 +216,15 @@ private:
                                                 const BigInteger& diff);
     // Scene 0 stands for the current scene.
     int SceneOrCurrent(int sceneId);
+    // The key of a save_keys.h format with one number, formatted once per format and number (the restaurant
+    // asks for burger levels and upgrade lines several times a frame).
+    const std::string& NumberedKey(const char* format, int number);
     void SaveMoment(const std::string& key);
-    // The saved moment; none when absent or unreadable (logged).
+    // The cached text of the key (read from the store and cached on the first call), null while the store
+    // lacks the key; good until the next change to the string cache.
+    const std::string* CachedString(const std::string& key);
+    // The saved moment; none when absent or unreadable (logged). The last text read as a moment is kept
+    // with its moment, so a clock that reads the same saved moment every frame parses it once.
     std::optional<engine::DateTime> ReadMoment(const std::string& key);
     // Logs an unreadable saved value once per key and run; the value stays saved as it is.
     void ReportBadValue(const std::string& key, const std::string& text, std::string_view cause);
@@ -230,7 +237,16 @@ private:
         bool Unlocked = false;
         std::uint64_t Version = 0;
     };
+    struct SceneStations {
+        int SceneId = 0;
+        std::vector<WorkStationStatus> Stations;  // by station index
+    };
+    // Station index 1 or more. The scene of the last question is looked up first.
     WorkStationStatus& WorkStationStatusOf(int stationIndex, int sceneId);
+    // The scene's place in m_WorkStationStatus, added when new.
+    std::size_t StationSceneIndex(int sceneId);
+    // The station's entry in the scene at m_StationScene, with its key, made when new.
+    WorkStationStatus& AddWorkStationStatus(int stationIndex, int sceneId);
 
     framework::IPreferenceStore& m_Store;
     std::unordered_map<std::string, int> m_CachedIntData;
@@ -239,7 +255,20 @@ private:
     std::unordered_map<std::string, std::string> m_CachedStringData;
     std::vector<std::string> m_OnlyInMemoryKeys;
     std::set<std::string> m_ReportedBadKeys;
-    std::map<std::pair<int, int>, WorkStationStatus> m_WorkStationStatus;
+    struct NumberedKeyHash {
+        std::size_t operator()(const std::pair<const char*, int>& key) const {
+            return std::hash<const char*>()(key.first) ^ std::hash<int>()(key.second);
+        }
+    };
+    std::unordered_map<std::pair<const char*, int>, std::string, NumberedKeyHash> m_NumberedKeys;
+    // The scenes asked about, in the order of their first question.
+    std::vector<SceneStations> m_WorkStationStatus;
+    std::size_t m_StationScene = 0;
+    // The int cache's entry of the player level (asked every frame by the main screen), found on the first
+    // read and forgotten whenever entries are erased (Remove, Clear); a set value is written into the entry.
+    int* m_PlayerLevelEntry = nullptr;
+    // The last text ReadMoment parsed and its moment (parsing is a function of the text alone).
+    std::optional<Pair<std::string, engine::DateTime>> m_LastMoment;
     // Bumped whenever a cached bool value is set, removed or cleared; a getter's first read of a key caches
     // what any later read answers, so it leaves the version alone.
     std::uint64_t m_BoolDataVersion = 1;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -215,8 +216,8 @@ private:
     std::map<int, engine::Ref<Person>> m_Persons;
     std::vector<engine::Button*> buttonList;
     std::map<int, Pair<int, engine::Ref<engine::GameObject>>> boardBurgerList;
-    // The line state each station's chef last followed.
-    std::map<int, LineState> MakingFlags;
+    // The line state each station's chef last followed, by station index (none before the first).
+    std::vector<std::optional<LineState>> MakingFlags;
     std::map<int, Pair<bool, int>> AdvBurgerFlags;
     int AdvBurgerCount = 0;
     int IntAdInterval = 60;

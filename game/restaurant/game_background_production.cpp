@@ -152,16 +152,18 @@ void GameBackground::UpdateChefStates() {
         if (!save->WorkStationIsUnlock(i, sceneId)) continue;
         WorkStation* station = m_WorkStations[i];
         const LineState c = m_LineConvoyers[i]->MakingFlag();
-        const auto [previous, first] = MakingFlags.try_emplace(i, c);
-        if (first) {
+        if (MakingFlags.size() <= static_cast<std::size_t>(i)) MakingFlags.resize(static_cast<std::size_t>(i) + 1);
+        std::optional<LineState>& previous = MakingFlags[static_cast<std::size_t>(i)];
+        if (!previous) {
+            previous = c;
             if (c == LineState::Standing)
                 station->ChefIdleAnimation();
             else if (c == LineState::Working)
                 station->StartMakingAnimation(false);
             else if (c == LineState::Hurrying)
                 station->StartMakingAnimation(true);
-        } else if (const LineState p = previous->second; c != p) {
-            previous->second = c;
+        } else if (const LineState p = *previous; c != p) {
+            previous = c;
             if (c == LineState::Standing)
                 station->StopMakingAnimation();
             else if (c == LineState::Working && (p == LineState::Standing || p == LineState::Hurrying))

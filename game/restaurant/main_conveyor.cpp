@@ -53,8 +53,8 @@ float MainConveyor::CurrentSpeed() const { return VipSpeed > 1 ? VipSpeed : Spee
 
 bool MainConveyor::QueuePlate(Plate* plate, bool ignoreDistance) {
     if (!m_PlatesReady || plate == nullptr) return false;
-    engine::Transform* transform = plate->GetTransform();
     if (ignoreDistance) {
+        engine::Transform* transform = plate->GetTransform();
         plates.emplace_back(plate);
         const engine::Vector3 p = transform->Position();
         transform->SetPosition(engine::Vector3(0, p.y, p.z));
@@ -62,11 +62,11 @@ bool MainConveyor::QueuePlate(Plate* plate, bool ignoreDistance) {
         return true;
     }
 
-    const float y0 = transform->Position().y;
+    const float y0 = plate->WorldPosition().y;
     const float d = CurrentSpeed() * engine::Time::FixedDeltaTime() * PlateGetInDuration + kQueueMargin;
     const bool tooClose = std::any_of(plates.begin(), plates.end(), [&](const engine::Ref<Plate>& listed) {
         if (!listed) return false;
-        const float y = listed->GetTransform()->Position().y;
+        const float y = listed->WorldPosition().y;
         return y < y0 - d + m_PlateMinGap && y > y0 + d - m_PlateMinGap;
     });
     if (tooClose) return false;

@@ -21,6 +21,7 @@
 #include "framework/game_event_args.h"
 #include "game/core/entity.h"
 #include "game/core/entity_data.h"
+#include "game/core/world_position_cache.h"
 
 namespace engine {
 class Prefab;
@@ -115,6 +116,9 @@ public:
     bool MainConveyorFlag() const { return m_MainConveyorFlag; }
     void SetMainConveyorFlag(bool onVertical) { m_MainConveyorFlag = onVertical; }
     engine::GameObject* VipBurgerObject() const { return m_VipBurgerObject.Get(); }
+    // The plate's world position, computed again only after the plate or one of its ancestors changed (the
+    // vertical conveyor compares every waiting plate with every plate on it each frame).
+    engine::Vector3 WorldPosition() { return m_WorldPosition.Position(*GetTransform()); }
 
 private:
     void ResetPlate();
@@ -152,6 +156,7 @@ private:
     engine::RoutineHandle glowCor;
     engine::Ref<engine::GameObject> m_VipBurgerObject;
     const DRBurger* m_Burger = nullptr;
+    WorldPositionCache m_WorldPosition;
 };
 
 }  // namespace Quillory

@@ -233,11 +233,18 @@ void BossForm::SetupCDMode() {
 }
 
 engine::Routine BossForm::CDTimeCo(int seconds) {
+    // The text is formatted when the seconds left change and set when the clock shows another text.
+    int formatted = 0;
+    std::string text;
     while (true) {
         const engine::DateTime bossTime = GameEntry::PersistentData()->GetPrevBossTime();
         const int remaining = seconds - static_cast<int>((engine::Clock::Now() - bossTime).TotalSeconds());
         if (remaining <= 0) break;
-        CDText->SetText(fmt::format("{:02}:{:02}", remaining / 60, remaining % 60));
+        if (remaining != formatted) {
+            text = fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
+            formatted = remaining;
+        }
+        if (CDText->GetText() != text) CDText->SetText(text);
         co_await engine::EndOfFrame();
     }
     SetActive(WaitImage.Get(), false);

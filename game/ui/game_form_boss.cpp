@@ -4,6 +4,7 @@
 #include <any>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -138,8 +139,16 @@ void GameForm::SetupCDMode() {
 
 engine::Routine GameForm::CDTimeCo(int seconds) {
     int left = seconds - WholeSecondsSinceBossTime();
+    // The clock's text changes once a second: it is formatted when the seconds left change and given to
+    // the clock when the clock shows another text.
+    int formatted = 0;
+    std::string text;
     while (left > 0) {
-        if (engine::Text* clock = TxtBossCD.Get()) clock->SetText(MinutesSeconds(left));
+        if (left != formatted) {
+            text = MinutesSeconds(left);
+            formatted = left;
+        }
+        if (engine::Text* clock = TxtBossCD.Get(); clock != nullptr && clock->GetText() != text) clock->SetText(text);
         left = seconds - WholeSecondsSinceBossTime();
         co_await engine::EndOfFrame();
     }

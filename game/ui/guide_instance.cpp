@@ -3,6 +3,8 @@
 #include "game/ui/guide_instance.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +27,7 @@
 #include "game/core/game_entry.h"
 #include "game/core/game_events.h"
 #include "game/core/item_resource_helper.h"
+#include "game/core/world_position_cache.h"
 #include "game/data/ad_earning_event.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/save_keys.h"
@@ -41,7 +44,11 @@ namespace {
 
 // Keeps a hand on its node: in the form at the node's world position plus the offset, or beside the node at
 // its local position plus the offset. Layouts move buttons after the hand was placed (the navigation row
-// centres the entries it shows), so the hand follows every frame.
+// centres the entries it shows), so the hand follows every frame. Placing reads the node's local position and
+// its parents, and writes the hand's local position from the hand's parents; while these are as they were
+// after the last placing (the node's and the hand's own local positions and parents compared, the parents'
+// chains by their change stamps), placing again would write what the hand holds, so the frame's placing is
+// skipped. A node's own scale (buttons pulse) does not move its position and does not count.
 class HandAnchor final : public engine::Component {
 public:
     void Follow(engine::Transform* node, const engine::Vector3& offset, bool besideNode) {
@@ -52,24 +59,56 @@ public:
     }
 
 protected:
-    void Update() override { Place(); }
+    void Update() override {
+        const engine::GameObject* node = m_Node.Get();
+        if (node == nullptr || StillPlaced(*node->GetTransform())) return;
+        Place();
+    }
 
 private:
+    // What a placing read and wrote, and the change counter just after it.
+    struct Placement {
+        const engine::Transform* NodeParent = nullptr;
+        engine::Vector3 NodeLocal;
+        const engine::Transform* HandParent = nullptr;
+        engine::Vector3 HandLocal;
+        std::uint64_t At = 0;
+    };
+
+    static bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    static bool ChainUnchanged(const engine::Transform* parent, std::uint64_t at) {
+        return parent == nullptr || !ChangedSince(*parent, at);
+    }
+
+    bool StillPlaced(const engine::Transform& node) const {
+        const engine::Transform* hand = GetTransform();
+        return m_Placed && node.Parent() == m_Placed->NodeParent &&
+               SameBits(node.LocalPosition(), m_Placed->NodeLocal) && hand->Parent() == m_Placed->HandParent &&
+               SameBits(hand->LocalPosition(), m_Placed->HandLocal) && ChainUnchanged(node.Parent(), m_Placed->At) &&
+               ChainUnchanged(hand->Parent(), m_Placed->At);
+    }
+
     void Place() {
         engine::GameObject* node = m_Node.Get();
         if (node == nullptr) return;
         engine::Transform* hand = GetTransform();
+        engine::Transform* at = node->GetTransform();
         if (m_BesideNode) {
-            const engine::Vector3& local = node->GetTransform()->LocalPosition();
+            const engine::Vector3& local = at->LocalPosition();
             hand->SetLocalPosition({local.x + m_Offset.x, local.y + m_Offset.y, hand->LocalPosition().z});
         } else {
-            hand->SetPosition(node->GetTransform()->Position() + m_Offset);
+            hand->SetPosition(at->Position() + m_Offset);
         }
+        m_Placed = Placement{at->Parent(), at->LocalPosition(), hand->Parent(), hand->LocalPosition(),
+                             engine::Transform::LatestStamp()};
     }
 
     engine::Ref<engine::GameObject> m_Node;
     engine::Vector3 m_Offset;
     bool m_BesideNode = false;
+    std::optional<Placement> m_Placed;
 };
 
 // The steps a first start writes as open, in this order; 10, 11 and 66 are not written and read as open.

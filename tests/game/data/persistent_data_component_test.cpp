@@ -162,6 +162,67 @@ TEST_F(PersistentDataTest, KeysOfScenesTasksAndTools) {
     EXPECT_EQ(Store().GetInt("BoxReward_Flag2_Sid2", 0), 1);
 }
 
+// A numbered key is formatted once and kept: every format and number has a key of its own, and scene 0 is
+// the current scene as it is at the call.
+TEST_F(PersistentDataTest, NumberedKeysKeepToTheirFormatAndNumber) {
+    Data->SetCurrentLevel(3);
+    Data->SetBurgerLevel(5, 7);
+    Data->SetPrevBossId(8, 5);
+    Data->SetBurgerPriceLevel(9, 5);
+    Data->SetSpeedLevel(2, 0);
+    Data->SetCurrentLevel(4);
+    Data->SetSpeedLevel(6, 0);
+    const std::pair<const char*, int> saved[] = {{"Burger5_Level", 7},       {"Scene_5_Boss", 8},
+                                                 {"UpgradePriceLevel_5", 9}, {"UpgradeSpeedLevel_3", 2},
+                                                 {"UpgradeSpeedLevel_4", 6}, {"Burger7_Level", -1}};
+    for (const auto& [key, value] : saved) EXPECT_EQ(Store().GetInt(key, -1), value) << key;
+    EXPECT_EQ(Data->GetBurgerLevel(5), 7);
+    EXPECT_EQ(Data->GetBurgerLevel(7), 1);
+    EXPECT_EQ(Data->GetPrevBossId(5), 8);
+    EXPECT_EQ(Data->GetSpeedLevel(3), 2);
+    EXPECT_EQ(Data->GetSpeedLevel(0), 6);
+}
+
+// The player level is read from its cache entry, which follows every write and is found again after a removal.
+TEST_F(PersistentDataTest, ThePlayerLevelFollowsEveryWriteAndRemoval) {
+    Store().SetInt("Player_Level", 4);
+    EXPECT_EQ(Data->GetPlayerLevel(), 4);
+    Data->SetPlayerLevel(6);
+    EXPECT_EQ(Data->GetPlayerLevel(), 6);
+    Data->SetIntValue("Player_Level", 7, true);
+    EXPECT_EQ(Data->GetPlayerLevel(), 7);
+    Data->Remove("Player_Level");
+    EXPECT_EQ(Data->GetPlayerLevel(), 0);
+    Data->SetPlayerLevel(9);
+    Data->Remove("Unrelated");
+    EXPECT_EQ(Data->GetPlayerLevel(), 9);
+    Data->Clear();
+    Store().SetInt("Player_Level", 3);
+    EXPECT_EQ(Data->GetPlayerLevel(), 3);
+}
+
+// The boss time read every frame is parsed from its text once; a new or unreadable text is read anew.
+TEST_F(PersistentDataTest, TheBossTimeFollowsItsSavedText) {
+    const engine::DateTime first = Today();
+    Data->SetPrevBossTime();
+    EXPECT_EQ(Data->GetPrevBossTime(), first);
+    EXPECT_EQ(Data->GetPrevBossTime(), first);
+
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(75));
+    Data->SetPrevBossTime();
+    EXPECT_EQ(Data->GetPrevBossTime(), first.AddSeconds(75));
+
+    framework::LogCapture log;
+    Data->SetStringValue("BossTime", "soon");
+    EXPECT_EQ(Data->GetPrevBossTime(), engine::DateTime::MinValue());
+    EXPECT_TRUE(log.Contains("BossTime"));
+    Data->SetStringValue("BossTime", first.Format(PersistentDataComponent::kDateFormat));
+    EXPECT_EQ(Data->GetPrevBossTime(), first);
+    Data->Remove("BossTime");
+    EXPECT_FALSE(Data->HasBossTime());
+    EXPECT_EQ(Data->GetPrevBossTime(), engine::DateTime::MinValue());
+}
+
 TEST_F(PersistentDataTest, UnreadableSavedTextIsLoggedReadAsAbsentAndKept) {
     const struct {
         const char* Key;
@@ -348,6 +409,8 @@ TEST_F(PersistentDataTest, StationUnlockAnswerFollowsTheSavedFlag) {
     Store().SetInt(key, 1);
     EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
     EXPECT_FALSE(Data->WorkStationIsUnlock(1, 3));
+    EXPECT_FALSE(Data->WorkStationIsUnlock(2, 1));
+    EXPECT_FALSE(Data->WorkStationIsUnlock(-1, 2));
 }
 
 }  // namespace

@@ -145,6 +145,10 @@ TEST_F(BossFormTest, TheCooldownCountsDownToTheStartAndTheStartButtonStartsTheCh
     EXPECT_EQ(TextOf(form, "CDText"), "03:20");
     Services.Harness.StepSeconds(60.5);
     EXPECT_EQ(TextOf(form, "CDText"), "02:20");
+    // A text written over the clock within the second is replaced at the next frame.
+    Field(form, "CDText")->GetComponent<engine::Text>()->SetText("--:--");
+    Step();
+    EXPECT_EQ(TextOf(form, "CDText"), "02:20");
     Services.Harness.StepSeconds(140);
     EXPECT_TRUE(Shown(form, "StartImage"));
     EXPECT_FALSE(Shown(form, "WaitImage"));

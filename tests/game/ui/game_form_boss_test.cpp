@@ -134,6 +134,14 @@ TEST_F(GameFormBossTest, TheEntryCountsTheCooldownDownToTheStartMark) {
     EXPECT_EQ(Text("TxtBossCD"), "03:20");
     Services.Harness.StepSeconds(1.1);
     EXPECT_EQ(Text("TxtBossCD"), "03:19");
+    // Within the second, a text written over the clock is replaced at the next frame, and a new boss time
+    // saved while the clock runs starts the count afresh.
+    Field("TxtBossCD")->GetComponent<engine::Text>()->SetText("--:--");
+    Step();
+    EXPECT_EQ(Text("TxtBossCD"), "03:19");
+    SaveData.SetPrevBossTime();
+    Step(2);  // the clock shows the seconds it read at the end of the frame before
+    EXPECT_EQ(Text("TxtBossCD"), "05:00");
 }
 
 TEST_F(GameFormBossTest, TheBossButtonOpensTheBossDialogInTheNormalModeAtItsCooldown) {

@@ -334,6 +334,29 @@ TEST_F(GuideTest, TheMainScreensHandsFollowTheLevelAndKeepToTheirButtons) {
     EXPECT_TRUE(Log().Contains("UIForms/BossForm.prefab"));
 }
 
+// A hand left alone for a frame still follows a move of its button, of the button's row or of itself.
+TEST_F(GuideTest, AHandGoesBackToItsButtonAfterTheButtonItsRowOrTheHandMoved) {
+    for (int step : {1, 2, 22, 3, 4}) Services.Store.SetInt(Key(static_cast<GuideStep>(step)), 1);
+    for (int step : {5, 55, 6, 7, 8, 9}) Services.Store.SetInt(Key(static_cast<GuideStep>(step)), 0);
+    ProcedureMain& phase = Enter(4);
+    GameObject* hand = Guide().GuideHand(GuideStep::PlayerToTask);
+    GameObject* node = ScreenNode(phase, GuideInstance::TaskButtonNode);
+    ASSERT_NE(hand, nullptr);
+    Step();
+    const struct {
+        const char* Moved;
+        engine::Transform* Transform;
+    } moves[] = {{"the button", node->GetTransform()},
+                 {"the button's row", node->GetTransform()->Parent()},
+                 {"the hand", hand->GetTransform()}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.Moved);
+        m.Transform->SetLocalPosition(m.Transform->LocalPosition() + Vector3(40, -25, 0));
+        Step();
+        ExpectAt(hand, node->GetTransform()->Position());
+    }
+}
+
 TEST_F(GuideTest, TheLevelUpButtonsHandLeavesWithTheLevelUpAndItsStepPassesAtLevelThree) {
     LoadTable("PlayerLevel", {"1\t100\t0\t0\t10", "2\t100\t0\t0\t10", "3\t100\t0\t0\t10"});
     ProcedureMain& phase = Enter(0);
