@@ -206,6 +206,9 @@ void Animation::Sample() {
 void Animation::Write(AnimationState& state) {
     if (state.m_Weight <= 0.0f) return;
     const AnimationClip& clip = *state.m_Clip;
+    // Taken before a curve runs other code (activation hooks, a sprite's arrival), which may replace this
+    // clip: the old one then stays alive until the loop has stopped, and the loop stops.
+    std::shared_ptr<const AnimationClip> held;
     Transform* const own = GetTransform();
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         const AnimationCurve& curve = clip.curves[i];
@@ -224,13 +227,15 @@ void Animation::Write(AnimationState& state) {
                 graphic->SetColor({v.x, v.y, v.z, v.w});
             break;
         case AnimatedProperty::Active:
+            if (!held) held = state.m_Clip;
             object->SetActive(v.x > 0.5f);
-            if (!IsAlive()) return;  // a hook run by SetActive destroyed this component
+            if (!IsAlive() || state.m_Clip != held) return;  // a hook destroyed this component or replaced the clip
             break;
         case AnimatedProperty::Sprite: {
             const int key = curve.KeyIndexAt(state.m_Time);
             if (state.m_SpriteKeys[i] == key) break;
             state.m_SpriteKeys[i] = key;
+            if (!held) held = state.m_Clip;
             const std::string& path = curve.sprites[key];
             const std::size_t slash = path.find('/');
             SpriteAtlasManager::RequestSprite(
@@ -242,7 +247,7 @@ void Animation::Write(AnimationState& state) {
                     else if (image)
                         image->SetSprite(std::move(sprite));
                 });
-            if (!IsAlive()) return;  // the sprite's arrival ran code that destroyed this component
+            if (!IsAlive() || state.m_Clip != held) return;  // the sprite's arrival destroyed this or replaced the clip
             break;
         }
         }

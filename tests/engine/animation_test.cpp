@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation_methods.h"
@@ -154,6 +155,35 @@ TEST_F(AnimationTest, AClipReplacedByItsOwnEventStartsOverStoppedAndItsStateStay
     m_Animation->Play("Swap");
     Frames(3);
     EXPECT_NEAR(m_Object->GetTransform()->LocalPosition().y, 5.2f, 0.01f);
+}
+
+// Replaces its parent's clip when that clip's Active curve hides it.
+class ClipSwapper : public engine::Component {
+public:
+    Animation* target = nullptr;
+    std::shared_ptr<const AnimationClip> replacement;
+
+protected:
+    void OnDisable() override {
+        if (target != nullptr && replacement != nullptr) target->AddClip(std::exchange(replacement, nullptr));
+    }
+};
+
+// A curve's activation hook replaces the clip being written: the write stops there (the old clip is not read
+// after it is gone) and the clip starts over, stopped.
+TEST_F(AnimationTest, AClipReplacedByAnActivationHookStopsItsWrite) {
+    GameObject* head = GameObject::Create("Head", m_Object->GetTransform());
+    auto* swapper = head->AddComponent<ClipSwapper>();
+    swapper->target = m_Animation;
+    swapper->replacement = Clip(R"({"name": "Nod", "length": 1})");
+    m_Animation->AddClip(Clip(R"({"name": "Nod", "length": 1, "curves": [
+        {"path": "Head", "property": "Active", "keys": [{"time": 0, "value": false}]},
+        {"property": "Position", "keys": [{"time": 0, "value": [7, 7]}]}]})"));
+    m_Animation->Play("Nod");
+    Frames(2);
+    EXPECT_FALSE(head->ActiveSelf());
+    EXPECT_FALSE(m_Animation->IsPlaying());
+    EXPECT_EQ(m_Object->GetTransform()->LocalPosition(), Vector3(0, 0, 0)) << "the old clip wrote on";
 }
 
 TEST_F(AnimationTest, StateSpeedAndTheResetToTheFirstFrame) {
