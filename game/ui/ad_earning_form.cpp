@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/date_time.h"
@@ -31,6 +30,7 @@
 #include "game/data/dr_param.h"
 #include "game/data/persistent_data_component.h"
 #include "game/host/mobile_sdk_component.h"
+#include "game/ui/countdown_text.h"
 #include "game/ui/guide_instance.h"
 
 namespace Quillory {
@@ -190,7 +190,7 @@ engine::Routine AdEarningForm::CounterDownCo(int duration) {
 void AdEarningForm::ShowLeft(int seconds) {
     // The bar is the share of the cap still to run; the text minutes and seconds (minutes past 99 widen it).
     Slider->SetValue(mMaxAddSec > 0 ? std::min(1.0f, static_cast<float>(seconds) / mMaxAddSec) : 0.0f);
-    CounterDownText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    CounterDownText->SetText(CountdownText::Format(seconds));
 }
 
 void AdEarningForm::OnCloseButtonClick() {

@@ -33,6 +33,7 @@
 #include "game/data/dr_param.h"
 #include "game/data/persistent_data_component.h"
 #include "game/data/table_lookup.h"
+#include "game/ui/countdown_text.h"
 
 namespace Quillory {
 
@@ -233,18 +234,12 @@ void BossForm::SetupCDMode() {
 }
 
 engine::Routine BossForm::CDTimeCo(int seconds) {
-    // The text is formatted when the seconds left change and set when the clock shows another text.
-    int formatted = 0;
-    std::string text;
+    CountdownText clock;
     while (true) {
         const engine::DateTime bossTime = GameEntry::PersistentData()->GetPrevBossTime();
         const int remaining = seconds - static_cast<int>((engine::Clock::Now() - bossTime).TotalSeconds());
         if (remaining <= 0) break;
-        if (remaining != formatted) {
-            text = fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
-            formatted = remaining;
-        }
-        if (CDText->GetText() != text) CDText->SetText(text);
+        clock.Show(*CDText, remaining);
         co_await engine::EndOfFrame();
     }
     SetActive(WaitImage.Get(), false);

@@ -33,6 +33,7 @@
 #include "game/data/table_lookup.h"
 #include "game/data/ui_form_opener.h"
 #include "game/restaurant/boss.h"
+#include "game/ui/countdown_text.h"
 #include "game/ui/game_form.h"
 #include "game/ui/game_form_paths.h"
 #include "game/ui/guide_instance.h"
@@ -67,8 +68,6 @@ void SetActive(engine::GameObject* object, bool active) {
 void SetActive(engine::Component* component, bool active) {
     if (component != nullptr) component->GetGameObject()->SetActive(active);
 }
-
-std::string MinutesSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 // Whole seconds since the saved boss time, truncated toward zero.
 int WholeSecondsSinceBossTime() {
@@ -123,7 +122,7 @@ void GameForm::SetupCDMode() {
     if (!saveData.HasBossTime()) {
         SetActive(BtnBossCD.Get(), true);
         SetActive(BtnBossStart.Get(), false);
-        if (engine::Text* clock = TxtBossCD.Get()) clock->SetText(MinutesSeconds(cooldown));
+        if (engine::Text* clock = TxtBossCD.Get()) clock->SetText(CountdownText::Format(cooldown));
         return;
     }
     const double elapsed = (engine::Clock::Now() - saveData.GetPrevBossTime()).TotalSeconds();
@@ -139,16 +138,9 @@ void GameForm::SetupCDMode() {
 
 engine::Routine GameForm::CDTimeCo(int seconds) {
     int left = seconds - WholeSecondsSinceBossTime();
-    // The clock's text changes once a second: it is formatted when the seconds left change and given to
-    // the clock when the clock shows another text.
-    int formatted = 0;
-    std::string text;
+    CountdownText shown;
     while (left > 0) {
-        if (left != formatted) {
-            text = MinutesSeconds(left);
-            formatted = left;
-        }
-        if (engine::Text* clock = TxtBossCD.Get(); clock != nullptr && clock->GetText() != text) clock->SetText(text);
+        if (engine::Text* clock = TxtBossCD.Get()) shown.Show(*clock, left);
         left = seconds - WholeSecondsSinceBossTime();
         co_await engine::EndOfFrame();
     }
