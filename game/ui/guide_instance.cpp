@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,9 +74,6 @@ private:
         std::uint64_t At = 0;
     };
 
-    static bool SameBits(const engine::Vector3& a, const engine::Vector3& b) {
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    }
     static bool ChainUnchanged(const engine::Transform* parent, std::uint64_t at) {
         return parent == nullptr || !ChangedSince(*parent, at);
     }
@@ -85,9 +81,10 @@ private:
     bool StillPlaced(const engine::Transform& node) const {
         const engine::Transform* hand = GetTransform();
         return m_Placed && node.Parent() == m_Placed->NodeParent &&
-               SameBits(node.LocalPosition(), m_Placed->NodeLocal) && hand->Parent() == m_Placed->HandParent &&
-               SameBits(hand->LocalPosition(), m_Placed->HandLocal) && ChainUnchanged(node.Parent(), m_Placed->At) &&
-               ChainUnchanged(hand->Parent(), m_Placed->At);
+               engine::detail::SameBits(node.LocalPosition(), m_Placed->NodeLocal) &&
+               hand->Parent() == m_Placed->HandParent &&
+               engine::detail::SameBits(hand->LocalPosition(), m_Placed->HandLocal) &&
+               ChainUnchanged(node.Parent(), m_Placed->At) && ChainUnchanged(hand->Parent(), m_Placed->At);
     }
 
     void Place() {
