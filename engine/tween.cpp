@@ -270,10 +270,7 @@ void Tween::Start() {
     if (m_AutoPlay) Play();
 }
 
-void Tween::Update() {
-    if (m_State != State::Playing) return;  // idle, paused or complete: nothing to advance
-    Step(m_IgnoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-}
+void Tween::Update() { Step(m_IgnoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Lookups
