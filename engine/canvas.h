@@ -10,10 +10,10 @@
 // front of world-space ones.
 //
 // Fitting runs in every Update of a screen-space canvas (a world-space one has no Update to run), so it
-// remembers what makes it a no-op: for a nested canvas, the live canvas
-// on its parent object (while the object keeps that parent it stays nested); for a root canvas without a
-// parent, what the last fit that changed nothing read (screen size, reference resolution, its rectangle's
-// anchors, pivot and size, its local scale and position), compared bit for bit.
+// remembers what makes it a no-op: for a nested canvas, the live canvas on its parent object (while the
+// object keeps that parent it stays nested); for a root canvas without a parent, what the last fit that
+// changed nothing read (screen size, reference resolution, its rectangle's anchors, pivot and size, its
+// local scale and position), compared bit for bit.
 //
 // Template fields: "renderMode" ("ScreenSpaceOverlay" | "WorldSpace"), "overrideSorting", "sortingOrder",
 // "referenceResolution" ([w, h]).
