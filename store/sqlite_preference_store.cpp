@@ -28,7 +28,11 @@ constexpr const char* StringType = "string";
 
 // How long a write waits for a lock that another connection holds (an outside reader or tool) before it fails.
 constexpr int BusyTimeoutMilliseconds = 1000;
-// The log's size in pages (of 4 KiB) from which the checkpoint thread folds it into the file.
+// The page size of a new store. Its table is small, and a commit writes the page it changed into the log with a
+// checksum over the whole page, so a small page makes every commit cheaper. A store created with another page
+// size keeps it (SQLite ignores the setting once the file has pages).
+constexpr const char* NewStorePageSize = "PRAGMA page_size = 1024";
+// The log's size in pages from which the checkpoint thread folds it into the file.
 constexpr int CheckpointThresholdPages = 4000;
 // The longest stored text a log line quotes in full.
 constexpr std::size_t QuotedTextLimit = 40;
@@ -193,6 +197,7 @@ std::variant<std::unique_ptr<SqlitePreferenceStore>, std::string> SqlitePreferen
         if (std::string verdict = FirstText(db, "PRAGMA quick_check(1)"); verdict != "ok") {
             return failure("database disk image is malformed (" + verdict + ")");
         }
+        Execute(db, NewStorePageSize);
         if (std::string journal = FirstText(db, "PRAGMA journal_mode = WAL"); journal != "wal") {
             return failure("cannot switch to write-ahead logging (journal mode stays \"" + journal + "\")");
         }
