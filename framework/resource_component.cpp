@@ -32,6 +32,10 @@ const char* LoadResourceStatusName(LoadResourceStatus status) {
 }
 
 bool FolderAssetSource::Read(const std::string& assetName, std::string& bytes, std::string& errorText) const {
+    if (auto kept = m_Read.find(assetName); kept != m_Read.end()) {
+        bytes = kept->second;
+        return true;
+    }
     std::filesystem::path file = m_Root / std::filesystem::path(assetName.substr(std::string("Assets/").size()));
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
@@ -45,7 +49,7 @@ bool FolderAssetSource::Read(const std::string& assetName, std::string& bytes, s
         errorText = "Can not read asset file '" + file.string() + "'.";
         return false;
     }
-    bytes = std::move(content).str();
+    bytes = m_Read.emplace(assetName, std::move(content).str()).first->second;
     return true;
 }
 

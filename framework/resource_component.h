@@ -31,7 +31,10 @@ public:
     virtual bool Read(const std::string& assetName, std::string& bytes, std::string& errorText) const = 0;
 };
 
-// Assets on disk: "Assets/Game/X" is the file "<root>/Game/X".
+// Assets on disk: "Assets/Game/X" is the file "<root>/Game/X". The folder is content that does not change
+// while the game runs, so each file is read from the disk once and its bytes are kept for the next reads (a
+// sound played at every checkout, a material of every golden plate). A file that cannot be read is tried again
+// at every read. Not for use from several threads at once.
 class FolderAssetSource : public IAssetSource {
 public:
     explicit FolderAssetSource(std::filesystem::path root) : m_Root(std::move(root)) {}
@@ -39,6 +42,7 @@ public:
 
 private:
     std::filesystem::path m_Root;
+    mutable std::map<std::string, std::string, std::less<>> m_Read;
 };
 
 // Assets in memory by asset name, for tests.

@@ -101,6 +101,25 @@ TEST_F(ResourceComponentTest, FolderSourceMapsAssetsBelowTheRoot) {
     EXPECT_EQ(bytes, (std::vector<unsigned char>{'a', '\r', '\n', 'b'}));
     ASSERT_EQ(m_Answers.size(), 1u);
     EXPECT_NE(m_Answers[0].find("NotExist: Asset file '"), std::string::npos);
+
+    // A file is read once: its bytes answer later loads even once it is gone; a missing one is looked for again.
+    std::filesystem::remove(root / "Game" / "Configs" / "DefaultConfig.txt");
+    std::ofstream(root / "Game" / "Configs" / "Other.txt", std::ios::binary) << "late";
+    bytes.clear();
+    std::string other;
+    m_Resource.LoadAsset("Assets/Game/Configs/DefaultConfig.txt", AssetKind::Bytes, 0,
+                         {[&](const std::string&, const std::any& asset, float, const std::any&) {
+                              bytes = std::any_cast<std::vector<unsigned char>>(asset);
+                          },
+                          nullptr});
+    m_Resource.LoadAsset("Assets/Game/Configs/Other.txt", AssetKind::Text, 0,
+                         {[&](const std::string&, const std::any& asset, float, const std::any&) {
+                              other = std::any_cast<std::string>(asset);
+                          },
+                          nullptr});
+    m_Resource.Update(0, 0);
+    EXPECT_EQ(bytes, (std::vector<unsigned char>{'a', '\r', '\n', 'b'}));
+    EXPECT_EQ(other, "late");
     std::filesystem::remove_all(root);
 }
 
