@@ -19,8 +19,8 @@
 
 namespace engine {
 
-AnimationState::AnimationState(Animation* owner, std::shared_ptr<const AnimationClip> clip)
-    : m_Owner(owner), m_Clip(std::move(clip)), m_SpriteKeys(m_Clip->curves.size(), -1) {}
+AnimationState::AnimationState(Animation* owner, std::size_t index, std::shared_ptr<const AnimationClip> clip)
+    : m_Owner(owner), m_Index(index), m_Clip(std::move(clip)), m_SpriteKeys(m_Clip->curves.size(), -1) {}
 
 void AnimationState::SetEnabled(bool on) { m_Owner->SetPlaying(*this, on); }
 
@@ -37,11 +37,11 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
             SetPlaying(*existing, false);
             // In place, so the state stays valid for whoever holds it (an event replacing the clip while
             // Update advances it): it starts over, stopped.
-            *existing = AnimationState(this, std::move(clip));
+            *existing = AnimationState(this, existing->m_Index, std::move(clip));
             RefreshWantsUpdate();
             return;
         }
-    m_States.push_back(std::unique_ptr<AnimationState>(new AnimationState(this, std::move(clip))));
+    m_States.push_back(std::unique_ptr<AnimationState>(new AnimationState(this, m_States.size(), std::move(clip))));
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
@@ -72,7 +72,14 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::SetPlaying(AnimationState& state, bool on) {
     if (state.m_Enabled == on) return;
     state.m_Enabled = on;
-    m_Playing += on ? 1 : -1;
+    if (on) {
+        ++m_Playing;
+        m_FirstEnabled = std::min(m_FirstEnabled, state.m_Index);
+        m_LastEnabled = std::max(m_LastEnabled, state.m_Index);
+    } else if (--m_Playing == 0) {
+        m_FirstEnabled = kNoState;
+        m_LastEnabled = 0;
+    }
     RefreshWantsUpdate();
 }
 
@@ -179,12 +186,20 @@ bool Animation::Advance(AnimationState& state, float delta) {
 void Animation::Update() {
     const float dt = Time::DeltaTime();
     // The states there were at the frame's start; a clip an event adds waits for the next frame. States are
-    // never removed or moved (AddClip replaces in place or appends), so indices and references hold.
+    // never removed or moved (AddClip replaces in place or appends), so indices and references hold. The
+    // range's end is read on each step: a state an event enables further on plays this frame.
     const std::size_t count = m_States.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = m_FirstEnabled; i < count && i <= m_LastEnabled; ++i) {
         AnimationState& state = *m_States[i];
         if (!state.m_Enabled) continue;
-        if (!Advance(state, dt * state.m_Speed)) return;
+        const float delta = dt * state.m_Speed;
+        // The usual step (forward, within the clip, no events to fire) is taken here as Advance would take it;
+        // Advance has the rest.
+        const float to = state.m_Time + delta;
+        if (delta > 0.0f && to < state.Length() && !HasEvents(state))
+            state.m_Time = to;
+        else if (!Advance(state, delta))
+            return;
         if (state.m_Enabled) Write(state);
     }
     if (!m_Queue.empty()) StartNextQueued();
@@ -206,52 +221,60 @@ void Animation::Sample() {
 void Animation::Write(AnimationState& state) {
     if (state.m_Weight <= 0.0f) return;
     const AnimationClip& clip = *state.m_Clip;
-    // Taken before a curve runs other code (activation hooks, a sprite's arrival), which may replace this
-    // clip: the old one then stays alive until the loop has stopped, and the loop stops.
-    std::shared_ptr<const AnimationClip> held;
     Transform* const own = GetTransform();
-    for (std::size_t i = 0; i < clip.curves.size(); ++i) {
-        const AnimationCurve& curve = clip.curves[i];
+    // The curves stay put: the clip is const, and the loop ends when code a curve runs replaces it.
+    std::size_t i = 0;
+    for (const AnimationCurve& curve : clip.curves) {
+        const std::size_t index = i++;
         Transform* transform = curve.path.empty() ? own : own->Find(curve.path);
         if (transform == nullptr) continue;
-        GameObject* object = transform->GetGameObject();
+        if (curve.property == AnimatedProperty::Active || curve.property == AnimatedProperty::Sprite) {
+            if (!WriteRunningCode(state, index, *transform->GetGameObject())) return;
+            continue;
+        }
         const Vector4 v = curve.ValueAt(state.m_Time);
         switch (curve.property) {
         case AnimatedProperty::Position: transform->SetLocalPosition({v.x, v.y, v.z}); break;
         case AnimatedProperty::Scale: transform->SetLocalScale({v.x, v.y, v.z}); break;
         case AnimatedProperty::Rotation: transform->SetLocalEulerAngles({v.x, v.y, v.z}); break;
-        case AnimatedProperty::Color:
+        case AnimatedProperty::Color: {
+            GameObject* object = transform->GetGameObject();
             if (auto* sprite = object->GetComponent<SpriteRenderer>())
                 sprite->SetColor({v.x, v.y, v.z, v.w});
             else if (auto* graphic = object->GetComponent<Graphic>())
                 graphic->SetColor({v.x, v.y, v.z, v.w});
             break;
-        case AnimatedProperty::Active:
-            if (!held) held = state.m_Clip;
-            object->SetActive(v.x > 0.5f);
-            if (!IsAlive() || state.m_Clip != held) return;  // a hook destroyed this component or replaced the clip
-            break;
-        case AnimatedProperty::Sprite: {
-            const int key = curve.KeyIndexAt(state.m_Time);
-            if (state.m_SpriteKeys[i] == key) break;
-            state.m_SpriteKeys[i] = key;
-            if (!held) held = state.m_Clip;
-            const std::string& path = curve.sprites[key];
-            const std::size_t slash = path.find('/');
-            SpriteAtlasManager::RequestSprite(
-                path.substr(0, slash), path.substr(slash + 1),
-                [renderer = Ref<SpriteRenderer>(object->GetComponent<SpriteRenderer>()),
-                 image = Ref<Image>(object->GetComponent<Image>())](std::shared_ptr<const Sprite> sprite) {
-                    if (renderer)
-                        renderer->SetSprite(std::move(sprite));
-                    else if (image)
-                        image->SetSprite(std::move(sprite));
-                });
-            if (!IsAlive() || state.m_Clip != held) return;  // the sprite's arrival destroyed this or replaced the clip
-            break;
         }
+        case AnimatedProperty::Active:
+        case AnimatedProperty::Sprite: break;  // above
         }
     }
+}
+
+bool Animation::WriteRunningCode(AnimationState& state, std::size_t curveIndex, GameObject& object) {
+    // Held while the code runs, so that the curve read here outlives a replacement of the clip; the caller
+    // reads no more of a replaced clip (false stops it).
+    const std::shared_ptr<const AnimationClip> held = state.m_Clip;
+    const AnimationCurve& curve = held->curves[curveIndex];
+    if (curve.property == AnimatedProperty::Active) {
+        object.SetActive(curve.ValueAt(state.m_Time).x > 0.5f);
+    } else {
+        const int key = curve.KeyIndexAt(state.m_Time);
+        if (state.m_SpriteKeys[curveIndex] == key) return true;
+        state.m_SpriteKeys[curveIndex] = key;
+        const std::string& path = curve.sprites[key];
+        const std::size_t slash = path.find('/');
+        SpriteAtlasManager::RequestSprite(
+            path.substr(0, slash), path.substr(slash + 1),
+            [renderer = Ref<SpriteRenderer>(object.GetComponent<SpriteRenderer>()),
+             image = Ref<Image>(object.GetComponent<Image>())](std::shared_ptr<const Sprite> sprite) {
+                if (renderer)
+                    renderer->SetSprite(std::move(sprite));
+                else if (image)
+                    image->SetSprite(std::move(sprite));
+            });
+    }
+    return IsAlive() && state.m_Clip == held;
 }
 
 // ---------------------------------------------------------------------------------------------------------

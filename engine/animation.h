@@ -55,9 +55,10 @@ public:
 
 private:
     friend class Animation;
-    AnimationState(Animation* owner, std::shared_ptr<const AnimationClip> clip);
+    AnimationState(Animation* owner, std::size_t index, std::shared_ptr<const AnimationClip> clip);
 
     Animation* m_Owner;
+    std::size_t m_Index;  // in the owner's states
     std::shared_ptr<const AnimationClip> m_Clip;
     bool m_Enabled = false;
     float m_Speed = 1.0f;
@@ -110,10 +111,14 @@ private:
     bool FireEvents(const AnimationState& state, float from, float to, bool includeEnd);
     static bool HasEvents(const AnimationState& state) { return !state.m_Clip->events.empty(); }
     void Write(AnimationState& state);
+    // Writes an Active or Sprite curve, which runs other code (activation hooks, a sprite's arrival); false
+    // when that code destroyed this component or replaced the clip, and the write is to stop.
+    bool WriteRunningCode(AnimationState& state, std::size_t curveIndex, GameObject& object);
     void StartNextQueued();
     // Enables a state at time 0.
     void Begin(AnimationState& state);
-    // Every change of a state's enabled flag: keeps the count of enabled states and the update request.
+    // Every change of a state's enabled flag: keeps the count and the index range of enabled states and the
+    // update request.
     void SetPlaying(AnimationState& state, bool on);
     // Updates are wanted while a state is enabled or a clip waits in the queue.
     void RefreshWantsUpdate() { SetWantsUpdate(m_Playing > 0 || !m_Queue.empty()); }
@@ -123,6 +128,12 @@ private:
     std::vector<std::unique_ptr<AnimationState>> m_States;
     std::deque<AnimationState*> m_Queue;
     int m_Playing = 0;  // enabled states
+    // Every enabled state lies in [m_FirstEnabled, m_LastEnabled], so the frame walks only that range (an
+    // animation with many clips mostly plays one). Enabling a state widens the range; it is forgotten (empty)
+    // when none is enabled, as when Play switches clips.
+    static constexpr std::size_t kNoState = static_cast<std::size_t>(-1);
+    std::size_t m_FirstEnabled = kNoState;
+    std::size_t m_LastEnabled = 0;
     std::string m_DefaultClip;
     bool m_PlayAutomatically = false;
 };

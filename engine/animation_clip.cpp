@@ -91,18 +91,6 @@ int AnimationCurve::KeyIndexAt(float t) const {
     return index;
 }
 
-Vector4 AnimationCurve::ValueAt(float t) const {
-    const int i = KeyIndexAt(t);
-    const Keyframe& a = keys[i];
-    if (property == AnimatedProperty::Active || property == AnimatedProperty::Sprite || t <= a.time ||
-        i + 1 == static_cast<int>(keys.size()))
-        return a.value;
-    const Keyframe& b = keys[i + 1];
-    const float u = (t - a.time) / (b.time - a.time);
-    return {a.value.x + (b.value.x - a.value.x) * u, a.value.y + (b.value.y - a.value.y) * u,
-            a.value.z + (b.value.z - a.value.z) * u, a.value.w + (b.value.w - a.value.w) * u};
-}
-
 AnimationClip AnimationClip::Parse(const nlohmann::json& json) {
     AnimationClip clip;
     CheckKeys(json, {"name", "length", "wrapMode", "curves", "events"}, "clip");

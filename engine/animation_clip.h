@@ -38,8 +38,19 @@ struct AnimationCurve {
 
     // Index of the key in force at time t (the last key at or before t; the first before it).
     int KeyIndexAt(float t) const;
-    // Interpolated value at t (held for Active and Sprite).
-    Vector4 ValueAt(float t) const;
+    // Interpolated value at t (held for Active and Sprite). Inline, on pointers: playing animations evaluate
+    // their curves every frame.
+    Vector4 ValueAt(float t) const {
+        const Keyframe* a = keys.data();
+        const Keyframe* const last = &keys.back();
+        while (a != last && a[1].time <= t) ++a;  // the key in force, as KeyIndexAt finds it
+        if (property == AnimatedProperty::Active || property == AnimatedProperty::Sprite || t <= a->time || a == last)
+            return a->value;
+        const Keyframe& b = a[1];
+        const float u = (t - a->time) / (b.time - a->time);
+        return {a->value.x + (b.value.x - a->value.x) * u, a->value.y + (b.value.y - a->value.y) * u,
+                a->value.z + (b.value.z - a->value.z) * u, a->value.w + (b.value.w - a->value.w) * u};
+    }
 };
 
 struct AnimationEvent {

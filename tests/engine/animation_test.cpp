@@ -30,6 +30,8 @@ class ShowForm : public engine::Component {
 public:
     void OnBossShrinkCompleted() { calls.push_back("shrunk"); }
     void OnHalfway() { calls.push_back("halfway"); }
+    // Starts the clip named "Late" from inside another clip's event.
+    void OnCue() { GetComponent<Animation>()->GetState("Late")->SetEnabled(true); }
     // Replaces the clip being played, from inside its own event.
     void OnSwap() {
         calls.push_back("swap");
@@ -51,6 +53,7 @@ protected:
         engine::AnimationMethods::Register<ShowForm>("OnBossShrinkCompleted", &ShowForm::OnBossShrinkCompleted);
         engine::AnimationMethods::Register<ShowForm>("OnHalfway", &ShowForm::OnHalfway);
         engine::AnimationMethods::Register<ShowForm>("OnSwap", &ShowForm::OnSwap);
+        engine::AnimationMethods::Register<ShowForm>("OnCue", &ShowForm::OnCue);
         m_Animation->AddClip(Clip(R"({"name": "C_makebody", "length": 0.5, "wrapMode": "Once",
             "curves": [{"property": "Position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.5, "value": [0, 1]}]}]})"));
         m_Animation->AddClip(Clip(R"({"name": "C_freebody", "length": 1, "wrapMode": "Loop",
@@ -223,6 +226,24 @@ TEST_F(AnimationTest, AStateEnabledFromOutsideAnIdleAnimationPlaysAndCountsOnce)
     EXPECT_NEAR(m_Object->GetTransform()->LocalScale().x, 1.5f, 0.01f);
     m_Animation->PlayQueued("C_makebody");  // nothing plays: starts at once
     EXPECT_TRUE(m_Animation->IsPlaying("C_makebody"));
+}
+
+// The frame walks only the index range its enabled states lie in: a state enabled before that range (from
+// outside) or after it (by an event during the walk) still plays from that frame on.
+TEST_F(AnimationTest, StatesEnabledOutsideTheRangeOfPlayingOnesPlayAtOnce) {
+    m_Animation->Play("C_freebody");
+    Frames(1);
+    engine::AnimationState* makebody = m_Animation->GetState("C_makebody");  // added before C_freebody
+    makebody->SetEnabled(true);
+    Frames(3);
+    EXPECT_NEAR(makebody->Time(), 0.1f, 1e-4f);
+    EXPECT_NEAR(m_Object->GetTransform()->LocalPosition().y, 0.2f, 1e-4f);
+
+    m_Animation->AddClip(Clip(R"({"name": "Cue", "length": 1, "events": [{"time": 0.05, "function": "OnCue"}]})"));
+    m_Animation->AddClip(Clip(R"({"name": "Late", "length": 1, "wrapMode": "Loop"})"));
+    m_Animation->Play("Cue");
+    Frames(2);  // the second frame passes 0.05 s: the event enables Late, which that frame advances too
+    EXPECT_NEAR(m_Animation->GetState("Late")->Time(), 1.0f / 30.0f, 1e-4f);
 }
 
 TEST_F(AnimationTest, ActiveAndSpriteKeysHoldUntilTheNextKeyOnTheObjectAtTheirPath) {
