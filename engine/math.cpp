@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 namespace engine {
@@ -67,6 +69,11 @@ SinCos HalfAngle(float deg) {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     const SinCos hx = HalfAngle(xDeg), hy = HalfAngle(yDeg), hz = HalfAngle(zDeg);
+    // A turn about Z alone (x and y with +0 half angles, as in 2D): qy * qx is then exactly the identity, and
+    // the product with qz adds only zero terms, which turn a -0 sine into +0. A z that is not finite gives a
+    // NaN sine and cosine, which the zero terms spread; that case takes the products.
+    if (std::bit_cast<std::uint32_t>(hx.sin) == 0 && std::bit_cast<std::uint32_t>(hy.sin) == 0 && std::isfinite(zDeg))
+        return {0.0f, 0.0f, hz.sin + 0.0f, hz.cos};
     const Quaternion qx{hx.sin, 0.0f, 0.0f, hx.cos};
     const Quaternion qy{0.0f, hy.sin, 0.0f, hy.cos};
     const Quaternion qz{0.0f, 0.0f, hz.sin, hz.cos};

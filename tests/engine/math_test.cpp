@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 namespace {
 
 using engine::Color;
@@ -25,6 +29,20 @@ TEST(MathTest, EulerRotatesZThenXThenYAndRoundTrips) {
     for (const Vector3& e : {Vector3(10, 20, 30), Vector3(0, 0, 270), Vector3(45, 300, 5)})
         ExpectNear(Quaternion::Euler(e).EulerAngles(), e);
     ExpectNear((Quaternion::Euler(0, 0, 30) * Quaternion::Euler(0, 0, 60)).EulerAngles(), {0, 0, 90});
+}
+
+// A turn about Z alone takes a short way; it must give the full product's bits, signed zeros and NaNs too.
+TEST(MathTest, EulerAboutZAloneMatchesTheFullProductToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float z :
+         {0.0f, -0.0f, 90.0f, -45.0f, 1e-38f, 3e38f, inf, -inf, std::numeric_limits<float>::quiet_NaN()})
+        for (const float x : {0.0f, -0.0f}) {
+            const float hx = x * Mathf::Deg2Rad * 0.5f, hz = z * Mathf::Deg2Rad * 0.5f;
+            const Quaternion qx{hx, 0, 0, 1};  // a zero half angle: sine +-0, cosine 1
+            const Quaternion qz{0, 0, hz == 0.0f ? hz : std::sin(hz), hz == 0.0f ? 1.0f : std::cos(hz)};
+            const Quaternion full = Quaternion::Identity() * qx * qz, got = Quaternion::Euler(x, 0, z);
+            EXPECT_EQ(std::memcmp(&full, &got, sizeof full), 0) << "x " << x << " z " << z;
+        }
 }
 
 TEST(MathTest, HtmlColours) {
