@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -115,20 +116,38 @@ void Canvas::Update() { FitScreen(); }
 void Canvas::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"renderMode", "overrideSorting", "sortingOrder",
                                                    "referenceResolution"};
-    RejectUnknownFields(fields, {kFields});
+    struct KnownCanvasFields {};
+    RejectUnknownFields<KnownCanvasFields>(reader, fields, {kFields});
     RectTransform::ValidateTree(*GetGameObject());
-    static constexpr std::pair<std::string_view, RenderMode> kModes[] = {
-        {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}};
-    ReadEnumField(reader, fields, "renderMode", kModes, m_RenderMode);
+    struct CanvasFields {
+        std::optional<RenderMode> renderMode;
+        std::optional<bool> overrideSorting;
+        std::optional<int> sortingOrder;
+        std::optional<Vector2> referenceResolution;
+    };
+    const CanvasFields& read = reader.Decoded<CanvasFields>(fields, [&] {
+        CanvasFields out;
+        static constexpr std::pair<std::string_view, RenderMode> kModes[] = {
+            {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}};
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        if (ReadEnumField(reader, fields, "renderMode", kModes, mode)) out.renderMode = mode;
+        bool overrideSorting = false;
+        if (reader.Read(fields, "overrideSorting", overrideSorting)) out.overrideSorting = overrideSorting;
+        int order = 0;
+        if (reader.Read(fields, "sortingOrder", order)) out.sortingOrder = order;
+        Vector2 resolution;
+        if (reader.Read(fields, "referenceResolution", resolution)) {
+            if (resolution.x <= 0.0f || resolution.y <= 0.0f)
+                PrefabReader::Fail("referenceResolution", "width and height must be > 0");
+            out.referenceResolution = resolution;
+        }
+        return out;
+    });
+    if (read.renderMode) m_RenderMode = *read.renderMode;
     SetWantsUpdate(m_RenderMode == RenderMode::ScreenSpaceOverlay);
-    reader.Read(fields, "overrideSorting", m_OverrideSorting);
-    reader.Read(fields, "sortingOrder", m_SortingOrder);
-    Vector2 resolution;
-    if (reader.Read(fields, "referenceResolution", resolution)) {
-        if (resolution.x <= 0.0f || resolution.y <= 0.0f)
-            PrefabReader::Fail("referenceResolution", "width and height must be > 0");
-        m_ReferenceResolution = resolution;
-    }
+    if (read.overrideSorting) m_OverrideSorting = *read.overrideSorting;
+    if (read.sortingOrder) m_SortingOrder = *read.sortingOrder;
+    if (read.referenceResolution) m_ReferenceResolution = *read.referenceResolution;
 }
 
 }  // namespace engine

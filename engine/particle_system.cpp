@@ -146,41 +146,74 @@ MinMaxValue ReadMinMax(const nlohmann::json& fields, std::string_view key, MinMa
 }  // namespace
 
 void ParticleSystem::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
-    static constexpr std::string_view kFields[] = {"duration",    "looping",    "startLifetime", "startSpeed",
-                                                   "startSize",   "startColor", "maxParticles",  "simulationSpace",
-                                                   "playOnAwake", "stopAction", "rateOverTime",  "bursts"};
-    RejectUnknownFields(fields, {kFields});
-    if (reader.Read(fields, "duration", m_Duration) && m_Duration <= 0.0f)
-        PrefabReader::Fail("duration", "must be greater than 0");
-    reader.Read(fields, "looping", m_Looping);
-    m_StartLifetime = ReadMinMax(fields, "startLifetime", m_StartLifetime);
-    m_StartSpeed = ReadMinMax(fields, "startSpeed", m_StartSpeed);
-    m_StartSize = ReadMinMax(fields, "startSize", m_StartSize);
-    reader.Read(fields, "startColor", m_StartColor);
-    if (reader.Read(fields, "maxParticles", m_MaxParticles) && m_MaxParticles < 0)
-        PrefabReader::Fail("maxParticles", "must not be negative");
-    static constexpr std::pair<std::string_view, SimulationSpace> kSpaces[] = {{"Local", SimulationSpace::Local},
-                                                                               {"World", SimulationSpace::World}};
-    ReadEnumField(reader, fields, "simulationSpace", kSpaces, m_SimulationSpace);
-    reader.Read(fields, "playOnAwake", m_PlayOnAwake);
-    static constexpr std::pair<std::string_view, engine::StopAction> kActions[] = {
-        {"None", engine::StopAction::None}, {"Destroy", engine::StopAction::Destroy}};
-    ReadEnumField(reader, fields, "stopAction", kActions, m_StopAction);
-    if (reader.Read(fields, "rateOverTime", m_RateOverTime) && m_RateOverTime < 0.0f)
-        PrefabReader::Fail("rateOverTime", "must not be negative");
-    if (const nlohmann::json* bursts = PrefabReader::Field(fields, "bursts")) {
-        if (!bursts->is_array()) PrefabReader::Fail("bursts", "expected an array of {\"time\", \"count\"}");
-        m_Bursts.clear();
-        for (const nlohmann::json& b : *bursts) {
-            if (!b.is_object() || !b.contains("time") || !b["time"].is_number() || !b.contains("count") ||
-                !b["count"].is_number_integer() || b.size() != 2)
-                PrefabReader::Fail("bursts", "each burst is {\"time\": seconds, \"count\": particles}");
-            const ParticleBurst burst{b["time"].get<float>(), b["count"].get<int>()};
-            if (burst.time < 0.0f || burst.time >= m_Duration || burst.count < 0)
-                PrefabReader::Fail("bursts", "a burst's time lies in [0, duration) and its count is >= 0");
-            m_Bursts.push_back(burst);
+    // Every field depends on the fields alone; the default duration a burst is checked against is the
+    // same for every instance, as the component of a template is always freshly made.
+    struct Settings {
+        float duration;
+        bool looping;
+        MinMaxValue startLifetime;
+        MinMaxValue startSpeed;
+        MinMaxValue startSize;
+        Color startColor;
+        int maxParticles;
+        SimulationSpace simulationSpace;
+        bool playOnAwake;
+        engine::StopAction stopAction;
+        float rateOverTime;
+        std::vector<ParticleBurst> bursts;
+    };
+    const Settings& read = reader.Decoded<Settings>(fields, [&] {
+        static constexpr std::string_view kFields[] = {"duration",    "looping",    "startLifetime", "startSpeed",
+                                                       "startSize",   "startColor", "maxParticles",  "simulationSpace",
+                                                       "playOnAwake", "stopAction", "rateOverTime",  "bursts"};
+        RejectUnknownFields(fields, {kFields});
+        Settings out{m_Duration,     m_Looping,         m_StartLifetime, m_StartSpeed, m_StartSize,    m_StartColor,
+                     m_MaxParticles, m_SimulationSpace, m_PlayOnAwake,   m_StopAction, m_RateOverTime, m_Bursts};
+        if (reader.Read(fields, "duration", out.duration) && out.duration <= 0.0f)
+            PrefabReader::Fail("duration", "must be greater than 0");
+        reader.Read(fields, "looping", out.looping);
+        out.startLifetime = ReadMinMax(fields, "startLifetime", out.startLifetime);
+        out.startSpeed = ReadMinMax(fields, "startSpeed", out.startSpeed);
+        out.startSize = ReadMinMax(fields, "startSize", out.startSize);
+        reader.Read(fields, "startColor", out.startColor);
+        if (reader.Read(fields, "maxParticles", out.maxParticles) && out.maxParticles < 0)
+            PrefabReader::Fail("maxParticles", "must not be negative");
+        static constexpr std::pair<std::string_view, SimulationSpace> kSpaces[] = {{"Local", SimulationSpace::Local},
+                                                                                   {"World", SimulationSpace::World}};
+        ReadEnumField(reader, fields, "simulationSpace", kSpaces, out.simulationSpace);
+        reader.Read(fields, "playOnAwake", out.playOnAwake);
+        static constexpr std::pair<std::string_view, engine::StopAction> kActions[] = {
+            {"None", engine::StopAction::None}, {"Destroy", engine::StopAction::Destroy}};
+        ReadEnumField(reader, fields, "stopAction", kActions, out.stopAction);
+        if (reader.Read(fields, "rateOverTime", out.rateOverTime) && out.rateOverTime < 0.0f)
+            PrefabReader::Fail("rateOverTime", "must not be negative");
+        if (const nlohmann::json* bursts = PrefabReader::Field(fields, "bursts")) {
+            if (!bursts->is_array()) PrefabReader::Fail("bursts", "expected an array of {\"time\", \"count\"}");
+            out.bursts.clear();
+            for (const nlohmann::json& b : *bursts) {
+                if (!b.is_object() || !b.contains("time") || !b["time"].is_number() || !b.contains("count") ||
+                    !b["count"].is_number_integer() || b.size() != 2)
+                    PrefabReader::Fail("bursts", "each burst is {\"time\": seconds, \"count\": particles}");
+                const ParticleBurst burst{b["time"].get<float>(), b["count"].get<int>()};
+                if (burst.time < 0.0f || burst.time >= out.duration || burst.count < 0)
+                    PrefabReader::Fail("bursts", "a burst's time lies in [0, duration) and its count is >= 0");
+                out.bursts.push_back(burst);
+            }
         }
-    }
+        return out;
+    });
+    m_Duration = read.duration;
+    m_Looping = read.looping;
+    m_StartLifetime = read.startLifetime;
+    m_StartSpeed = read.startSpeed;
+    m_StartSize = read.startSize;
+    m_StartColor = read.startColor;
+    m_MaxParticles = read.maxParticles;
+    m_SimulationSpace = read.simulationSpace;
+    m_PlayOnAwake = read.playOnAwake;
+    m_StopAction = read.stopAction;
+    m_RateOverTime = read.rateOverTime;
+    m_Bursts = read.bursts;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 
 #include "engine/application.h"
@@ -164,6 +165,12 @@ void CheckNodeRefs(const Prefab::Node& node, const std::string& parentPath, cons
     for (const auto& child : node.children) CheckNodeRefs(child, path, roots, isScene);
 }
 
+void Count(const Prefab::Node& node, std::size_t& objects, std::size_t& components) {
+    ++objects;
+    components += node.components.size();
+    for (const auto& child : node.children) Count(child, objects, components);
+}
+
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -212,6 +219,8 @@ Result<std::shared_ptr<const Prefab>> Prefab::FromJson(const json& document, std
             prefab->m_name = prefab->m_roots.front().name;
         }
         for (const Node& root : prefab->m_roots) CheckNodeRefs(root, "", prefab->m_roots, prefab->m_isScene);
+        for (const Node& root : prefab->m_roots) Count(root, prefab->m_objectCount, prefab->m_componentCount);
+        if (!prefab->m_isScene) prefab->m_cloneName = prefab->m_roots.front().name + "(Clone)";
     } catch (const std::exception& e) {
         return Result<std::shared_ptr<const Prefab>>::Failure(assetName + ": " + e.what());
     }
@@ -430,7 +439,10 @@ bool PrefabReader::ReadRef(const json& fields, std::string_view key, Transform*&
 
 class PrefabBuilder {
 public:
-    explicit PrefabBuilder(World& world) : m_world(world) {}
+    PrefabBuilder(World& world, const Prefab& prefab) : m_world(world) {
+        m_built.reserve(prefab.m_objectCount);
+        m_toRead.reserve(prefab.m_componentCount);
+    }
 
     GameObject* Build(const Prefab::Node& node, Transform* parent) {
         GameObject* go = m_world.NewObject(node.name, parent, true);
@@ -441,8 +453,13 @@ public:
         t->SetLocalRotation(node.rotation);
         t->SetLocalScale(node.scale);
         t->SetRectTransformData(node.rectTransform);
+        const ComponentRegistry& registry = ComponentRegistry::Instance();
         for (const auto& spec : node.components) {
-            std::unique_ptr<Component> c = ComponentRegistry::Instance().Create(spec.type);
+            if (spec.entryGeneration != registry.Generation()) {
+                spec.entry = registry.Find(spec.type);
+                spec.entryGeneration = registry.Generation();
+            }
+            std::unique_ptr<Component> c = spec.entry ? spec.entry->create() : nullptr;
             if (!c) throw PrefabError(Where(go, spec) + ": unknown component type");
             c->m_enabled = spec.enabled;
             m_toRead.push_back({go->AttachComponent(std::move(c)), &spec});
@@ -453,6 +470,8 @@ public:
 
     void ReadFields(PrefabReader& reader) {
         for (auto& [component, spec] : m_toRead) {
+            reader.m_fields = &spec->fields;
+            reader.m_decoded = &spec->decoded;
             try {
                 component->ReadFields(spec->fields, reader);
             } catch (const std::exception& e) {
@@ -463,8 +482,9 @@ public:
 
     // Attaches the roots under parent, ends construction, then runs the hooks of every active object in
     // tree order - after the whole tree is active, so a hook sees all of it.
-    void Finish(const std::vector<GameObject*>& roots, Transform* parent) {
+    void Finish(std::span<GameObject* const> roots, Transform* parent) {
         std::vector<GameObject*> active;
+        active.reserve(m_built.size());
         for (GameObject* root : roots) {
             if (parent != nullptr) root->GetTransform()->SetParent(parent, false);
             Transform* up = root->GetTransform()->Parent();
@@ -472,6 +492,7 @@ public:
         }
         for (GameObject* go : m_built) go->m_constructing = false;
         std::vector<Component*> components;
+        components.reserve(m_toRead.size());
         for (GameObject* go : active)
             for (const auto& c : go->m_components) components.push_back(c.get());
         for (Component* c : components)
@@ -510,7 +531,7 @@ Result<GameObject*> World::Instantiate(const Prefab& prefab, Transform* parent) 
     if (prefab.IsScene()) return R::Failure(prefab.AssetName() + ": is a scene; load it with LoadScene");
     if (parent != nullptr && !parent->GetGameObject()->IsAlive())
         return R::Failure(prefab.AssetName() + ": the parent object is destroyed");
-    PrefabBuilder builder(*this);
+    PrefabBuilder builder(*this, prefab);
     GameObject* root = nullptr;
     try {
         root = builder.Build(prefab.Roots().front(), nullptr);
@@ -520,15 +541,15 @@ Result<GameObject*> World::Instantiate(const Prefab& prefab, Transform* parent) 
         builder.Abandon();
         return R::Failure(prefab.AssetName() + ": " + e.what());
     }
-    root->SetName(prefab.Roots().front().name + "(Clone)");  // after reading: errors name template paths
-    builder.Finish({root}, parent);
+    root->SetName(prefab.m_cloneName);  // after reading: errors name template paths
+    builder.Finish(std::span<GameObject* const>(&root, 1), parent);
     return R::Success(root);
 }
 
 Result<SceneInstance*> World::LoadScene(const Prefab& scene) {
     using R = Result<SceneInstance*>;
     if (!scene.IsScene()) return R::Failure(scene.AssetName() + ": is not a scene; instantiate it");
-    PrefabBuilder builder(*this);
+    PrefabBuilder builder(*this, scene);
     std::vector<GameObject*> roots;
     try {
         for (const auto& node : scene.Roots()) roots.push_back(builder.Build(node, nullptr));

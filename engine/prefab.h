@@ -30,16 +30,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/result.h"
+#include "engine/type_registry.h"
 
 namespace engine {
 
@@ -142,6 +145,29 @@ public:
         return true;
     }
 
+    // The part of a ReadFields that depends on the fields alone: decode() builds a T from `fields` (it may
+    // throw PrefabError). It may use the component's defaults (a template's component is freshly made every
+    // time) but not its objects or any other state. For a template component's own fields the T is kept
+    // with the template, so decode runs once per template, not once per instantiation; a decode that throws
+    // keeps nothing, and the next instantiation fails the same way. Each decode function has a type T of
+    // its own (T names what was decoded).
+    template <class T, class Decode>
+    const T& Decoded(const nlohmann::json& fields, Decode&& decode) const {
+        if (m_decoded == nullptr || &fields != m_fields) {
+            auto value = std::make_shared<const T>(decode());
+            m_uncached.push_back(value);
+            return *value;
+        }
+        const void* tag = &kDecodedTag<T>;
+        for (const auto& [key, value] : *m_decoded)
+            if (key == tag) return *static_cast<const T*>(value.get());
+        auto value = std::make_shared<const T>(decode());
+        m_decoded->emplace_back(tag, value);
+        return *value;
+    }
+    // Decoded values by the address of their type's tag.
+    using DecodedCache = std::vector<std::pair<const void*, std::shared_ptr<const void>>>;
+
     // The object at a path relative to the template root ("" = root); null when none.
     GameObject* Resolve(std::string_view path) const;
     GameObject* Root() const { return m_root; }
@@ -152,15 +178,26 @@ public:
     static const nlohmann::json* Field(const nlohmann::json& fields, std::string_view key);
 
 private:
+    friend class PrefabBuilder;
+
     template <class T>
     T* ComponentOn(GameObject* target, std::string_view key) const;
 
     const Prefab& m_prefab;
     GameObject* m_root;
     std::vector<GameObject*> m_sceneRoots;
+    template <class T>
+    static constexpr char kDecodedTag = 0;
+
+    // The fields of the template component now reading and where its decoded values are kept.
+    const nlohmann::json* m_fields = nullptr;
+    DecodedCache* m_decoded = nullptr;
+    mutable std::vector<std::shared_ptr<const void>> m_uncached;  // Decoded values of other fields
 };
 
-// A parsed, validated template or scene. Immutable and shareable; instantiate it any number of times.
+// A parsed, validated template or scene. Immutable and shareable; instantiate it any number of times. Only
+// the components' decoded fields (ComponentSpec::decoded) are added to on instantiating, a cache of values
+// that depend on the template alone.
 class Prefab {
 public:
     static constexpr int kMaxNodeDepth = 32;
@@ -169,6 +206,13 @@ public:
         std::string type;
         bool enabled = true;
         nlohmann::json fields = nlohmann::json::object();
+        // What the component's ReadFields decoded from `fields` (PrefabReader::Decoded), by the address
+        // of the decoded type's tag; filled on the first instantiation. Instantiation runs on the main
+        // thread only.
+        mutable PrefabReader::DecodedCache decoded;
+        // The registry entry of `type` found last and the registry generation it was found under.
+        mutable const ComponentRegistry::Entry* entry = nullptr;
+        mutable std::uint64_t entryGeneration = 0;
     };
     struct Node {
         std::string name;
@@ -194,10 +238,18 @@ public:
     const std::vector<Node>& Roots() const { return m_roots; }
 
 private:
+    friend class PrefabBuilder;
+    friend class World;
+
     std::string m_assetName;
     std::string m_name;
     bool m_isScene = false;
     std::vector<Node> m_roots;
+    // What instantiating builds: the objects and components of all roots, and a template root's name
+    // in an instance ("<name>(Clone)").
+    std::size_t m_objectCount = 0;
+    std::size_t m_componentCount = 0;
+    std::string m_cloneName;
 };
 
 // Builds the template's tree under parent (local transform values from the template; null parent = root

@@ -1,6 +1,9 @@
 // SpriteRenderer data and its template fields.
 #include "engine/sprite_renderer.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/prefab.h"
 #include "engine/sprite_field.h"
 
@@ -31,12 +34,32 @@ void SpriteRenderer::SetMaterial(std::shared_ptr<Material> material) {
 
 void SpriteRenderer::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     ReadSpriteField(fields, reader, *this, &SpriteRenderer::m_Sprite, &SpriteRenderer::m_SpriteVersion);
-    reader.Read(fields, "color", m_Color);
-    Vector2 size;
-    if (reader.Read(fields, "size", size)) m_Size = size;
-    reader.Read(fields, "flipX", m_FlipX);
-    reader.Read(fields, "sortingLayer", m_SortingLayerName);
-    reader.Read(fields, "sortingOrder", m_SortingOrder);
+    struct RendererFields {
+        std::optional<Color> color;
+        std::optional<Vector2> size;
+        std::optional<bool> flipX;
+        std::optional<std::string> sortingLayer;
+        std::optional<int> sortingOrder;
+    };
+    const RendererFields& read = reader.Decoded<RendererFields>(fields, [&] {
+        RendererFields out;
+        Color color;
+        if (reader.Read(fields, "color", color)) out.color = color;
+        Vector2 size;
+        if (reader.Read(fields, "size", size)) out.size = size;
+        bool flipX = false;
+        if (reader.Read(fields, "flipX", flipX)) out.flipX = flipX;
+        std::string layer;
+        if (reader.Read(fields, "sortingLayer", layer)) out.sortingLayer = std::move(layer);
+        int order = 0;
+        if (reader.Read(fields, "sortingOrder", order)) out.sortingOrder = order;
+        return out;
+    });
+    if (read.color) m_Color = *read.color;
+    if (read.size) m_Size = read.size;
+    if (read.flipX) m_FlipX = *read.flipX;
+    if (read.sortingLayer) m_SortingLayerName = *read.sortingLayer;
+    if (read.sortingOrder) m_SortingOrder = *read.sortingOrder;
 }
 
 }  // namespace engine

@@ -359,34 +359,80 @@ bool ReadValueField(const PrefabReader& reader, const nlohmann::json& fields, st
     return false;
 }
 
-}  // namespace
+// What a tween's fields set; an empty optional leaves the component's default.
+struct TweenFields {
+    std::optional<std::string> id;
+    TweenProperty property = TweenProperty::Position;
+    std::optional<Vector4> from;
+    Vector4 to;
+    std::optional<float> duration;
+    std::optional<float> delay;
+    std::optional<int> loops;
+    std::optional<LoopType> loopType;
+    std::optional<engine::Ease> ease;
+    std::optional<bool> autoPlay;
+    std::optional<bool> ignoreTimeScale;
+};
 
-void Tween::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
+TweenFields DecodeTweenFields(const nlohmann::json& fields, const PrefabReader& reader) {
     static constexpr std::string_view kFields[] = {"id",    "property", "from", "to",       "duration",       "delay",
                                                    "loops", "loopType", "ease", "autoPlay", "ignoreTimeScale"};
     RejectUnknownFields(fields, {kFields});
-    reader.Read(fields, "id", m_Id);
-    if (!ReadEnumField(reader, fields, "property", kProperties, m_Property))
+    TweenFields out;
+    std::string id;
+    if (reader.Read(fields, "id", id)) out.id = std::move(id);
+    if (!ReadEnumField(reader, fields, "property", kProperties, out.property))
         PrefabReader::Fail("property", "required (the property the tween animates)");
     Vector4 from;
-    if (ReadValueField(reader, fields, "from", m_Property, from)) m_From = from;
-    if (!ReadValueField(reader, fields, "to", m_Property, m_To)) PrefabReader::Fail("to", "required (the end value)");
-    if (reader.Read(fields, "duration", m_Duration) && m_Duration < 0.0f)
-        PrefabReader::Fail("duration", "must not be negative");
-    if (reader.Read(fields, "delay", m_Delay) && m_Delay < 0.0f) PrefabReader::Fail("delay", "must not be negative");
-    if (reader.Read(fields, "loops", m_Loops) && m_Loops != -1 && m_Loops < 1)
-        PrefabReader::Fail("loops", "expected -1 (endless) or a count >= 1");
+    if (ReadValueField(reader, fields, "from", out.property, from)) out.from = from;
+    if (!ReadValueField(reader, fields, "to", out.property, out.to))
+        PrefabReader::Fail("to", "required (the end value)");
+    float duration = 0.0f;
+    if (reader.Read(fields, "duration", duration)) {
+        if (duration < 0.0f) PrefabReader::Fail("duration", "must not be negative");
+        out.duration = duration;
+    }
+    float delay = 0.0f;
+    if (reader.Read(fields, "delay", delay)) {
+        if (delay < 0.0f) PrefabReader::Fail("delay", "must not be negative");
+        out.delay = delay;
+    }
+    int loops = 0;
+    if (reader.Read(fields, "loops", loops)) {
+        if (loops != -1 && loops < 1) PrefabReader::Fail("loops", "expected -1 (endless) or a count >= 1");
+        out.loops = loops;
+    }
     static constexpr std::pair<std::string_view, LoopType> kLoopTypes[] = {{"Restart", LoopType::Restart},
                                                                            {"Yoyo", LoopType::Yoyo}};
-    ReadEnumField(reader, fields, "loopType", kLoopTypes, m_LoopType);
+    LoopType loopType = LoopType::Restart;
+    if (ReadEnumField(reader, fields, "loopType", kLoopTypes, loopType)) out.loopType = loopType;
     std::string ease;
     if (reader.Read(fields, "ease", ease)) {
         const std::optional<engine::Ease> parsed = ParseEase(ease);
         if (!parsed) PrefabReader::Fail("ease", "unknown ease \"" + ease + "\"");
-        m_Ease = *parsed;
+        out.ease = *parsed;
     }
-    reader.Read(fields, "autoPlay", m_AutoPlay);
-    reader.Read(fields, "ignoreTimeScale", m_IgnoreTimeScale);
+    bool on = false;
+    if (reader.Read(fields, "autoPlay", on)) out.autoPlay = on;
+    if (reader.Read(fields, "ignoreTimeScale", on)) out.ignoreTimeScale = on;
+    return out;
+}
+
+}  // namespace
+
+void Tween::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
+    const TweenFields& read = reader.Decoded<TweenFields>(fields, [&] { return DecodeTweenFields(fields, reader); });
+    if (read.id) m_Id = *read.id;
+    m_Property = read.property;
+    if (read.from) m_From = read.from;
+    m_To = read.to;
+    if (read.duration) m_Duration = *read.duration;
+    if (read.delay) m_Delay = *read.delay;
+    if (read.loops) m_Loops = *read.loops;
+    if (read.loopType) m_LoopType = *read.loopType;
+    if (read.ease) m_Ease = *read.ease;
+    if (read.autoPlay) m_AutoPlay = *read.autoPlay;
+    if (read.ignoreTimeScale) m_IgnoreTimeScale = *read.ignoreTimeScale;
     if (FindTarget().first == Target::None)
         PrefabReader::Fail("property",
                            std::string(PropertyName(m_Property)) + " needs " +

@@ -7,6 +7,7 @@
 //   auto row = engine::TypeRegistry<framework::DataRowBase>::Instance().Create("Quillory.DRScene");
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,7 @@ public:
     }
     void Register(std::string fullName, std::type_index type, Factory create) {
         Unregister(fullName);
+        ++m_generation;
         m_byType.insert_or_assign(type, fullName);
         std::string key = fullName;
         m_byName.insert_or_assign(std::move(key), Entry{std::move(fullName), type, std::move(create)});
@@ -55,7 +57,11 @@ public:
         auto byType = m_byType.find(it->second.type);
         if (byType != m_byType.end() && byType->second == fullName) m_byType.erase(byType);
         m_byName.erase(it);
+        ++m_generation;
     }
+    // Changes whenever a name is registered or unregistered: an Entry found under an unchanged generation
+    // is still the entry of its name.
+    std::uint64_t Generation() const { return m_generation; }
 
     bool Contains(std::string_view fullName) const { return m_byName.find(fullName) != m_byName.end(); }
     const Entry* Find(std::string_view fullName) const {
@@ -86,6 +92,7 @@ public:
 private:
     std::map<std::string, Entry, std::less<>> m_byName;
     std::unordered_map<std::type_index, std::string> m_byType;
+    std::uint64_t m_generation = 1;
 };
 
 // The registry of component types named in templates and scenes.

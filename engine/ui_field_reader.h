@@ -1,6 +1,7 @@
 // Template field helpers shared by the presentation components: a field naming one value of an enumeration
-// ("Filled", "OutBack", ...) and the check that a component's fields hold no unknown (misspelt) key. Both
-// fail the load through PrefabReader::Fail, which names the field.
+// ("Filled", "OutBack", ...) and the check that a component's fields hold no unknown (misspelt) key (each
+// time, or once per template component). They fail the load through PrefabReader::Fail, which names the
+// field.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -20,14 +21,14 @@ bool ReadEnumField(const PrefabReader& reader, const nlohmann::json& fields, std
                    const std::pair<std::string_view, E> (&names)[N], E& out) {
     std::string text;
     if (!reader.Read(fields, key, text)) return false;
-    std::string accepted;
     for (const auto& [name, value] : names) {
         if (name == text) {
             out = value;
             return true;
         }
-        accepted += (accepted.empty() ? "\"" : ", \"") + std::string(name) + "\"";
     }
+    std::string accepted;
+    for (const auto& [name, value] : names) accepted += (accepted.empty() ? "\"" : ", \"") + std::string(name) + "\"";
     PrefabReader::Fail(key, "unknown value \"" + text + "\" (expected one of " + accepted + ")");
 }
 
@@ -41,6 +42,17 @@ inline void RejectUnknownFields(const nlohmann::json& fields,
             for (std::string_view name : list) found = found || name == item.key();
         if (!found) PrefabReader::Fail(item.key(), "unknown field");
     }
+}
+
+// RejectUnknownFields once per template component (PrefabReader::Decoded); Checked is an empty type of the
+// caller's own that stands for its lists.
+template <class Checked>
+void RejectUnknownFields(const PrefabReader& reader, const nlohmann::json& fields,
+                         std::initializer_list<std::span<const std::string_view>> known) {
+    reader.Decoded<Checked>(fields, [&] {
+        RejectUnknownFields(fields, known);
+        return Checked{};
+    });
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
@@ -34,8 +36,20 @@ void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
 
 void Graphic::ReadGraphicFields(const nlohmann::json& fields, PrefabReader& reader) {
     RectTransform::ValidateTree(*GetGameObject());
-    reader.Read(fields, "color", m_Color);
-    reader.Read(fields, "raycastTarget", m_RaycastTarget);
+    struct GraphicFields {
+        std::optional<Color> color;
+        std::optional<bool> raycastTarget;
+    };
+    const GraphicFields& read = reader.Decoded<GraphicFields>(fields, [&] {
+        GraphicFields out;
+        Color color;
+        if (reader.Read(fields, "color", color)) out.color = color;
+        bool raycastTarget = false;
+        if (reader.Read(fields, "raycastTarget", raycastTarget)) out.raycastTarget = raycastTarget;
+        return out;
+    });
+    if (read.color) m_Color = *read.color;
+    if (read.raycastTarget) m_RaycastTarget = *read.raycastTarget;
 }
 
 }  // namespace engine

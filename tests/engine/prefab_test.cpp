@@ -1,12 +1,16 @@
-// Templates and scenes: instantiation (clone names, fields and references before Awake, inactive parts),
-// scene load/unload, the type registry, and the failures bad files cause.
+// Templates and scenes: instantiation (clone names, fields and references before Awake, inactive parts,
+// fields kept with the template), scene load/unload, the type registry, and the failures bad files cause.
 #include "engine/prefab.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/application.h"
+#include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/tween.h"
 #include "engine/type_registry.h"
+#include "engine/ui_registration.h"
 #include "engine/world.h"
 
 namespace {
@@ -189,6 +193,64 @@ TEST_F(PrefabTest, SceneLoadsItsRootsAndUnloadDestroysThem) {
     EXPECT_FALSE(canvas);
     EXPECT_EQ(m_app.GetWorld().FindScene("Main"), nullptr);
     EXPECT_FALSE(engine::Instantiate(*scene).Ok()) << "a scene is loaded, not instantiated";
+}
+
+// Field values decoded on the first instantiation are kept with the template: later instances get the
+// template's values, whatever was done to earlier ones, and a bad field fails every instantiation alike.
+TEST_F(PrefabTest, EveryInstanceGetsTheTemplatesFieldsAndABadFieldFailsEveryTime) {
+    engine::RegisterPresentationTypes();
+    auto prefab = Parse(R"({"name": "Coin", "components": [
+        {"type": "engine.SpriteRenderer", "fields": {"color": "#FF000080", "sortingLayer": "UI"}},
+        {"type": "engine.ParticleSystem", "fields": {"duration": 2, "bursts": [{"time": 1, "count": 3}]}},
+        {"type": "engine.Tween", "fields": {"id": "Coin_Fade", "property": "Alpha", "to": 0.5, "duration": 3}}]})");
+    ASSERT_TRUE(prefab);
+    GameObject* first = engine::Instantiate(*prefab).Value();
+    first->GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color::White());
+    first->GetComponent<engine::SpriteRenderer>()->SetSortingLayerName("Default");
+    first->GetComponent<engine::ParticleSystem>()->SetBursts({});
+    first->GetComponent<engine::Tween>()->SetDuration(9.0f);
+    for (int i = 0; i < 2; ++i) {
+        auto again = engine::Instantiate(*prefab);
+        ASSERT_TRUE(again.Ok()) << again.Error();
+        auto* renderer = again.Value()->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(engine::Color32(renderer->GetColor()), engine::Color32(255, 0, 0, 128));
+        EXPECT_EQ(renderer->SortingLayerName(), "UI");
+        EXPECT_EQ(renderer->SortingOrder(), 0) << "an absent field keeps the default";
+        ASSERT_EQ(again.Value()->GetComponent<engine::ParticleSystem>()->Bursts().size(), 1u);
+        auto* tween = again.Value()->GetComponent<engine::Tween>();
+        EXPECT_EQ(tween->Id(), "Coin_Fade");
+        EXPECT_EQ(tween->Duration(), 3.0f);
+        EXPECT_EQ(tween->To().x, 0.5f);
+    }
+
+    auto bad = Parse(R"({"name": "Coin", "components": [{"type": "engine.SpriteRenderer"},
+        {"type": "engine.Tween", "fields": {"property": "Alpha", "to": 1, "loops": 0}}]})");
+    ASSERT_TRUE(bad);
+    const std::size_t objects = m_app.GetWorld().ObjectCount();
+    for (int i = 0; i < 2; ++i) {
+        auto failed = engine::Instantiate(*bad);
+        ASSERT_FALSE(failed.Ok());
+        EXPECT_EQ(failed.Error(),
+                  "Assets/Test/Item.prefab: node 'Coin', component 'engine.Tween': field 'loops': expected -1 "
+                  "(endless) or a count >= 1");
+        EXPECT_EQ(m_app.GetWorld().ObjectCount(), objects);
+    }
+}
+
+// The type a template names is looked up again once the registry changes.
+TEST_F(PrefabTest, AComponentTypeRegisteredAgainOrRemovedIsSeenByTheNextInstantiation) {
+    struct Replacement : engine::Component {};
+    auto& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterComponent<TestItem>("Tests.Swapped");
+    auto prefab = Parse(R"({"name": "X", "components": [{"type": "Tests.Swapped"}]})");
+    ASSERT_TRUE(prefab);
+    EXPECT_NE(engine::Instantiate(*prefab).Value()->GetComponent<TestItem>(), nullptr);
+    engine::RegisterComponent<Replacement>("Tests.Swapped");
+    EXPECT_NE(engine::Instantiate(*prefab).Value()->GetComponent<Replacement>(), nullptr);
+    registry.Unregister("Tests.Swapped");
+    auto failed = engine::Instantiate(*prefab);
+    ASSERT_FALSE(failed.Ok());
+    EXPECT_EQ(failed.Error(), "Assets/Test/Item.prefab: node 'X', component 'Tests.Swapped': unknown component type");
 }
 
 TEST_F(PrefabTest, RegistryCreatesByFullNameAndNamesTypes) {
