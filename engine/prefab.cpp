@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/json_reader.h"
+#include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/text_quote.h"
 #include "engine/type_registry.h"
@@ -82,7 +83,7 @@ void ParseNode(const json& j, const std::string& parentPath, int depth, Prefab::
             }
         } else if (key == "rectTransform") {
             if (!v.is_object()) Throw(where + ": \"rectTransform\" must be an object");
-            node.rectTransform = std::make_shared<const json>(v);
+            node.rectTransform = RectTransform::TemplateBlock(v);
         } else if (key == "components") {
             if (!v.is_array()) Throw(where + ": \"components\" must be an array");
             for (const json& c : v) {

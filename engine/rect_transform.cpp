@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,9 +29,51 @@ Vector2 ReadVector2(const nlohmann::json& block, const char* key, Vector2 fallba
 // Exactly equal: a setter given the value it has changes nothing (and walks no subtree).
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
+RectTransform::Layout Parse(const nlohmann::json& block);
+
+// A template block and what ParseLayout made of it (a layout or the message of its error), found by the
+// block's address while the block lives.
+struct TemplateBlockData {
+    nlohmann::json block;
+    std::optional<RectTransform::Layout> layout;
+    std::optional<std::string> error;
+    ~TemplateBlockData();
+};
+
+std::unordered_map<const nlohmann::json*, TemplateBlockData*>& TemplateBlocks() {
+    static auto* blocks = new std::unordered_map<const nlohmann::json*, TemplateBlockData*>();  // outlives all
+    return *blocks;
+}
+
+TemplateBlockData::~TemplateBlockData() { TemplateBlocks().erase(&block); }
+
 }  // namespace
 
+std::shared_ptr<const nlohmann::json> RectTransform::TemplateBlock(const nlohmann::json& block) {
+    auto data = std::make_shared<TemplateBlockData>();
+    data->block = block;
+    TemplateBlocks().emplace(&data->block, data.get());
+    return std::shared_ptr<const nlohmann::json>(data, &data->block);
+}
+
 RectTransform::Layout RectTransform::ParseLayout(const nlohmann::json& block) {
+    const auto found = TemplateBlocks().find(&block);
+    if (found == TemplateBlocks().end()) return Parse(block);
+    TemplateBlockData& data = *found->second;
+    if (!data.layout && !data.error) {
+        try {
+            data.layout = Parse(block);
+        } catch (const PrefabError& e) {
+            data.error = e.what();
+        }
+    }
+    if (data.error) throw PrefabError(*data.error);
+    return *data.layout;
+}
+
+namespace {
+
+RectTransform::Layout Parse(const nlohmann::json& block) {
     if (!block.is_object()) PrefabReader::Fail("rectTransform", "expected an object");
     static constexpr const char* kKeys[] = {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"};
     for (const auto& [key, value] : block.items()) {
@@ -36,7 +81,7 @@ RectTransform::Layout RectTransform::ParseLayout(const nlohmann::json& block) {
         for (const char* k : kKeys) known = known || key == k;
         if (!known) PrefabReader::Fail("rectTransform." + key, "unknown key");
     }
-    Layout layout;
+    RectTransform::Layout layout;
     layout.anchorMin = ReadVector2(block, "anchorMin", layout.anchorMin);
     layout.anchorMax = ReadVector2(block, "anchorMax", layout.anchorMax);
     layout.pivot = ReadVector2(block, "pivot", layout.pivot);
@@ -45,25 +90,27 @@ RectTransform::Layout RectTransform::ParseLayout(const nlohmann::json& block) {
     return layout;
 }
 
+}  // namespace
+
 void RectTransform::ValidateTree(const GameObject& node) {
     static std::uint64_t s_LastChecked = 0;  // the tree top checked last: one walk per template load
     const Transform* top = const_cast<GameObject&>(node).GetTransform()->Root();
     const std::uint64_t id = top->GetGameObject()->InstanceId();
     if (id == s_LastChecked) return;
-    auto check = [](auto& self, const Transform* t, const std::string& path) -> void {
+    auto check = [](auto& self, const Transform* t) -> void {
         if (const nlohmann::json* block = t->RectTransformData()) {
             try {
                 ParseLayout(*block);
             } catch (const PrefabError& e) {
+                std::string path = t->GetGameObject()->Name();  // from the tree top, only for the message
+                for (const Transform* up = t->Parent(); up != nullptr; up = up->Parent())
+                    path = up->GetGameObject()->Name() + "/" + path;
                 throw PrefabError("object '" + path + "': " + e.what());
             }
         }
-        for (int i = 0; i < t->ChildCount(); ++i) {
-            const Transform* child = t->GetChild(i);
-            self(self, child, path + "/" + child->GetGameObject()->Name());
-        }
+        for (int i = 0; i < t->ChildCount(); ++i) self(self, t->GetChild(i));
     };
-    check(check, top, top->GetGameObject()->Name());
+    check(check, top);
     s_LastChecked = id;
 }
 

@@ -23,6 +23,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -44,8 +45,12 @@ public:
     static RectTransform* Of(GameObject* object);
     // The rectangle of the object if it has or may have one (a component, or a template block), else null.
     static RectTransform* Find(GameObject* object);
-    // Reads a "rectTransform" block; throws PrefabError naming the bad key.
+    // Reads a "rectTransform" block; throws PrefabError naming the bad key. A block made by TemplateBlock
+    // is read once, and its layout (or error) handed back from then on.
     static Layout ParseLayout(const nlohmann::json& block);
+    // A template node's block, shared by the Transforms of its instances and never changed: it keeps what
+    // ParseLayout made of it while it lives.
+    static std::shared_ptr<const nlohmann::json> TemplateBlock(const nlohmann::json& block);
     // Checks every block in the template tree that holds `node` (called from the UI components' template
     // fields, so a bad block anywhere in a UI template fails its load); throws PrefabError naming the node.
     static void ValidateTree(const GameObject& node);

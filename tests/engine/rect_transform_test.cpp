@@ -1,5 +1,5 @@
 // RectTransform: anchors, pivot and size inside the parent rectangle, children following a resize, and
-// the template's "rectTransform" block.
+// the template's "rectTransform" block (read once per template).
 #include "engine/rect_transform.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +118,29 @@ TEST_F(RectTransformTest, ABadBlockAnywhereInAUiTemplateFailsTheLoadNamingTheNod
         EXPECT_NE(loaded.Error().find("'Item_Task/Frame'"), std::string::npos) << loaded.Error();
         EXPECT_NE(loaded.Error().find("rectTransform"), std::string::npos) << loaded.Error();
     }
+}
+
+// A template's block keeps its reading: every instance starts from it, and a bad one fails each load alike.
+TEST_F(RectTransformTest, ATemplateBlockReadsTheSameForEveryInstance) {
+    const std::string good = R"({"name": "Item", "components": [{"type": "engine.Image"}],
+        "rectTransform": {"sizeDelta": [40, 20], "anchoredPosition": [5, 6]}})";
+    auto prefab = engine::Prefab::Parse(good, "Assets/Game/UI/UIItems/Item.prefab");
+    ASSERT_TRUE(prefab.Ok()) << prefab.Error();
+    for (int i = 0; i < 2; ++i) {
+        auto loaded = engine::Instantiate(*prefab.Value(), m_Canvas->GetTransform());
+        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+        RectTransform* rect = RectTransform::Of(loaded.Value());
+        EXPECT_EQ(rect->Size(), Vector2(40, 20));
+        EXPECT_EQ(rect->AnchoredPosition(), Vector2(5, 6));
+        rect->SetSizeDelta({1, 1});  // changes this instance only
+    }
+    const std::string bad = R"({"name": "Item", "components": [{"type": "engine.Image"}],
+        "rectTransform": {"pivot": [0.5]}})";
+    auto broken = engine::Prefab::Parse(bad, "Assets/Game/UI/UIItems/Item.prefab");
+    ASSERT_TRUE(broken.Ok()) << broken.Error();
+    const std::string error = engine::Instantiate(*broken.Value()).Error();
+    EXPECT_NE(error.find("field 'rectTransform.pivot': expected [x, y]"), std::string::npos) << error;
+    EXPECT_EQ(engine::Instantiate(*broken.Value()).Error(), error);
 }
 
 // Sizes are remembered; each change above a stretched child reaches it: the parent's size, a new parent, a
