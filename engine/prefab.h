@@ -183,12 +183,12 @@ private:
     template <class T>
     T* ComponentOn(GameObject* target, std::string_view key) const;
 
+    template <class T>
+    static constexpr char kDecodedTag = 0;  // its address stands for the decoded type T
+
     const Prefab& m_prefab;
     GameObject* m_root;
     std::vector<GameObject*> m_sceneRoots;
-    template <class T>
-    static constexpr char kDecodedTag = 0;
-
     // The fields of the template component now reading and where its decoded values are kept.
     const nlohmann::json* m_fields = nullptr;
     DecodedCache* m_decoded = nullptr;
@@ -196,8 +196,8 @@ private:
 };
 
 // A parsed, validated template or scene. Immutable and shareable; instantiate it any number of times. Only
-// the components' decoded fields (ComponentSpec::decoded) are added to on instantiating, a cache of values
-// that depend on the template alone.
+// the caches of its components change on instantiating (ComponentSpec: the decoded fields, which depend on
+// the template alone, and the type's registry entry, looked up again when the registry has changed).
 class Prefab {
 public:
     static constexpr int kMaxNodeDepth = 32;
