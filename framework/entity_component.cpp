@@ -123,14 +123,16 @@ void EntityComponent::CompleteShow(PendingShow& show, float duration) {
     }
     entity->m_Id = show.Id;
     if (!show.IsNewInstance) entity->Handle()->GetTransform()->SetParent(show.Group->Root(), false);
+    entity->m_ShowOrder = m_NextShowOrder++;
     m_Loaded.push_back(entity);
+    if (logic->m_HasUpdate) m_Updated.push_back(entity);
     m_LoadedById[show.Id] = entity;
     if (show.IsNewInstance) logic->OnInit(show.UserData);
     logic->OnShow(show.UserData);
     auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
     e->m_Entity = entity;
     e->m_Duration = duration;
-    e->m_UserData = show.UserData;
+    e->m_UserData = std::move(show.UserData);  // the record is dropped after its completion
     m_Events.Fire(this, e);
 }
 
@@ -161,6 +163,7 @@ void EntityComponent::InternalHide(Entity* entity, bool isShutdown, const std::a
     }
     if (m_ParentOf.count(id) != 0) DetachEntity(id, userData);
     std::erase(m_Loaded, entity);
+    std::erase(m_Updated, entity);
     if (auto indexed = m_LoadedById.find(id); indexed != m_LoadedById.end() && indexed->second == entity)
         m_LoadedById.erase(indexed);
     ++m_LoadedRemovals;
@@ -263,12 +266,29 @@ std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const
 void EntityComponent::Update(float elapsed, float realElapsed) {
     // Shows ready from an earlier frame complete in request order; hooks may show or hide more.
     m_Pending.Update(realElapsed);
-    // Each is updated if still shown: certainly so while nothing was hidden since the list was copied.
-    m_Updating.assign(m_Loaded.begin(), m_Loaded.end());
-    const std::uint64_t removals = m_LoadedRemovals;
-    for (Entity* entity : m_Updating)
-        if (m_LoadedRemovals == removals || std::find(m_Loaded.begin(), m_Loaded.end(), entity) != m_Loaded.end())
-            if (EntityLogic* logic = entity->Logic()) logic->OnUpdate(elapsed, realElapsed);
+    // The entities shown when the pass begins, each while still shown. A hook's hides only take entries out
+    // of m_Updated, which stays in show order, so after one the pass goes on with the first entry shown after
+    // the entity just updated.
+    const std::uint64_t end = m_NextShowOrder;
+    for (std::size_t i = 0; i < m_Updated.size();) {
+        Entity* entity = m_Updated[i];
+        const std::uint64_t order = entity->m_ShowOrder;
+        if (order >= end) break;
+        const std::uint64_t removals = m_LoadedRemovals;
+        EntityLogic* logic = entity->Logic();
+        if (logic != nullptr) logic->OnUpdate(elapsed, realElapsed);
+        if (m_LoadedRemovals != removals) {
+            i = static_cast<std::size_t>(
+                std::upper_bound(m_Updated.begin(), m_Updated.end(), order,
+                                 [](std::uint64_t shown, const Entity* e) { return shown < e->m_ShowOrder; }) -
+                m_Updated.begin());
+        } else if (logic != nullptr && !logic->m_HasUpdate) {
+            // The base ran: the class has no update of its own.
+            m_Updated.erase(m_Updated.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
 }
 
 void EntityComponent::Shutdown() {

@@ -1,6 +1,7 @@
 // The entity manager: shows template instances under caller-chosen serial ids in named groups, with a
 // logic component of a given class; hides them (attached entities first) back into their group's pool;
-// attaches and detaches entities; and updates every shown entity's logic each framework update.
+// attaches and detaches entities; and updates every shown entity's logic each framework update, in show
+// order (a logic whose class has no update of its own is left out once its base OnUpdate has run).
 //
 // A show completes in a later framework update (the manager's update of a later frame): a new instance
 // is loaded through the resource service, instantiated under the group root and gets OnInit then OnShow;
@@ -143,8 +144,9 @@ private:
     std::uint64_t m_LoadedRemovals = 0;  // counts removals from m_Loaded
     // The entries of m_Loaded by id (ids of shown entities are unique).
     std::unordered_map<int, Entity*> m_LoadedById;
-    // The update's copy of m_Loaded, kept to reuse its storage.
-    std::vector<Entity*> m_Updating;
+    // The entries of m_Loaded whose logic may have an update of its own, in show order (so by m_ShowOrder).
+    std::vector<Entity*> m_Updated;
+    std::uint64_t m_NextShowOrder = 1;
     std::unordered_map<int, int> m_ParentOf;
     std::unordered_map<int, std::vector<int>> m_ChildrenOf;
     bool m_IsShutdown = false;

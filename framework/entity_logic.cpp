@@ -40,6 +40,6 @@ void EntityLogic::OnAttachTo(EntityLogic*, engine::Transform* parentTransform, c
 
 void EntityLogic::OnDetachFrom(EntityLogic*, const std::any&) { GetTransform()->SetParent(m_OriginalTransform); }
 
-void EntityLogic::OnUpdate(float, float) {}
+void EntityLogic::OnUpdate(float, float) { m_HasUpdate = false; }
 
 }  // namespace framework

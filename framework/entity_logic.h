@@ -3,10 +3,12 @@
 // instance. The base hooks are the framework's step that overrides call first: show makes the entity
 // available and visible, hide makes it invisible (its object inactive, so its routines end) and
 // unavailable, attach-to places it under the parent's transform and detach-from puts it back under its
-// group root.
+// group root. The update is the exception: its base does nothing and tells the manager that the class has
+// no update of its own, so an override does not call it.
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <typeindex>
 
@@ -39,6 +41,7 @@ private:
     framework::EntityGroup* m_EntityGroup = nullptr;
     engine::Ref<EntityLogic> m_Logic;
     std::type_index m_LogicType = typeid(void);  // the logic class the instance was made with
+    std::uint64_t m_ShowOrder = 0;               // rises with every completed show: the update goes by it
     bool m_InUse = false;                        // shown or being shown; else waiting in the pool
 };
 
@@ -61,7 +64,8 @@ public:
     virtual void OnDetached(EntityLogic* childEntity, const std::any& userData);
     virtual void OnAttachTo(EntityLogic* parentEntity, engine::Transform* parentTransform, const std::any& userData);
     virtual void OnDetachFrom(EntityLogic* parentEntity, const std::any& userData);
-    // Every framework update while shown.
+    // Every framework update while shown. The base does nothing, and once it has run the manager leaves the
+    // entity out of its updates for good; an override has no base to call.
     virtual void OnUpdate(float elapsed, float realElapsed);
 
 protected:
@@ -74,6 +78,7 @@ private:
     engine::Transform* m_OriginalTransform = nullptr;
     bool m_Available = false;
     bool m_Visible = false;
+    bool m_HasUpdate = true;  // false once the base OnUpdate ran: the class has no update of its own
 };
 
 }  // namespace framework

@@ -1,7 +1,9 @@
 #include "framework/entity_component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ namespace framework {
 namespace {
 
 std::vector<std::string>* g_Hooks = nullptr;
+std::vector<int>* g_Updated = nullptr;  // the ids whose logic ran its update, in order
 
 // Records each hook as "<hook> <id>[ <detail>]".
 class RecordingLogic : public EntityLogic {
@@ -47,11 +50,13 @@ public:
         EntityLogic::OnDetachFrom(parent, userData);
         Record("detachFrom", std::to_string(parent->Entity()->Id()));
     }
-    void OnUpdate(float elapsed, float realElapsed) override {
-        EntityLogic::OnUpdate(elapsed, realElapsed);
+    void OnUpdate(float, float) override {
         ++Updates;
+        if (g_Updated != nullptr) g_Updated->push_back(Entity()->Id());
+        if (auto action = std::exchange(DuringNextUpdate, nullptr)) action();
     }
     int Updates = 0;
+    std::function<void()> DuringNextUpdate;
 
 private:
     void Record(const std::string& hook, const std::string& detail = {}) {
@@ -59,11 +64,16 @@ private:
     }
 };
 
+// No update of its own.
+class PlainLogic : public EntityLogic {};
+
 class EntityComponentTest : public AssetServicesTest {
 protected:
     void SetUp() override {
         engine::RegisterComponent<RecordingLogic>("Test.RecordingLogic");
+        engine::RegisterComponent<PlainLogic>("Test.PlainLogic");
         g_Hooks = &m_Hooks;
+        g_Updated = &m_Updated;
         m_Assets->Add("Assets/Game/Entities/Plate.prefab", R"({"name": "Plate", "children": [{"name": "Cont"}]})");
         m_Assets->Add("Assets/Game/Entities/Part.prefab", R"({"name": "Part"})");
         m_Assets->Add("Assets/Game/Entities/Broken.prefab", R"({"name": "Broken", "colour": 1})");
@@ -75,6 +85,7 @@ protected:
     void TearDown() override {
         AssetServicesTest::TearDown();
         g_Hooks = nullptr;
+        g_Updated = nullptr;
     }
 
     void OnFailure(void*, const GameEventArgs& e) {
@@ -87,6 +98,7 @@ protected:
     ObjectPoolComponent* m_Pools = nullptr;
     EntityComponent* m_Entity = nullptr;
     std::vector<std::string> m_Hooks;
+    std::vector<int> m_Updated;
     std::vector<std::string> m_Failures;
 };
 
@@ -125,6 +137,28 @@ TEST_F(EntityComponentTest, ShowCompletesLaterAndAPooledInstanceIsReparentedAndS
     const int updates = logic->Updates;
     Step(2);
     EXPECT_EQ(logic->Updates, updates + 2);
+}
+
+// Each update goes over the entities shown when it begins, in show order, each only while still shown:
+// one hidden by an earlier entity's update is passed over, and an entity shown meanwhile waits for the next.
+TEST_F(EntityComponentTest, UpdatesGoInShowOrderOverTheEntitiesStillShown) {
+    for (int id : {-1, -3, -4, -5}) Show(id, "Part");
+    m_Entity->ShowEntity(-2, "Test.PlainLogic", "Assets/Game/Entities/Part.prefab", "HamburgGroup", 90);
+    Step();
+    EXPECT_EQ(m_Updated, (std::vector<int>{-1, -3, -4, -5}));
+
+    m_Updated.clear();
+    static_cast<RecordingLogic*>(m_Entity->GetEntity(-3)->Logic())->DuringNextUpdate = [this] {
+        m_Entity->HideEntity(-4);
+        m_Entity->HideEntity(-3);
+        Show(-6, "Part");
+        m_Entity->HideEntity(-2);
+    };
+    Step();
+    EXPECT_EQ(m_Updated, (std::vector<int>{-1, -3, -5}));
+    m_Updated.clear();
+    Step();
+    EXPECT_EQ(m_Updated, (std::vector<int>{-1, -5, -6}));
 }
 
 // The lookup by id follows hides and shows: an id freed by a hide finds nothing until shown again, and a
