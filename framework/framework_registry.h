@@ -47,6 +47,8 @@ private:
 
     // Sorted by priority, stable in registration order.
     std::vector<std::unique_ptr<FrameworkComponent>> m_Components;
+    // The entries of m_Components in the same order, less those whose Update turned out to do nothing.
+    std::vector<FrameworkComponent*> m_Updated;
     bool m_IsShutdown = false;
 };
 

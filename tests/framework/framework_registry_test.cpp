@@ -40,16 +40,20 @@ TEST(FrameworkRegistryTest, UpdatesByPriorityShutsDownInReverseOnce) {
         FrameworkRegistry registry;
         auto& procedure = registry.Add<ProcedureLike>();
         registry.Add<EventLike>();
-        registry.Add<ResourceLike>();
         EXPECT_EQ(registry.GetComponent<ProcedureLike>(), &procedure);
         EXPECT_EQ(registry.GetComponent<Absent>(), nullptr);
+        registry.Add<Absent>();  // its Update does nothing
 
+        registry.Update(0.1f, 0.1f);
+        // One registered after updates began takes its place in the order.
+        registry.Add<ResourceLike>();
         registry.Update(0.1f, 0.1f);
         registry.Shutdown();
         registry.Update(0.1f, 0.1f);
     }
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"update resource", "update event", "update procedure",
-                                                 "shutdown procedure", "shutdown event", "shutdown resource"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"update event", "update procedure", "update resource", "update event",
+                                                 "update procedure", "shutdown procedure", "shutdown event",
+                                                 "shutdown resource"}));
 }
 
 }  // namespace
