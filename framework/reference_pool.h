@@ -3,7 +3,7 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +21,7 @@ public:
     template <class T>
     static T* Acquire() {
         static_assert(std::is_base_of_v<IReference, T>, "pooled records derive from IReference");
-        auto& free = FreeList(typeid(T));
+        static std::vector<std::unique_ptr<IReference>>& free = FreeList(typeid(T));
         if (free.empty()) return new T();
         T* record = static_cast<T*>(free.back().release());
         free.pop_back();
@@ -32,7 +32,8 @@ public:
     static void Release(IReference* record);
 
 private:
-    static std::vector<std::unique_ptr<IReference>>& FreeList(std::type_index type);
+    // The list of the class; its address never changes.
+    static std::vector<std::unique_ptr<IReference>>& FreeList(const std::type_info& type);
 };
 
 }  // namespace framework
