@@ -53,7 +53,8 @@ public:
         std::function<void(const Record&)> Discard;
         // Reports a request whose template failed.
         std::function<void(const Record&, const std::string& errorMessage)> Fail;
-        // Hands over a ready request, with the real time it took.
+        // Hands over a ready request, with the real time it took; the record is dropped after, so it may be
+        // taken from.
         std::function<void(Record&, float duration)> Complete;
     };
 
@@ -69,9 +70,10 @@ public:
         const int id = record.Id;
         const std::uint64_t ticket = record.Ticket;
         const bool load = record.Instance == nullptr;
-        const std::string assetName = record.AssetName;
         m_Records.push_back(std::move(record));
         if (!load) return;
+        // A copy: an answer inside the call may take the record off the list.
+        const std::string assetName = m_Records.back().AssetName;
         m_Resource.LoadAsset(assetName, AssetKind::Template, priority,
                              {[this, id, ticket](const std::string&, const std::any& asset, float, const std::any&) {
                                   OnLoaded(id, ticket, asset);

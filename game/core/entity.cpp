@@ -1,6 +1,7 @@
 // The entity base's initialisation and show steps.
 #include "game/core/entity.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/animation.h"
@@ -45,7 +46,13 @@ void Entity::OnHide(bool isShutdown, const std::any& userData) {
 }
 
 void Entity::LoadPrefabForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded) {
-    ItemResourceHelper::SharedInstance().LoadPrefab(
+    ItemResourceHelper& assets = ItemResourceHelper::SharedInstance();
+    // A cached template is answered inside the call, so in the show of now, unless the entity is destroyed.
+    if (const std::shared_ptr<const engine::Prefab> cached = assets.GetCachedPrefab(assetPath)) {
+        if (IsAlive()) onLoaded(*cached);
+        return;
+    }
+    assets.LoadPrefab(
         assetPath,
         ForThisShow(this,
                     [onLoaded = std::move(onLoaded)](Entity&, std::shared_ptr<const engine::Prefab> prefab) {

@@ -1,9 +1,13 @@
 // The entity base's show step: the record from the user data, the object's name, position, rotation and
-// scale one, and the error for user data that is no record.
+// scale one, and the error for user data that is no record; its update step and its template loads.
 #include "game/core/entity.h"
 
 #include <any>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +17,10 @@
 #include "engine/type_registry.h"
 #include "engine/ui_registration.h"
 #include "framework/entity_component.h"
+#include "framework/framework_registry.h"
 #include "framework/object_pool_component.h"
+#include "game/core/game_entry.h"
+#include "game/core/item_resource_helper.h"
 #include "tests/support/asset_services_fixture.h"
 
 namespace Quillory {
@@ -27,6 +34,15 @@ public:
 class Probe : public Entity {
 public:
     const std::shared_ptr<EntityData>& Data() const { return m_EntityData; }
+    // An update of its own that begins with the base step, as the game's entities do.
+    void OnUpdate(float elapsed, float realElapsed) override {
+        Entity::OnUpdate(elapsed, realElapsed);
+        ++Updates;
+    }
+    int Updates = 0;
+    void Load(const std::string& path, std::function<void(const engine::Prefab&)> onLoaded) {
+        LoadPrefabForThisShow(path, std::move(onLoaded));
+    }
 };
 
 class EntityTest : public framework::AssetServicesTest {
@@ -41,10 +57,14 @@ protected:
         auto& pools = m_Registry.Add<framework::ObjectPoolComponent>();
         m_Entities = &m_Registry.Add<framework::EntityComponent>(*m_Resource, *m_Events, pools);
         m_Entities->AddEntityGroup("HamburgGroup");
+        GameEntry::InitBuiltinComponents(m_Registry);
+        ItemResourceHelper::SharedInstance().ClearAllCachedAssets();
     }
     void TearDown() override {
         AssetServicesTest::TearDown();
         engine::ComponentRegistry::Instance().Unregister("Test.EntityProbe");
+        ItemResourceHelper::SharedInstance().ClearAllCachedAssets();
+        GameEntry::InitBuiltinComponents(framework::FrameworkRegistry{});
     }
 
     // Shows the template as entity id with the user data and returns its logic once shown.
@@ -106,6 +126,39 @@ TEST_F(EntityTest, ANewRecordReplacesTheOldOneWhenAPooledInstanceIsShownAgain) {
     Probe* again = Show(-2, std::any(3));
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->Data(), nullptr);
+}
+
+// The base step an override runs leaves the entity in the manager's updates.
+TEST_F(EntityTest, AnUpdateOfItsOwnThatRunsTheBaseStepRunsEveryFrame) {
+    Probe* probe = Show(-1, std::shared_ptr<EntityData>(std::make_shared<Record>(-1, 102)));
+    ASSERT_NE(probe, nullptr);
+    const int updates = probe->Updates;
+    Step(3);
+    EXPECT_EQ(probe->Updates, updates + 3);
+}
+
+// A template goes only to the show that asked for it: inside the call once cached, never to an entity hidden
+// or destroyed since.
+TEST_F(EntityTest, ATemplateIsHandedOverOnlyInTheShowThatAskedForIt) {
+    std::vector<std::string> answers;
+    auto answer = [&answers](std::string what) {
+        return [&answers, what](const engine::Prefab& prefab) { answers.push_back(what + " " + prefab.Name()); };
+    };
+    Probe* probe = Show(-1, std::shared_ptr<EntityData>(std::make_shared<Record>(-1, 102)));
+    ASSERT_NE(probe, nullptr);
+    probe->Load("Assets/Part.prefab", answer("hidden"));
+    m_Entities->HideEntity(-1);
+    Step(2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(ItemResourceHelper::SharedInstance().HasCachedPrefab("Assets/Part.prefab"));
+
+    Probe* again = Show(-2, std::shared_ptr<EntityData>(std::make_shared<Record>(-2, 102)));
+    ASSERT_EQ(again, probe);
+    again->Load("Assets/Part.prefab", answer("cached"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"cached Part"}));
+    engine::Destroy(again->GetGameObject());
+    again->Load("Assets/Part.prefab", answer("destroyed"));
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST_F(EntityTest, TheAnimationComponentIsCachedAtInitialisation) {
