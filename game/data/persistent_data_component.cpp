@@ -135,6 +135,7 @@ void PersistentDataComponent::AddOnlyInMemoryKey(const std::string& key) {
 
 void PersistentDataComponent::Remove(const std::string& key) {
     m_PlayerLevelEntry = nullptr;
+    m_CurrentLevelEntry = nullptr;
     m_CachedIntData.erase(key);
     m_CachedBoolData.erase(key);
     ++m_BoolDataVersion;
@@ -158,6 +159,7 @@ void PersistentDataComponent::Synchronize(bool abnormal) {
 
 void PersistentDataComponent::Clear() {
     m_PlayerLevelEntry = nullptr;
+    m_CurrentLevelEntry = nullptr;
     m_CachedIntData.clear();
     m_CachedBoolData.clear();
     ++m_BoolDataVersion;
@@ -245,10 +247,15 @@ void PersistentDataComponent::ReportGain(AchievementEventType type, const BigInt
 }
 
 std::optional<BigInteger> PersistentDataComponent::ReadAmount(const std::string& key) {
-    const std::optional<std::string> text = GetStringValue(key);
-    if (!text) return std::nullopt;
+    const std::string* text = CachedString(key);
+    if (text == nullptr) return std::nullopt;
+    if (const auto parsed = m_ParsedAmounts.find(key);
+        parsed != m_ParsedAmounts.end() && parsed->second.First() == *text)
+        return parsed->second.Second();
     try {
-        return BigInteger(*text);
+        BigInteger amount(*text);
+        m_ParsedAmounts.insert_or_assign(key, Pair<std::string, BigInteger>(*text, amount));
+        return amount;
     } catch (const BigIntegerException& e) {
         ReportBadValue(key, *text, e.what());
     } catch (const std::out_of_range& e) {
@@ -269,9 +276,8 @@ std::optional<BigInteger> PersistentDataComponent::CheckedSum(const std::string&
 }
 
 BigInteger PersistentDataComponent::GetCoinCount() {
-    const DRParam* param = FindParam("Defalut_Resource");
     if (std::optional<BigInteger> saved = ReadAmount(SaveKeys::CoinCount)) return std::move(*saved);
-    if (param) return DefaultResource(*param, 0).value_or(0);
+    if (const DRParam* param = FindParam("Defalut_Resource")) return DefaultResource(*param, 0).value_or(0);
     return 0;
 }
 
@@ -327,13 +333,15 @@ void PersistentDataComponent::AddDiamondCount(const BigInteger& diff) {
     SetDiamondCount(sum < 0 ? 0 : (sum > most ? most : sum).ToInt());
 }
 
-int PersistentDataComponent::GetPlayerLevel() {
-    if (m_PlayerLevelEntry == nullptr) {
-        GetIntValue(SaveKeys::PlayerLevel, 0);
-        m_PlayerLevelEntry = &m_CachedIntData.find(SaveKeys::PlayerLevel)->second;
+int PersistentDataComponent::IntEntry(int*& entry, const char* key, int defaultValue) {
+    if (entry == nullptr) {
+        GetIntValue(key, defaultValue);
+        entry = &m_CachedIntData.find(key)->second;
     }
-    return *m_PlayerLevelEntry;
+    return *entry;
 }
+
+int PersistentDataComponent::GetPlayerLevel() { return IntEntry(m_PlayerLevelEntry, SaveKeys::PlayerLevel, 0); }
 
 void PersistentDataComponent::SetPlayerLevel(int level) {
     SetIntValue(SaveKeys::PlayerLevel, level);
@@ -341,7 +349,7 @@ void PersistentDataComponent::SetPlayerLevel(int level) {
     if (MobileSDKComponent* sdk = GameEntry::MobileSDK()) sdk->SendPlayerLevelMessage(std::to_string(level));
 }
 
-int PersistentDataComponent::GetCurrentLevel() { return GetIntValue(SaveKeys::CurrentLevel, 1); }
+int PersistentDataComponent::GetCurrentLevel() { return IntEntry(m_CurrentLevelEntry, SaveKeys::CurrentLevel, 1); }
 void PersistentDataComponent::SetCurrentLevel(int levelId) { SetIntValue(SaveKeys::CurrentLevel, levelId); }
 
 // ---- Scenes ----
@@ -417,7 +425,7 @@ PersistentDataComponent::WorkStationStatus& PersistentDataComponent::WorkStation
 std::size_t PersistentDataComponent::StationSceneIndex(int sceneId) {
     for (std::size_t i = 0; i < m_WorkStationStatus.size(); ++i)
         if (m_WorkStationStatus[i].SceneId == sceneId) return i;
-    m_WorkStationStatus.push_back({sceneId, {}});
+    m_WorkStationStatus.emplace_back().SceneId = sceneId;
     return m_WorkStationStatus.size() - 1;
 }
 
@@ -439,6 +447,23 @@ bool PersistentDataComponent::WorkStationIsUnlock(int stationIndex, int sceneId)
         status.Version = m_BoolDataVersion;
     }
     return status.Unlocked;
+}
+
+std::uint32_t PersistentDataComponent::UnlockedStations(int sceneId, int count) {
+    count = std::clamp(count, 0, 32);
+    if (m_StationScene >= m_WorkStationStatus.size() || m_WorkStationStatus[m_StationScene].SceneId != sceneId)
+        m_StationScene = StationSceneIndex(sceneId);
+    if (const SceneStations& known = m_WorkStationStatus[m_StationScene];
+        known.MaskVersion == m_BoolDataVersion && known.MaskCount == count)
+        return known.Mask;
+    std::uint32_t mask = 0;
+    for (int i = 0; i < count; ++i)
+        if (WorkStationIsUnlock(i, sceneId)) mask |= std::uint32_t{1} << i;
+    SceneStations& scene = m_WorkStationStatus[m_StationScene];
+    scene.Mask = mask;
+    scene.MaskCount = count;
+    scene.MaskVersion = m_BoolDataVersion;
+    return mask;
 }
 
 bool PersistentDataComponent::WorkStationCanUnlock(int stationIndex, int sceneId) {

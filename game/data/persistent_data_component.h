@@ -104,6 +104,9 @@ public:
     // Work stations (station 0 is always open). The answer is remembered per station and scene until a bool
     // value is set or removed (the restaurant asks every frame).
     bool WorkStationIsUnlock(int stationIndex, int sceneId);
+    // Bit i set for each station i below count (at most 32) that WorkStationIsUnlock answers open; the
+    // mask is remembered per scene under the same rule as those answers.
+    std::uint32_t UnlockedStations(int sceneId, int count);
     // Throws std::invalid_argument "Invalid station index" for station 0.
     bool WorkStationCanUnlock(int stationIndex, int sceneId);
     bool UnlockWorkStation(int stationIndex, int sceneId);
@@ -209,13 +212,17 @@ public:
 
 private:
     void ReportGain(AchievementEventType type, const BigInteger& gain);
-    // The saved amount under the key; none when absent or unreadable (logged).
+    // The saved amount under the key; none when absent or unreadable (logged). The text last read as an
+    // amount is kept per key with its amount, so the balances shown every few frames are parsed once per
+    // change.
     std::optional<BigInteger> ReadAmount(const std::string& key);
     // amount + diff; none (logged with the key) when the sum is beyond the big integer's capacity.
     static std::optional<BigInteger> CheckedSum(const std::string& key, const BigInteger& amount,
                                                 const BigInteger& diff);
     // Scene 0 stands for the current scene.
     int SceneOrCurrent(int sceneId);
+    // The int cache's entry of the key, read as GetIntValue reads it when `entry` is null, and kept there.
+    int IntEntry(int*& entry, const char* key, int defaultValue);
     // The key of a save_keys.h format with one number, formatted once per format and number (the restaurant
     // asks for burger levels and upgrade lines several times a frame).
     const std::string& NumberedKey(const char* format, int number);
@@ -240,6 +247,11 @@ private:
     struct SceneStations {
         int SceneId = 0;
         std::vector<WorkStationStatus> Stations;  // by station index
+        // The last UnlockedStations answer, for MaskCount stations, good while m_BoolDataVersion equals
+        // MaskVersion.
+        std::uint32_t Mask = 0;
+        int MaskCount = 0;
+        std::uint64_t MaskVersion = 0;
     };
     // Station index 1 or more. The scene of the last question is looked up first.
     WorkStationStatus& WorkStationStatusOf(int stationIndex, int sceneId);
@@ -264,11 +276,15 @@ private:
     // The scenes asked about, in the order of their first question.
     std::vector<SceneStations> m_WorkStationStatus;
     std::size_t m_StationScene = 0;
-    // The int cache's entry of the player level (asked every frame by the main screen), found on the first
-    // read and forgotten whenever entries are erased (Remove, Clear); a set value is written into the entry.
+    // The int cache's entries of the player level (asked every frame by the main screen) and of the current
+    // scene (asked by every chef clip and upgrade line), found on the first read and forgotten whenever
+    // entries are erased (Remove, Clear); a set value is written into the entry.
     int* m_PlayerLevelEntry = nullptr;
+    int* m_CurrentLevelEntry = nullptr;
     // The last text ReadMoment parsed and its moment (parsing is a function of the text alone).
     std::optional<Pair<std::string, engine::DateTime>> m_LastMoment;
+    // By key: the last text ReadAmount parsed and its amount (likewise a function of the text alone).
+    std::unordered_map<std::string, Pair<std::string, BigInteger>> m_ParsedAmounts;
     // Bumped whenever a cached bool value is set, removed or cleared; a getter's first read of a key caches
     // what any later read answers, so it leaves the version alone.
     std::uint64_t m_BoolDataVersion = 1;

@@ -3,6 +3,7 @@
 // wait for the vertical conveyor; at the top a plate goes to seat 3 or onto a top conveyor, and at its seat
 // the scene fires the checkout. The chef animations follow the lines' making state.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "engine/random.h"
@@ -145,15 +146,14 @@ void GameBackground::HandOverPlates() {
 
 void GameBackground::UpdateChefStates() {
     if (mScene == nullptr) return;
-    PersistentDataComponent* save = GameEntry::PersistentData();
-    const int sceneId = mScene->Id();
-    const int count = static_cast<int>(std::min(m_LineConvoyers.size(), m_WorkStations.size()));
-    for (int i = 0; i < count; ++i) {
-        if (!save->WorkStationIsUnlock(i, sceneId)) continue;
+    const std::size_t count = std::min(m_LineConvoyers.size(), m_WorkStations.size());
+    const std::uint32_t unlocked = GameEntry::PersistentData()->UnlockedStations(mScene->Id(), static_cast<int>(count));
+    if (MakingFlags.size() < count) MakingFlags.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((unlocked >> i & 1u) == 0) continue;
         WorkStation* station = m_WorkStations[i];
         const LineState c = m_LineConvoyers[i]->MakingFlag();
-        if (MakingFlags.size() <= static_cast<std::size_t>(i)) MakingFlags.resize(static_cast<std::size_t>(i) + 1);
-        std::optional<LineState>& previous = MakingFlags[static_cast<std::size_t>(i)];
+        std::optional<LineState>& previous = MakingFlags[i];
         if (!previous) {
             previous = c;
             if (c == LineState::Standing)

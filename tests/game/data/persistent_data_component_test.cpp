@@ -183,22 +183,37 @@ TEST_F(PersistentDataTest, NumberedKeysKeepToTheirFormatAndNumber) {
     EXPECT_EQ(Data->GetSpeedLevel(0), 6);
 }
 
-// The player level is read from its cache entry, which follows every write and is found again after a removal.
-TEST_F(PersistentDataTest, ThePlayerLevelFollowsEveryWriteAndRemoval) {
-    Store().SetInt("Player_Level", 4);
-    EXPECT_EQ(Data->GetPlayerLevel(), 4);
-    Data->SetPlayerLevel(6);
-    EXPECT_EQ(Data->GetPlayerLevel(), 6);
-    Data->SetIntValue("Player_Level", 7, true);
-    EXPECT_EQ(Data->GetPlayerLevel(), 7);
-    Data->Remove("Player_Level");
-    EXPECT_EQ(Data->GetPlayerLevel(), 0);
-    Data->SetPlayerLevel(9);
-    Data->Remove("Unrelated");
-    EXPECT_EQ(Data->GetPlayerLevel(), 9);
-    Data->Clear();
-    Store().SetInt("Player_Level", 3);
-    EXPECT_EQ(Data->GetPlayerLevel(), 3);
+// The player level and the current scene are read from their cache entries, which follow every write and are
+// found again after a removal.
+TEST_F(PersistentDataTest, ThePlayerLevelAndTheCurrentSceneFollowEveryWriteAndRemoval) {
+    const struct {
+        const char* Key;
+        int Default;
+        int (PersistentDataComponent::*Get)();
+        void (PersistentDataComponent::*Set)(int);
+    } cases[] = {
+        {"Player_Level", 0, &PersistentDataComponent::GetPlayerLevel, &PersistentDataComponent::SetPlayerLevel},
+        {"CurrentLevel", 1, &PersistentDataComponent::GetCurrentLevel, &PersistentDataComponent::SetCurrentLevel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        PersistentDataComponent& data = *Data;
+        data.Clear();
+        Store().SetInt(c.Key, 4);
+        EXPECT_EQ((data.*c.Get)(), 4);
+        (data.*c.Set)(6);
+        EXPECT_EQ((data.*c.Get)(), 6);
+        data.SetIntValue(c.Key, 7, true);
+        EXPECT_EQ((data.*c.Get)(), 7);
+        data.Remove(c.Key);
+        EXPECT_EQ((data.*c.Get)(), c.Default);
+        (data.*c.Set)(9);
+        data.Remove("Unrelated");
+        EXPECT_EQ((data.*c.Get)(), 9);
+        data.Clear();
+        Store().SetInt(c.Key, 3);
+        EXPECT_EQ((data.*c.Get)(), 3);
+    }
 }
 
 // The boss time read every frame is parsed from its text once; a new or unreadable text is read anew.
@@ -221,6 +236,25 @@ TEST_F(PersistentDataTest, TheBossTimeFollowsItsSavedText) {
     Data->Remove("BossTime");
     EXPECT_FALSE(Data->HasBossTime());
     EXPECT_EQ(Data->GetPrevBossTime(), engine::DateTime::MinValue());
+}
+
+// The balances shown every few frames are parsed once per text; every new text, written by a setter or
+// behind the cache after a removal, is read anew.
+TEST_F(PersistentDataTest, TheBalancesFollowTheirSavedTexts) {
+    Data->SetCoinCount(BigInteger(40));
+    Data->SetScore(BigInteger(9));
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(40));
+    EXPECT_EQ(Data->GetScore(), BigInteger(9));
+    EXPECT_TRUE(Data->AddCoinCount(BigInteger(2)));
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(42));
+    Data->SetStringValue("CoinCount", "77");
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(77));
+    EXPECT_EQ(Data->GetScore(), BigInteger(9));
+    Data->Remove("CoinCount");
+    Store().SetString("CoinCount", "5");
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(5));
+    Data->Remove("CoinCount");
+    EXPECT_EQ(Data->GetCoinCount(), BigInteger(500)) << "absent: the parameter's coins";
 }
 
 TEST_F(PersistentDataTest, UnreadableSavedTextIsLoggedReadAsAbsentAndKept) {
@@ -389,25 +423,32 @@ TEST_F(PersistentDataTest, StationUnlockAnswerFollowsTheSavedFlag) {
     LoadTable<DRBurger>("Burger", {BurgerRow(201, 0, 2, 0), BurgerRow(202, 0, 2, 0)});
     const std::string key = "WorkStationStatus1_SceneId2";
 
-    ASSERT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    // Station 0 is always open; the mask of stations 0 to 2 follows station 1's answer.
+    const auto expectOpen = [&](bool open) {
+        EXPECT_EQ(Data->WorkStationIsUnlock(1, 2), open);
+        EXPECT_EQ(Data->UnlockedStations(2, 3), open ? 0b011u : 0b001u);
+    };
+    expectOpen(false);
     EXPECT_TRUE(Data->UnlockWorkStation(1, 2));
-    EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
+    expectOpen(true);
 
     Data->SetBoolValue(key, false);
-    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    expectOpen(false);
     Data->SetBoolValue(key, true, true);
-    EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
+    expectOpen(true);
 
     // Removed, the flag is read from the store again: gone there too, so locked.
     Data->Remove(key);
-    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    expectOpen(false);
 
     // Written behind the cache's back and then the cache dropped: the store's value counts.
     Store().SetInt(key, 1);
-    EXPECT_FALSE(Data->WorkStationIsUnlock(1, 2));
+    expectOpen(false);
     Data->Clear();
     Store().SetInt(key, 1);
-    EXPECT_TRUE(Data->WorkStationIsUnlock(1, 2));
+    expectOpen(true);
+    EXPECT_EQ(Data->UnlockedStations(2, 1), 0b001u) << "only the stations asked for";
+    EXPECT_EQ(Data->UnlockedStations(3, 3), 0b001u) << "by scene";
     EXPECT_FALSE(Data->WorkStationIsUnlock(1, 3));
     EXPECT_FALSE(Data->WorkStationIsUnlock(2, 1));
     EXPECT_FALSE(Data->WorkStationIsUnlock(-1, 2));
