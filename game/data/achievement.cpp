@@ -1,6 +1,9 @@
 // The achievement record's saved form.
 #include "game/data/achievement.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -24,6 +27,22 @@ int ReadInt(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::string Achievement::ToJson() const {
+    // A counter of printable characters that need no escape (every counter the record itself writes) is put
+    // in the text as it is, the form the JSON writer gives; any other goes through the writer.
+    const bool plain =
+        std::all_of(val.begin(), val.end(), [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (plain) {
+        std::array<char, 16> number;
+        std::string text = "{\"id\":";
+        text.reserve(32 + val.size());
+        text.append(number.data(), std::to_chars(number.data(), number.data() + number.size(), id).ptr);
+        text += ",\"level\":";
+        text.append(number.data(), std::to_chars(number.data(), number.data() + number.size(), level).ptr);
+        text += ",\"val\":\"";
+        text += val;
+        text += "\"}";
+        return text;
+    }
     nlohmann::ordered_json json;
     json["id"] = id;
     json["level"] = level;
