@@ -291,7 +291,7 @@ void Customer::SetFace(const std::shared_ptr<const engine::Sprite>& mouth,
 
 void Customer::OnUpdate(float elapsed, float realElapsed) {
     Entity::OnUpdate(elapsed, realElapsed);
-    if (GamePaused() || !goSeat) return;
+    if (!goSeat || GamePaused()) return;
     if (m_IsVip && !isLeaving) {
         ComeDown(elapsed);
     } else {

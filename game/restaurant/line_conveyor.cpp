@@ -171,13 +171,6 @@ void LineConveyor::ChildResLoaded() {
     }
 }
 
-LineState LineConveyor::MakingFlag() const {
-    const bool hasParts = !mChildList.empty();
-    if (VipSpeed > 1) return hasParts ? LineState::Hurrying : LineState::Standing;
-    if (!clicked) return moving ? LineState::Working : LineState::Standing;
-    return hasParts ? LineState::Hurrying : LineState::SpeedUpIdle;
-}
-
 void LineConveyor::SpeedUp(bool useProperty) {
     const std::optional<int> duration = SpeedUpDuration(useProperty);
     if (!duration) return;
@@ -244,7 +237,9 @@ void LineConveyor::TextureAnimate() {
 
     const bool leftToRight = Direction() == ConveyorDirection::LeftToRight;
     if (auto* renderer = GetComponent<engine::SpriteRenderer>()) {
-        if (auto material = renderer->GetMaterial()) {
+        // The renderer's first material, as GetMaterial answers, without copying its pointer.
+        const std::vector<std::shared_ptr<engine::Material>>& materials = renderer->Materials();
+        if (engine::Material* material = materials.empty() ? nullptr : materials.front().get()) {
             const float scroll = step / kTextureUnitsPerOffset;
             material->SetMainTextureOffset(material->MainTextureOffset() +
                                            engine::Vector2(leftToRight ? -scroll : scroll, 0));
@@ -252,22 +247,28 @@ void LineConveyor::TextureAnimate() {
     }
 
     if (mChildList.empty()) return;
-    for (const auto& item : mChildList) {
-        if (engine::GameObject* part = PartObject(item.First())) {
-            engine::Transform* transform = part->GetTransform();
+    // Moving parts shows and hides no entity, so the front part found first is the one checked after.
+    engine::GameObject* front = nullptr;
+    for (std::size_t i = 0; i < mChildList.size(); ++i) {
+        engine::GameObject* part = PartObject(mChildList[i].First());
+        if (part == nullptr) continue;
+        engine::Transform* transform = part->GetTransform();
+        if (i == 0) {
+            front = part;
+            transform->SetPosition(engine::Vector3::MoveTowards(m_FrontPosition.Position(*transform), tagPos, step));
+        } else {
             transform->SetPosition(engine::Vector3::MoveTowards(transform->Position(), tagPos, step));
         }
     }
 
     const int frontId = mChildList.front().First();
-    const engine::GameObject* front = PartObject(frontId);
     if (front == nullptr) {
         // Hidden by someone else: take it off as arrived, so the station still gets the part. One that is
         // still being shown just waits.
         if (!GameEntry::Entity()->IsLoadingEntity(frontId)) RemoveFirstRes();
         return;
     }
-    const float x0 = front->GetTransform()->Position().x;
+    const float x0 = m_FrontPosition.Position(*front->GetTransform()).x;
     if (preMoving) {
         const bool nearEnd =
             leftToRight ? x0 >= tagPos.x - kPreMoveStopDistance : x0 <= tagPos.x + kPreMoveStopDistance;

@@ -14,6 +14,7 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "game/core/pair.h"
+#include "game/core/world_position_cache.h"
 #include "game/restaurant/conveyor_base.h"
 
 namespace engine {
@@ -55,8 +56,13 @@ public:
     // A part of this line has its picture; the row starts once all of them have.
     void ChildResLoaded();
 
-    // The line state for the chef.
-    LineState MakingFlag() const;
+    // The line state for the chef (asked for every line each frame).
+    LineState MakingFlag() const {
+        const bool hasParts = !mChildList.empty();
+        if (VipSpeed > 1) return hasParts ? LineState::Hurrying : LineState::Standing;
+        if (!clicked) return moving ? LineState::Working : LineState::Standing;
+        return hasParts ? LineState::Hurrying : LineState::SpeedUpIdle;
+    }
 
     // Starts (or restarts) a speed-up: for the making tool's duration with useProperty, else for the
     // "Touch_SpeedUp" seconds; fires CommonEvent ManualSpeedUp.
@@ -97,6 +103,8 @@ private:
     float m_WorkStationWidth = 0.0f;
     float m_WorkStationHeight = 0.0f;
     engine::RoutineHandle speedCor;
+    // The front part's world position: read after each tick's move and again before the next one.
+    WorldPositionCache m_FrontPosition;
 };
 
 }  // namespace Quillory

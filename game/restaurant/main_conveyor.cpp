@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/material.h"
@@ -54,10 +56,9 @@ float MainConveyor::CurrentSpeed() const { return VipSpeed > 1 ? VipSpeed : Spee
 bool MainConveyor::QueuePlate(Plate* plate, bool ignoreDistance) {
     if (!m_PlatesReady || plate == nullptr) return false;
     if (ignoreDistance) {
-        engine::Transform* transform = plate->GetTransform();
         plates.emplace_back(plate);
-        const engine::Vector3 p = transform->Position();
-        transform->SetPosition(engine::Vector3(0, p.y, p.z));
+        const engine::Vector3 p = plate->WorldPosition();
+        plate->GetTransform()->SetPosition(engine::Vector3(0, p.y, p.z));
         plate->SetMainConveyorFlag(true);
         return true;
     }
@@ -78,18 +79,17 @@ engine::Routine MainConveyor::GetPlateIn(engine::Ref<Plate> plate) {
     plate->SetMainConveyorFlag(false);
     plates.push_back(plate);
     float t = 0;
-    const float x0 = plate->GetTransform()->Position().x;
+    const float x0 = plate->WorldPosition().x;
     while (t < PlateGetInDuration) {
         t += engine::Time::FixedDeltaTime();
-        engine::Transform* transform = plate->GetTransform();
-        const engine::Vector3 p = transform->Position();
-        transform->SetPosition(engine::Vector3(engine::Mathf::Lerp(x0, 0, t / PlateGetInDuration), p.y, p.z));
+        const engine::Vector3 p = plate->WorldPosition();
+        plate->GetTransform()->SetPosition(
+            engine::Vector3(engine::Mathf::Lerp(x0, 0, t / PlateGetInDuration), p.y, p.z));
         co_await engine::EndOfFrame();
         if (!plate) co_return;
     }
-    engine::Transform* transform = plate->GetTransform();
-    const engine::Vector3 p = transform->Position();
-    transform->SetPosition(engine::Vector3(0, p.y, p.z));
+    const engine::Vector3 p = plate->WorldPosition();
+    plate->GetTransform()->SetPosition(engine::Vector3(0, p.y, p.z));
     plate->SetMainConveyorFlag(true);
 }
 
@@ -109,19 +109,18 @@ void MainConveyor::Update() {
         ScrollBelt(engine::Vector2(0, -step / kTextureUnitsPerOffset));
         for (const auto& plate : plates) {
             if (!plate->MainConveyorFlag()) continue;
-            engine::Transform* transform = plate->GetTransform();
-            transform->SetPosition(engine::Vector3::MoveTowards(transform->Position(), targetPos, step));
-            if (std::fabs(transform->Position().y - targetPos.y) < kTopTolerance) arrived = plate;
+            plate->GetTransform()->SetPosition(engine::Vector3::MoveTowards(plate->WorldPosition(), targetPos, step));
+            if (std::fabs(plate->WorldPosition().y - targetPos.y) < kTopTolerance) arrived = plate;
         }
     } else {
         const float scroll = step / kTextureUnitsPerOffset;
         ScrollBelt(engine::Vector2(Direction() == ConveyorDirection::LeftToRight ? -scroll : scroll, 0));
         for (const auto& plate : plates) {
-            engine::Transform* transform = plate->GetTransform();
-            const engine::Vector3 p = transform->Position();
+            const engine::Vector3 p = plate->WorldPosition();
             const float targetX = BurgerUtility::CustomerIndexToPos(plate->GetCustomerIndex());
-            transform->SetPosition(engine::Vector3::MoveTowards(p, engine::Vector3(targetX, p.y, p.z), step));
-            if (std::fabs(transform->Position().x - targetX) < kSeatTolerance) arrived = plate;
+            plate->GetTransform()->SetPosition(
+                engine::Vector3::MoveTowards(p, engine::Vector3(targetX, p.y, p.z), step));
+            if (std::fabs(plate->WorldPosition().x - targetX) < kSeatTolerance) arrived = plate;
         }
     }
     if (!arrived) return;
@@ -132,7 +131,10 @@ void MainConveyor::Update() {
 void MainConveyor::ScrollBelt(engine::Vector2 delta) {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (renderer == nullptr) return;
-    if (auto material = renderer->GetMaterial()) material->SetMainTextureOffset(material->MainTextureOffset() + delta);
+    // The renderer's first material, as GetMaterial answers, without copying its pointer.
+    const std::vector<std::shared_ptr<engine::Material>>& materials = renderer->Materials();
+    if (engine::Material* material = materials.empty() ? nullptr : materials.front().get())
+        material->SetMainTextureOffset(material->MainTextureOffset() + delta);
 }
 
 void MainConveyor::Fire(PlateTarget target, const engine::Ref<Plate>& plate) {

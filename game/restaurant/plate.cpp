@@ -225,7 +225,7 @@ void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {
 
 void Plate::OnUpdate(float elapsed, float realElapsed) {
     Entity::OnUpdate(elapsed, realElapsed);
-    if (engine::Time::TimeScale() <= 0.0f || !flagPlayAnim) return;
+    if (!flagPlayAnim || engine::Time::TimeScale() <= 0.0f) return;
     if (!flagShown) {
         const HamBurgResourceBase* top = ChildResources.empty() ? nullptr : ChildResources.back().Get();
         if (top == nullptr || !IsBurgerTop(top->ResourceTypeId())) return;

@@ -117,7 +117,8 @@ public:
     void SetMainConveyorFlag(bool onVertical) { m_MainConveyorFlag = onVertical; }
     engine::GameObject* VipBurgerObject() const { return m_VipBurgerObject.Get(); }
     // The plate's world position, computed again only after the plate or one of its ancestors changed (the
-    // vertical conveyor compares every waiting plate with every plate on it each frame).
+    // vertical conveyor compares every waiting plate with every plate on it each frame; the conveyors read it
+    // before and after each move, so the read after a move serves the next frame's reads).
     engine::Vector3 WorldPosition() { return m_WorldPosition.Position(*GetTransform()); }
 
 private:

@@ -236,6 +236,28 @@ TEST_F(LineConveyorRulesTest, WorkingStepFollowsModeAndMakingTime) {
     }
 }
 
+// A front part moved by anyone else between two ticks, itself or through its parent, moves on from its new
+// place.
+TEST_F(LineConveyorRulesTest, AFrontPartMovedBetweenTicksMovesOnFromItsNewPlace) {
+    for (const bool moveParent : {false, true}) {
+        SCOPED_TRACE(moveParent ? "parent moved" : "part moved");
+        LineConveyor* line = MakeLine(ConveyorDirection::LeftToRight);
+        const auto row = PutRow(*line, {100, 10301, 20201, 101}, 2);
+        Tick(13 + 14 + 1);
+        ASSERT_EQ(line->MakingFlag(), LineState::Working);
+        engine::Transform* part = EntityObject(row[0].First())->GetTransform();
+        engine::Transform* moved = moveParent ? part->Parent() : part;
+        ASSERT_NE(moved, nullptr);
+        const engine::Vector3 origin = moved->Position();
+        moved->SetPosition(origin - engine::Vector3(0.5f, 0, 0));
+        const float before = PartPosition(row[0]).x;
+        Tick();
+        EXPECT_NEAR(PartPosition(row[0]).x - before, 0.025f, 1e-5);
+        if (moveParent) moved->SetPosition(origin);
+        engine::Object::Destroy(line->GetGameObject());
+    }
+}
+
 TEST_F(LineConveyorRulesTest, RowWaitsForEveryPictureAndAnEmptyRowNeverStarts) {
     ProbePart::HoldPictures = true;
     LineConveyor* line = MakeLine(ConveyorDirection::LeftToRight);

@@ -234,6 +234,44 @@ TEST_F(MainConveyorTest, TopConveyorsCarryPlatesToTheirSeats) {
     }
 }
 
+// A plate moved by anyone else between two frames, itself or through its parent, moves on from its new place.
+TEST_F(MainConveyorTest, APlateMovedBetweenFramesMovesOnFromItsNewPlace) {
+    const struct {
+        const char* Name;
+        ConveyorDirection Direction;
+        bool MoveParent;
+    } cases[] = {
+        {"vertical, plate moved", ConveyorDirection::DownToUp, false},
+        {"vertical, parent moved", ConveyorDirection::DownToUp, true},
+        {"top, plate moved", ConveyorDirection::RightToLeft, false},
+        {"top, parent moved", ConveyorDirection::RightToLeft, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool vertical = c.Direction == ConveyorDirection::DownToUp;
+        Plate* plate = ShowPlate({0.2f, 1}, 2);
+        ASSERT_NE(plate, nullptr);
+        MainConveyor* conveyor = MakeConveyor(c.Direction);
+        if (vertical)
+            ASSERT_TRUE(conveyor->QueuePlate(plate, true));
+        else
+            conveyor->PutPlateToHorConveyor(plate);
+        Step();
+        engine::Transform* moved = c.MoveParent ? plate->GetTransform()->Parent() : plate->GetTransform();
+        ASSERT_NE(moved, nullptr);
+        const engine::Vector3 origin = moved->Position();
+        moved->SetPosition(origin + (vertical ? engine::Vector3(0, 2, 0) : engine::Vector3(0.5f, 0, 0)));
+        const engine::Vector3 before = At(plate);
+        Step();
+        if (vertical)
+            EXPECT_NEAR(At(plate).y - before.y, 0.04f, 1e-4);
+        else
+            EXPECT_NEAR(before.x - At(plate).x, 0.04f, 1e-4);
+        if (c.MoveParent) moved->SetPosition(origin);
+        engine::Object::Destroy(conveyor->GetGameObject());
+    }
+}
+
 TEST_F(MainConveyorTest, NothingMovesWhilePausedOrBeforeStartAndDestroyHidesThePlates) {
     Plate* plate = ShowPlate({0, 0});
     Plate* other = ShowPlate({0, 5});
