@@ -52,12 +52,6 @@ protected:
     // load is logged.
     void LoadPrefabForThisShow(const std::string& assetPath, std::function<void(const engine::Prefab&)> onLoaded);
 
-    // What an override's call of `Entity::OnUpdate(elapsed, realElapsed)` runs: nothing. It hides the
-    // framework's base, whose run tells the manager that the class has no update of its own; being a
-    // template, it overrides nothing.
-    template <class = void>
-    void OnUpdate(float /*elapsed*/, float /*realElapsed*/) {}
-
     // The record of the current show; null when the show step rejected its user data.
     std::shared_ptr<EntityData> m_EntityData;
 

@@ -289,8 +289,7 @@ void Customer::SetFace(const std::shared_ptr<const engine::Sprite>& mouth,
 
 // ---- walking ----
 
-void Customer::OnUpdate(float elapsed, float realElapsed) {
-    Entity::OnUpdate(elapsed, realElapsed);
+void Customer::OnUpdate(float elapsed, float /*realElapsed*/) {
     if (!goSeat || GamePaused()) return;
     if (m_IsVip && !isLeaving) {
         ComeDown(elapsed);

@@ -243,8 +243,7 @@ engine::Routine GameBackground::PlayTimeRoutine() {
     }
 }
 
-void GameBackground::OnUpdate(float elapsed, float realElapsed) {
-    Entity::OnUpdate(elapsed, realElapsed);
+void GameBackground::OnUpdate(float /*elapsed*/, float /*realElapsed*/) {
     HandOverPlates();
     UpdateChefStates();
     UpdateTouchEffect();

@@ -223,8 +223,7 @@ void Plate::OnChildShown(void* sender, const framework::GameEventArgs& e) {
     }
 }
 
-void Plate::OnUpdate(float elapsed, float realElapsed) {
-    Entity::OnUpdate(elapsed, realElapsed);
+void Plate::OnUpdate(float elapsed, float /*realElapsed*/) {
     if (!flagPlayAnim || engine::Time::TimeScale() <= 0.0f) return;
     if (!flagShown) {
         const HamBurgResourceBase* top = ChildResources.empty() ? nullptr : ChildResources.back().Get();

@@ -34,12 +34,6 @@ public:
 class Probe : public Entity {
 public:
     const std::shared_ptr<EntityData>& Data() const { return m_EntityData; }
-    // An update of its own that begins with the base step, as the game's entities do.
-    void OnUpdate(float elapsed, float realElapsed) override {
-        Entity::OnUpdate(elapsed, realElapsed);
-        ++Updates;
-    }
-    int Updates = 0;
     void Load(const std::string& path, std::function<void(const engine::Prefab&)> onLoaded) {
         LoadPrefabForThisShow(path, std::move(onLoaded));
     }
@@ -126,15 +120,6 @@ TEST_F(EntityTest, ANewRecordReplacesTheOldOneWhenAPooledInstanceIsShownAgain) {
     Probe* again = Show(-2, std::any(3));
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->Data(), nullptr);
-}
-
-// The base step an override runs leaves the entity in the manager's updates.
-TEST_F(EntityTest, AnUpdateOfItsOwnThatRunsTheBaseStepRunsEveryFrame) {
-    Probe* probe = Show(-1, std::shared_ptr<EntityData>(std::make_shared<Record>(-1, 102)));
-    ASSERT_NE(probe, nullptr);
-    const int updates = probe->Updates;
-    Step(3);
-    EXPECT_EQ(probe->Updates, updates + 3);
 }
 
 // A template goes only to the show that asked for it: inside the call once cached, never to an entity hidden
