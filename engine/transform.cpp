@@ -27,19 +27,20 @@ std::vector<std::string_view> detail::SplitPath(std::string_view path) {
 namespace {
 float SafeDivide(float v, float by) { return by != 0.0f ? v / by : 0.0f; }
 
-// `q * v` for a level's rotation, skipping the arithmetic where it provably gives `v` bit for bit. A rotation
-// with a zero vector part (and a finite w) only adds signed zeros to each component, which changes nothing
-// but a negative zero's sign, so the shortcut needs v finite (a zero times an infinity would give a NaN) and
-// without negative zeros. The tests are on the bits, without branches.
-Vector3 Rotate(bool unrotated, const Quaternion& q, const Vector3& v) {
+// Finite and without negative zeros: the points the shortcuts below may pass on unchanged. The tests are on
+// the bits, without branches.
+bool Plain(const Vector3& v) {
     constexpr std::uint32_t kExponent = 0x7f800000u, kNegativeZero = 0x80000000u;
     const auto x = std::bit_cast<std::uint32_t>(v.x), y = std::bit_cast<std::uint32_t>(v.y),
                z = std::bit_cast<std::uint32_t>(v.z);
-    const bool plain = ((x & kExponent) != kExponent) & ((y & kExponent) != kExponent) &
-                       ((z & kExponent) != kExponent) & (x != kNegativeZero) & (y != kNegativeZero) &
-                       (z != kNegativeZero);
-    return unrotated && plain ? v : q * v;
+    return ((x & kExponent) != kExponent) & ((y & kExponent) != kExponent) & ((z & kExponent) != kExponent) &
+           (x != kNegativeZero) & (y != kNegativeZero) & (z != kNegativeZero);
 }
+
+// `q * v` for a level's rotation, skipping the arithmetic where it provably gives `v` bit for bit. A rotation
+// with a zero vector part (and a finite w) only adds signed zeros to each component, which changes nothing
+// but a negative zero's sign, so the shortcut needs v plain (a zero times an infinity would give a NaN).
+Vector3 Rotate(bool unrotated, const Quaternion& q, const Vector3& v) { return unrotated && Plain(v) ? v : q * v; }
 
 // The descendant at `rest` below `from` ("A/B", empty segments skipped), trying every child of a matching
 // name in turn.
@@ -58,14 +59,28 @@ Transform* FindPath(const Transform* from, std::string_view rest) {
 }
 }  // namespace
 
+// An identity level (m_identity) leaves a plain point as it is, bit for bit, both ways: the scale's 1 keeps
+// every finite value, the rotation keeps a plain one (see Rotate), and adding or taking away a +0 keeps
+// any value but a negative zero. What comes out is the same plain point, so a run of such levels is
+// skipped at once. Most levels of the game's trees are identity levels (containers at the origin).
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 point = p;
-    for (const Transform* t = this; t != nullptr; t = t->m_parent)
+    for (const Transform* t = this; t != nullptr;) {
+        if (t->m_identity && Plain(point)) {
+            do t = t->m_parent;
+            while (t != nullptr && t->m_identity);
+            continue;
+        }
         point = t->m_localPosition + Rotate(t->m_unrotated, t->m_localRotation, Vector3::Scale(t->m_localScale, point));
+        t = t->m_parent;
+    }
     return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Transform* level = this;  // a chain of identity levels alone, the usual case: see TransformPoint
+    while (level != nullptr && level->m_identity) level = level->m_parent;
+    if (level == nullptr && Plain(world)) return world;
     // From the root down: the chain is gathered first (a chain deeper than the buffer starts from the rest
     // of it, handled the same way).
     constexpr int kDepth = 32;
@@ -75,6 +90,10 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Transform* above = chain[depth - 1]->m_parent;
     Vector3 point = above != nullptr ? above->InverseTransformPoint(world) : world;
     while (depth-- > 0) {
+        if (chain[depth]->m_identity && Plain(point)) {  // identity levels: see TransformPoint
+            while (depth > 0 && chain[depth - 1]->m_identity) --depth;
+            continue;
+        }
         const Transform& t = *chain[depth];
         const Vector3 v = Rotate(t.m_unrotated, Quaternion::Inverse(t.m_localRotation), point - t.m_localPosition);
         point = {SafeDivide(v.x, t.m_localScale.x), SafeDivide(v.y, t.m_localScale.y),

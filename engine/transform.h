@@ -48,16 +48,21 @@ public:
 
     // Local values (relative to the parent).
     const Vector3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { Assign(m_localPosition, p); }
+    void SetLocalPosition(const Vector3& p) {
+        if (Assign(m_localPosition, p)) Changed();
+    }
     const Quaternion& LocalRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& q) {
-        Assign(m_localRotation, q);
+        if (!Assign(m_localRotation, q)) return;
         m_unrotated = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w);
+        Changed();
     }
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& deg) { SetLocalRotation(Quaternion::Euler(deg)); }
     const Vector3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { Assign(m_localScale, s); }
+    void SetLocalScale(const Vector3& s) {
+        if (Assign(m_localScale, s)) Changed();
+    }
 
     // World values.
     Vector3 Position() const;
@@ -117,10 +122,17 @@ private:
 
     void WakeLayoutGroups() const;
 
+    // Stores a value that differs to the bit; true when it did.
     template <class T>
-    void Assign(T& field, const T& value) {
-        if (detail::SameBits(field, value)) return;
+    bool Assign(T& field, const T& value) {
+        if (detail::SameBits(field, value)) return false;
         field = value;
+        return true;
+    }
+    // After a new local value (m_unrotated already set): the identity flag, then the stamp.
+    void Changed() {
+        m_identity = detail::SameBits(m_localPosition, Vector3::Zero()) && m_unrotated &&
+                     detail::SameBits(m_localScale, Vector3::One());
         MarkChanged();
     }
 
@@ -132,6 +144,7 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     bool m_unrotated = true;       // the local rotation's vector part is zero and its w finite
+    bool m_identity = true;        // unrotated, at +0 (every bit clear) and scaled by exactly 1
     bool m_layoutWatched = false;  // WatchForLayout
     Vector3 m_localScale = Vector3::One();
     std::shared_ptr<const nlohmann::json> m_rectData;

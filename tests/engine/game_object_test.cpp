@@ -156,6 +156,81 @@ TEST_F(GameObjectTest, UnrotatedLevelsComposeBitForBitLikeTheFullRotation) {
     }
 }
 
+// Levels at the origin, unrotated and of scale 1 pass plain points on untouched; everything else, and what a
+// point that is not plain turns into, must stay the full formula's, level by level and bit for bit.
+TEST_F(GameObjectTest, IdentityLevelsComposeBitForBitLikeTheFullFormula) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto bits = [](const Vector3& v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const auto forward = [](const Transform* t, Vector3 p) {
+        for (; t != nullptr; t = t->Parent())
+            p = t->LocalPosition() + t->LocalRotation() * Vector3::Scale(t->LocalScale(), p);
+        return p;
+    };
+    std::function<Vector3(const Transform*, Vector3)> inverse = [&](const Transform* t, Vector3 p) {
+        if (t->Parent() != nullptr) p = inverse(t->Parent(), p);
+        const Vector3 v = Quaternion::Inverse(t->LocalRotation()) * (p - t->LocalPosition());
+        return Vector3{v.x / t->LocalScale().x, v.y / t->LocalScale().y, v.z / t->LocalScale().z};
+    };
+    // Root and leaf stay identity levels; the middle one is set as listed. A position of -0, a negative
+    // scale and the extreme scales turn plain points into negative zeros and infinities between identity
+    // levels, one way or the other.
+    struct Middle {
+        Vector3 position, scale;
+    };
+    const Middle middles[] = {{{0, 0, 0}, {1, 1, 1}},    {{-0.0f, 0, 0}, {1, 1, 1}}, {{2, -3, 0}, {1, 1, 1}},
+                              {{0, 0, 0}, {2, 0.5f, 1}}, {{0, 0, 0}, {-1, 1, 1}},    {{0, 0, 0}, {1e-30f, 1, 1}},
+                              {{0, 0, 0}, {1e30f, 1, 1}}};
+    const Vector3 points[] = {{1.5f, -2, 0}, {0, 0, 0},   {-0.0f, 3, -0.0f},
+                              {inf, 1, 0},   {nan, 0, 1}, {1e20f, -1e20f, 0}};
+    GameObject* root = Path("Root");
+    GameObject* middle = Path("Middle", root);
+    Transform* leaf = Path("Leaf", middle)->GetTransform();
+    for (const Middle& m : middles) {
+        middle->GetTransform()->SetLocalPosition(m.position);
+        middle->GetTransform()->SetLocalScale(m.scale);
+        for (const Vector3& p : points) {
+            SCOPED_TRACE(testing::Message() << "middle at " << m.position.x << " scaled " << m.scale.x << ", p=(" << p.x
+                                            << "," << p.y << "," << p.z << ")");
+            EXPECT_EQ(bits(leaf->TransformPoint(p)), bits(forward(leaf, p)));
+            EXPECT_EQ(bits(leaf->InverseTransformPoint(p)), bits(inverse(leaf, p)));
+        }
+    }
+}
+
+// Every local setter keeps the identity shortcut true: a level leaving the origin, the unit scale or the
+// unrotated state moves the world points below it at once.
+TEST_F(GameObjectTest, ChangingAnIdentityLevelMovesTheWorldBelowIt) {
+    GameObject* parent = Path("Parent");
+    Transform* p = parent->GetTransform();
+    Transform* c = Path("Child", parent)->GetTransform();
+    c->SetLocalPosition({1, 0, 0});
+    struct Change {
+        std::function<void()> apply;
+        Vector3 childAt;
+    };
+    const Change changes[] = {
+        {[&] { p->SetLocalPosition(Vector3(0, 3, 0)); }, {1, 3, 0}},
+        {[&] { p->SetLocalScale(Vector3(2, 2, 1)); }, {2, 0, 0}},
+        {[&] { p->SetLocalRotation(Quaternion::Euler(0, 0, 90)); }, {0, 1, 0}},
+        {[&] { p->SetLocalEulerAngles(Vector3(0, 0, 180)); }, {-1, 0, 0}},
+        {[&] { p->SetPosition(Vector3(0, -1, 0)); }, {1, -1, 0}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(testing::Message() << "child at " << change.childAt.x << "," << change.childAt.y);
+        p->SetLocalPosition({0, 0, 0});
+        p->SetLocalRotation(Quaternion::Identity());
+        p->SetLocalScale({1, 1, 1});
+        ExpectNear(c->Position(), {1, 0, 0});
+        change.apply();
+        ExpectNear(c->Position(), change.childAt);
+        ExpectNear(p->InverseTransformPoint(c->Position()), {1, 0, 0});
+    }
+}
+
 // World points go through every level in order, also in a chain deeper than the walk's own buffer.
 TEST_F(GameObjectTest, DeepChainsConvertPointsLevelByLevel) {
     std::function<Vector3(const Transform*, Vector3)> inverse = [&](const Transform* t, Vector3 p) {
