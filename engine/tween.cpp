@@ -260,9 +260,21 @@ void Tween::Step(double dt) {
         WriteValue(m_To);
         return;
     }
-    const double loop = std::floor(t / m_Duration);
-    float progress = static_cast<float>((t - loop * m_Duration) / m_Duration);
-    if (m_LoopType == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1) progress = 1.0f - progress;
+    // The loop is the whole part of t / duration: above 0 and below 2^62 (where the conversion is defined)
+    // truncation gives floor's value exactly. In the first loop t - 0 * duration is t, so the progress is the
+    // quotient itself.
+    const double cycles = t / m_Duration;
+    double loop = 0.0;
+    long long index = 0;
+    if (cycles > 0.0 && cycles < 0x1p62) {
+        index = static_cast<long long>(cycles);
+        loop = static_cast<double>(index);
+    } else {
+        loop = std::floor(cycles);
+        index = static_cast<long long>(loop);
+    }
+    float progress = static_cast<float>(index == 0 && cycles > 0.0 ? cycles : (t - loop * m_Duration) / m_Duration);
+    if (m_LoopType == LoopType::Yoyo && index % 2 == 1) progress = 1.0f - progress;
     WriteValue(Lerp(m_StartValue, m_To, engine::Evaluate(m_Ease, progress)));
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,31 @@ TEST_F(TweenTest, YoyoLoopsEndBackAtTheStartAndEndlessLoopsNeverComplete) {
     Frames(300);
     EXPECT_TRUE(yoyo->IsPlaying());
     EXPECT_FALSE(completed);
+}
+
+// Each frame writes the progress of the loop it is in, floor(t / d) by the formula, bit for bit: durations of
+// one frame put t on loop boundaries exactly, the others just before and after them.
+TEST_F(TweenTest, LoopProgressIsTheFloorFormulasBitForBit) {
+    Frames(1);
+    const float frame = engine::Time::DeltaTime();
+    for (const float duration : {frame, 2 * frame, 0.1f, 0.35f, 5.0f})
+        for (const auto type : {engine::LoopType::Restart, engine::LoopType::Yoyo}) {
+            SCOPED_TRACE(testing::Message() << "duration " << duration << " yoyo " << (type == engine::LoopType::Yoyo));
+            m_Object = GameObject::Create("Frame");
+            Tween* tween = Fade(duration);
+            tween->SetLoops(-1, type);
+            tween->Play();
+            for (int i = 0; i < 40; ++i) {
+                Frames(1);
+                const double t = tween->Elapsed();
+                const double loop = std::floor(t / duration);
+                float progress = static_cast<float>((t - loop * duration) / duration);
+                if (type == engine::LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1) progress = 1.0f - progress;
+                const float expected = engine::Evaluate(engine::Ease::Linear, progress);
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(m_Group->Alpha()), std::bit_cast<std::uint32_t>(expected))
+                    << "frame " << i;
+            }
+        }
 }
 
 TEST_F(TweenTest, KillWithCompletionJumpsToTheEndThenRunsTheKillAction) {
