@@ -3,7 +3,6 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -77,16 +76,6 @@ void World::RunnerList::SetRunnable(const Component* component, bool runnable) {
     const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
     std::uint64_t& word = m_runnable[slot / 64];
     word = runnable ? word | bit : word & ~bit;
-}
-
-std::size_t World::RunnerList::NextRunnable(std::size_t from, std::size_t end) const {
-    while (from < end) {
-        // The bits at and after `from` in its word.
-        const std::uint64_t word = m_runnable[from / 64] & (~std::uint64_t{0} << (from % 64));
-        if (word != 0) return std::min(end, from - from % 64 + static_cast<std::size_t>(std::countr_zero(word)));
-        from += 64 - from % 64;
-    }
-    return end;
 }
 
 void World::RunnerList::Remove(Component* component) {
@@ -301,12 +290,10 @@ void World::Clear() {
 // --- frame passes ------------------------------------------------------------------------------------------
 
 void World::RunFixedUpdate() {
-    const std::size_t n = m_fixedUpdaters.Size();  // components added during the pass have not started
-    for (std::size_t i = m_fixedUpdaters.NextRunnable(0, n); i < n; i = m_fixedUpdaters.NextRunnable(i + 1, n)) {
-        Component* c = m_fixedUpdaters.At(i);
+    m_fixedUpdaters.ForEachRunnable([this](Component* c) {
         Guard([c] { c->FixedUpdate(); });
         if (!c->m_hasFixedUpdate) m_fixedUpdaters.Remove(c);
-    }
+    });
 }
 
 void World::RunStarts() {
@@ -328,12 +315,10 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t n = m_updaters.Size();
-    for (std::size_t i = m_updaters.NextRunnable(0, n); i < n; i = m_updaters.NextRunnable(i + 1, n)) {
-        Component* c = m_updaters.At(i);
+    m_updaters.ForEachRunnable([this](Component* c) {
         Guard([c] { c->Update(); });
         if (!c->m_hasUpdate) m_updaters.Remove(c);
-    }
+    });
 }
 
 // --- find --------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // Application owns one and drives its passes in the frame order of Application::RunFrame.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -97,15 +98,26 @@ private:
     class RunnerList {
     public:
         explicit RunnerList(std::uint32_t Component::*slot) : m_slot(slot) {}
-        std::size_t Size() const { return m_components.size(); }
-        Component* At(std::size_t index) const { return m_components[index]; }
         void Add(Component* component);
         void SetRunnable(const Component* component, bool runnable);
         void Remove(Component* component);
         // Closes the holes when they are half the list or more.
         void CloseHoles();
-        // The first index in [from, end) whose bit is set, or end.
-        std::size_t NextRunnable(std::size_t from, std::size_t end) const;
+        // Calls run(component) for each component whose bit is set, in order, up to the size at the start (one
+        // added meanwhile has not started). The bits are read again after each call, which may change them.
+        template <class F>
+        void ForEachRunnable(F&& run) {
+            const std::size_t n = m_components.size(), words = (n + 63) / 64;
+            const std::uint64_t all = ~std::uint64_t{0}, last = n % 64 == 0 ? all : (std::uint64_t{1} << n % 64) - 1;
+            for (std::size_t word = 0; word < words; ++word) {
+                const std::uint64_t below = word + 1 < words ? all : last;  // the slots of this word below n
+                for (std::uint64_t bits = m_runnable[word] & below; bits != 0;) {
+                    const int bit = std::countr_zero(bits);
+                    run(m_components[word * 64 + static_cast<std::size_t>(bit)]);
+                    bits = m_runnable[word] & below & (~std::uint64_t{1} << bit);  // the bits after this one
+                }
+            }
+        }
 
     private:
         std::uint32_t Component::*m_slot;
