@@ -239,12 +239,14 @@ TEST_F(PrefabTest, EveryInstanceGetsTheTemplatesFieldsAndABadFieldFailsEveryTime
 
 // The type a template names is looked up again once the registry changes.
 TEST_F(PrefabTest, AComponentTypeRegisteredAgainOrRemovedIsSeenByTheNextInstantiation) {
+    // Types of this test's own, so that the registry's names of the other tests' types stay as they were.
+    struct Original : engine::Component {};
     struct Replacement : engine::Component {};
     auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterComponent<TestItem>("Tests.Swapped");
+    engine::RegisterComponent<Original>("Tests.Swapped");
     auto prefab = Parse(R"({"name": "X", "components": [{"type": "Tests.Swapped"}]})");
     ASSERT_TRUE(prefab);
-    EXPECT_NE(engine::Instantiate(*prefab).Value()->GetComponent<TestItem>(), nullptr);
+    EXPECT_NE(engine::Instantiate(*prefab).Value()->GetComponent<Original>(), nullptr);
     engine::RegisterComponent<Replacement>("Tests.Swapped");
     EXPECT_NE(engine::Instantiate(*prefab).Value()->GetComponent<Replacement>(), nullptr);
     registry.Unregister("Tests.Swapped");
