@@ -57,8 +57,8 @@ int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> buffer, int count) {
-    const std::size_t n = std::min(
-        {buffer.size(), static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(m_MaxParticles)});
+    const std::size_t n = std::min({buffer.size(), static_cast<std::size_t>(std::max(count, 0)),
+                                    static_cast<std::size_t>(m_Settings.maxParticles)});
     m_Particles.clear();
     for (std::size_t i = 0; i < n; ++i)
         if (buffer[i].remainingLifetime > 0.0f) m_Particles.push_back(buffer[i]);
@@ -66,16 +66,17 @@ void ParticleSystem::SetParticles(std::span<const Particle> buffer, int count) {
 }
 
 void ParticleSystem::Emit(int count) {
-    const Vector3 origin = m_SimulationSpace == SimulationSpace::World ? GetTransform()->Position() : Vector3::Zero();
-    for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < m_MaxParticles; ++i) {
+    const Vector3 origin =
+        m_Settings.simulationSpace == SimulationSpace::World ? GetTransform()->Position() : Vector3::Zero();
+    for (int i = 0; i < count && static_cast<int>(m_Particles.size()) < m_Settings.maxParticles; ++i) {
         Particle p;
         const float angle = 2.0f * Mathf::PI * Random::Value();
-        const float speed = m_StartSpeed.Draw();
+        const float speed = m_Settings.startSpeed.Draw();
         p.position = origin;
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0.0f};
-        p.startLifetime = p.remainingLifetime = m_StartLifetime.Draw();
-        p.size = m_StartSize.Draw();
-        p.color = m_StartColor;
+        p.startLifetime = p.remainingLifetime = m_Settings.startLifetime.Draw();
+        p.size = m_Settings.startSize.Draw();
+        p.color = m_Settings.startColor;
         if (p.remainingLifetime > 0.0f) m_Particles.push_back(p);
     }
 }
@@ -94,17 +95,17 @@ void ParticleSystem::Simulate(float dt) {
     float from = m_Time;
     float left = dt;
     while (m_Emitting && left > 0.0f) {
-        const float to = std::min(from + left, m_Duration);
-        for (const ParticleBurst& burst : m_Bursts)
+        const float to = std::min(from + left, m_Settings.duration);
+        for (const ParticleBurst& burst : m_Settings.bursts)
             if (burst.time >= from && burst.time < to) Emit(burst.count);
-        m_EmitCarry += m_RateOverTime * (to - from);
+        m_EmitCarry += m_Settings.rateOverTime * (to - from);
         const int due = static_cast<int>(m_EmitCarry);
         m_EmitCarry -= static_cast<float>(due);
         Emit(due);
         left -= to - from;
         m_Time = to;
-        if (to < m_Duration) break;
-        if (m_Looping) {
+        if (to < m_Settings.duration) break;
+        if (m_Settings.looping) {
             from = m_Time = 0.0f;
         } else {
             m_Emitting = false;
@@ -114,12 +115,12 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (m_PlayOnAwake) Play(false);
+    if (m_Settings.playOnAwake) Play(false);
 }
 
 void ParticleSystem::Update() {
     Simulate(Time::DeltaTime());
-    if (m_StopAction == engine::StopAction::Destroy && m_HasPlayed && IsStopped()) {
+    if (m_Settings.stopAction == engine::StopAction::Destroy && m_HasPlayed && IsStopped()) {
         m_HasPlayed = false;
         Destroy(GetGameObject());
     }
@@ -148,27 +149,12 @@ MinMaxValue ReadMinMax(const nlohmann::json& fields, std::string_view key, MinMa
 void ParticleSystem::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     // Every field depends on the fields alone; the default duration a burst is checked against is the
     // same for every instance, as the component of a template is always freshly made.
-    struct Settings {
-        float duration;
-        bool looping;
-        MinMaxValue startLifetime;
-        MinMaxValue startSpeed;
-        MinMaxValue startSize;
-        Color startColor;
-        int maxParticles;
-        SimulationSpace simulationSpace;
-        bool playOnAwake;
-        engine::StopAction stopAction;
-        float rateOverTime;
-        std::vector<ParticleBurst> bursts;
-    };
     const Settings& read = reader.Decoded<Settings>(fields, [&] {
         static constexpr std::string_view kFields[] = {"duration",    "looping",    "startLifetime", "startSpeed",
                                                        "startSize",   "startColor", "maxParticles",  "simulationSpace",
                                                        "playOnAwake", "stopAction", "rateOverTime",  "bursts"};
         RejectUnknownFields(fields, {kFields});
-        Settings out{m_Duration,     m_Looping,         m_StartLifetime, m_StartSpeed, m_StartSize,    m_StartColor,
-                     m_MaxParticles, m_SimulationSpace, m_PlayOnAwake,   m_StopAction, m_RateOverTime, m_Bursts};
+        Settings out = m_Settings;
         if (reader.Read(fields, "duration", out.duration) && out.duration <= 0.0f)
             PrefabReader::Fail("duration", "must be greater than 0");
         reader.Read(fields, "looping", out.looping);
@@ -202,18 +188,7 @@ void ParticleSystem::ReadFields(const nlohmann::json& fields, PrefabReader& read
         }
         return out;
     });
-    m_Duration = read.duration;
-    m_Looping = read.looping;
-    m_StartLifetime = read.startLifetime;
-    m_StartSpeed = read.startSpeed;
-    m_StartSize = read.startSize;
-    m_StartColor = read.startColor;
-    m_MaxParticles = read.maxParticles;
-    m_SimulationSpace = read.simulationSpace;
-    m_PlayOnAwake = read.playOnAwake;
-    m_StopAction = read.stopAction;
-    m_RateOverTime = read.rateOverTime;
-    m_Bursts = read.bursts;
+    m_Settings = read;
 }
 
 }  // namespace engine

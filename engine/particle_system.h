@@ -63,33 +63,33 @@ public:
     ParticleSystem() { SetWantsUpdate(false); }  // idle until played
 
     // --- settings ---
-    float Duration() const { return m_Duration; }
-    void SetDuration(float seconds) { m_Duration = seconds > 0.0f ? seconds : m_Duration; }
-    bool Looping() const { return m_Looping; }
-    void SetLooping(bool on) { m_Looping = on; }
-    MinMaxValue StartLifetime() const { return m_StartLifetime; }
-    void SetStartLifetime(MinMaxValue v) { m_StartLifetime = v; }
-    MinMaxValue StartSpeed() const { return m_StartSpeed; }
-    void SetStartSpeed(MinMaxValue v) { m_StartSpeed = v; }
-    MinMaxValue StartSize() const { return m_StartSize; }
-    void SetStartSize(MinMaxValue v) { m_StartSize = v; }
-    const Color& StartColor() const { return m_StartColor; }
-    void SetStartColor(const Color& c) { m_StartColor = c; }
-    int MaxParticles() const { return m_MaxParticles; }
-    void SetMaxParticles(int count) { m_MaxParticles = count > 0 ? count : 0; }
-    SimulationSpace GetSimulationSpace() const { return m_SimulationSpace; }
-    void SetSimulationSpace(SimulationSpace space) { m_SimulationSpace = space; }
-    bool PlayOnAwake() const { return m_PlayOnAwake; }
-    void SetPlayOnAwake(bool on) { m_PlayOnAwake = on; }
-    engine::StopAction GetStopAction() const { return m_StopAction; }
+    float Duration() const { return m_Settings.duration; }
+    void SetDuration(float seconds) { m_Settings.duration = seconds > 0.0f ? seconds : m_Settings.duration; }
+    bool Looping() const { return m_Settings.looping; }
+    void SetLooping(bool on) { m_Settings.looping = on; }
+    MinMaxValue StartLifetime() const { return m_Settings.startLifetime; }
+    void SetStartLifetime(MinMaxValue v) { m_Settings.startLifetime = v; }
+    MinMaxValue StartSpeed() const { return m_Settings.startSpeed; }
+    void SetStartSpeed(MinMaxValue v) { m_Settings.startSpeed = v; }
+    MinMaxValue StartSize() const { return m_Settings.startSize; }
+    void SetStartSize(MinMaxValue v) { m_Settings.startSize = v; }
+    const Color& StartColor() const { return m_Settings.startColor; }
+    void SetStartColor(const Color& c) { m_Settings.startColor = c; }
+    int MaxParticles() const { return m_Settings.maxParticles; }
+    void SetMaxParticles(int count) { m_Settings.maxParticles = count > 0 ? count : 0; }
+    SimulationSpace GetSimulationSpace() const { return m_Settings.simulationSpace; }
+    void SetSimulationSpace(SimulationSpace space) { m_Settings.simulationSpace = space; }
+    bool PlayOnAwake() const { return m_Settings.playOnAwake; }
+    void SetPlayOnAwake(bool on) { m_Settings.playOnAwake = on; }
+    engine::StopAction GetStopAction() const { return m_Settings.stopAction; }
     void SetStopAction(engine::StopAction action) {
-        m_StopAction = action;
+        m_Settings.stopAction = action;
         RefreshWantsUpdate();
     }
-    float RateOverTime() const { return m_RateOverTime; }
-    void SetRateOverTime(float perSecond) { m_RateOverTime = perSecond > 0.0f ? perSecond : 0.0f; }
-    const std::vector<ParticleBurst>& Bursts() const { return m_Bursts; }
-    void SetBursts(std::vector<ParticleBurst> bursts) { m_Bursts = std::move(bursts); }
+    float RateOverTime() const { return m_Settings.rateOverTime; }
+    void SetRateOverTime(float perSecond) { m_Settings.rateOverTime = perSecond > 0.0f ? perSecond : 0.0f; }
+    const std::vector<ParticleBurst>& Bursts() const { return m_Settings.bursts; }
+    void SetBursts(std::vector<ParticleBurst> bursts) { m_Settings.bursts = std::move(bursts); }
 
     // --- control (withChildren: also the systems on the objects below) ---
     void Play(bool withChildren = true);
@@ -123,22 +123,26 @@ private:
     // particle), particles alive, or the destroy stop action still to be taken.
     void RefreshWantsUpdate() {
         SetWantsUpdate(m_Playing || !m_Particles.empty() ||
-                       (m_StopAction == engine::StopAction::Destroy && m_HasPlayed));
+                       (m_Settings.stopAction == engine::StopAction::Destroy && m_HasPlayed));
     }
     std::vector<ParticleSystem*> Systems(bool withChildren, bool includeInactive);
 
-    float m_Duration = 5.0f;
-    bool m_Looping = true;
-    MinMaxValue m_StartLifetime{5.0f, 5.0f};
-    MinMaxValue m_StartSpeed{5.0f, 5.0f};
-    MinMaxValue m_StartSize{1.0f, 1.0f};
-    Color m_StartColor = Color::White();
-    int m_MaxParticles = 1000;
-    SimulationSpace m_SimulationSpace = SimulationSpace::Local;
-    bool m_PlayOnAwake = true;
-    engine::StopAction m_StopAction = engine::StopAction::None;
-    float m_RateOverTime = 10.0f;
-    std::vector<ParticleBurst> m_Bursts;
+    // The settings, which the template fields set all together.
+    struct Settings {
+        float duration = 5.0f;
+        bool looping = true;
+        MinMaxValue startLifetime{5.0f, 5.0f};
+        MinMaxValue startSpeed{5.0f, 5.0f};
+        MinMaxValue startSize{1.0f, 1.0f};
+        Color startColor = Color::White();
+        int maxParticles = 1000;
+        SimulationSpace simulationSpace = SimulationSpace::Local;
+        bool playOnAwake = true;
+        engine::StopAction stopAction = engine::StopAction::None;
+        float rateOverTime = 10.0f;
+        std::vector<ParticleBurst> bursts;
+    };
+    Settings m_Settings;
 
     std::vector<Particle> m_Particles;
     bool m_Playing = false;
