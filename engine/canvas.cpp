@@ -131,10 +131,8 @@ void Canvas::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
             {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}};
         RenderMode mode = RenderMode::ScreenSpaceOverlay;
         if (ReadEnumField(reader, fields, "renderMode", kModes, mode)) out.renderMode = mode;
-        bool overrideSorting = false;
-        if (reader.Read(fields, "overrideSorting", overrideSorting)) out.overrideSorting = overrideSorting;
-        int order = 0;
-        if (reader.Read(fields, "sortingOrder", order)) out.sortingOrder = order;
+        reader.Read(fields, "overrideSorting", out.overrideSorting);
+        reader.Read(fields, "sortingOrder", out.sortingOrder);
         Vector2 resolution;
         if (reader.Read(fields, "referenceResolution", resolution)) {
             if (resolution.x <= 0.0f || resolution.y <= 0.0f)

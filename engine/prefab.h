@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -92,6 +93,14 @@ public:
         } catch (const std::exception& e) {
             Fail(key, e.what());
         }
+        return true;
+    }
+    // A field that may be absent: set when the field is there, left as it was when not.
+    template <class T>
+    bool Read(const nlohmann::json& fields, std::string_view key, std::optional<T>& out) const {
+        T value{};
+        if (!Read(fields, key, value)) return false;
+        out = std::move(value);
         return true;
     }
     template <class T>

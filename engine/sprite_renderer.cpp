@@ -43,16 +43,11 @@ void SpriteRenderer::ReadFields(const nlohmann::json& fields, PrefabReader& read
     };
     const RendererFields& read = reader.Decoded<RendererFields>(fields, [&] {
         RendererFields out;
-        Color color;
-        if (reader.Read(fields, "color", color)) out.color = color;
-        Vector2 size;
-        if (reader.Read(fields, "size", size)) out.size = size;
-        bool flipX = false;
-        if (reader.Read(fields, "flipX", flipX)) out.flipX = flipX;
-        std::string layer;
-        if (reader.Read(fields, "sortingLayer", layer)) out.sortingLayer = std::move(layer);
-        int order = 0;
-        if (reader.Read(fields, "sortingOrder", order)) out.sortingOrder = order;
+        reader.Read(fields, "color", out.color);
+        reader.Read(fields, "size", out.size);
+        reader.Read(fields, "flipX", out.flipX);
+        reader.Read(fields, "sortingLayer", out.sortingLayer);
+        reader.Read(fields, "sortingOrder", out.sortingOrder);
         return out;
     });
     if (read.color) m_Color = *read.color;

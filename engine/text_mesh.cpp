@@ -18,16 +18,11 @@ void TextMesh::ReadFields(const nlohmann::json& fields, PrefabReader& reader) {
     };
     const TextMeshFields& read = reader.Decoded<TextMeshFields>(fields, [&] {
         TextMeshFields out;
-        std::string text;
-        if (reader.Read(fields, "text", text)) out.text = std::move(text);
-        Color color;
-        if (reader.Read(fields, "color", color)) out.color = color;
-        float characterSize = 0.0f;
-        if (reader.Read(fields, "characterSize", characterSize)) out.characterSize = characterSize;
-        int fontSize = 0;
-        if (reader.Read(fields, "fontSize", fontSize)) out.fontSize = fontSize;
-        std::string font;
-        if (reader.Read(fields, "font", font)) out.font = std::move(font);
+        reader.Read(fields, "text", out.text);
+        reader.Read(fields, "color", out.color);
+        reader.Read(fields, "characterSize", out.characterSize);
+        reader.Read(fields, "fontSize", out.fontSize);
+        reader.Read(fields, "font", out.font);
         return out;
     });
     if (read.text) m_Text = *read.text;

@@ -391,8 +391,7 @@ TweenFields DecodeTweenFields(const nlohmann::json& fields, const PrefabReader& 
                                                    "loops", "loopType", "ease", "autoPlay", "ignoreTimeScale"};
     RejectUnknownFields(fields, {kFields});
     TweenFields out;
-    std::string id;
-    if (reader.Read(fields, "id", id)) out.id = std::move(id);
+    reader.Read(fields, "id", out.id);
     if (!ReadEnumField(reader, fields, "property", kProperties, out.property))
         PrefabReader::Fail("property", "required (the property the tween animates)");
     Vector4 from;
@@ -424,9 +423,8 @@ TweenFields DecodeTweenFields(const nlohmann::json& fields, const PrefabReader& 
         if (!parsed) PrefabReader::Fail("ease", "unknown ease \"" + ease + "\"");
         out.ease = *parsed;
     }
-    bool on = false;
-    if (reader.Read(fields, "autoPlay", on)) out.autoPlay = on;
-    if (reader.Read(fields, "ignoreTimeScale", on)) out.ignoreTimeScale = on;
+    reader.Read(fields, "autoPlay", out.autoPlay);
+    reader.Read(fields, "ignoreTimeScale", out.ignoreTimeScale);
     return out;
 }
 

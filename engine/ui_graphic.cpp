@@ -42,10 +42,8 @@ void Graphic::ReadGraphicFields(const nlohmann::json& fields, PrefabReader& read
     };
     const GraphicFields& read = reader.Decoded<GraphicFields>(fields, [&] {
         GraphicFields out;
-        Color color;
-        if (reader.Read(fields, "color", color)) out.color = color;
-        bool raycastTarget = false;
-        if (reader.Read(fields, "raycastTarget", raycastTarget)) out.raycastTarget = raycastTarget;
+        reader.Read(fields, "color", out.color);
+        reader.Read(fields, "raycastTarget", out.raycastTarget);
         return out;
     });
     if (read.color) m_Color = *read.color;
